@@ -1,0 +1,8 @@
+#ifndef LEXORN_LEXORNCORE_DEBUG_P_H
+#define LEXORN_LEXORNCORE_DEBUG_P_H
+
+#include <QtCore/QLoggingCategory>
+
+Q_DECLARE_LOGGING_CATEGORY(LEXORN_CORE_LOG)
+
+#endif

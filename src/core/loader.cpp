@@ -1,0 +1,265 @@
+#include "loader.h"
+
+#include "client.h"
+#include "lexorncore_debug_p.h"
+#include "loader_p.h"
+#include "settingsimpl.h"
+#include "spellerplugin.h"
+
+#include <QtCore/QCoreApplication>
+#include <QtCore/QDir>
+#include <QtCore/QJsonObject>
+#include <QtCore/QLocale>
+#include <QtCore/QPluginLoader>
+
+namespace Lexorn {
+
+namespace {
+
+// The plug-in folder below every Qt library path and below the build-time root.
+QString backendFolderSuffix()
+{
+    return QStringLiteral("/tavik5") + QStringLiteral("/lexorn/");
+}
+
+struct Variant {
+    const char *code;
+    struct {
+        const char *source;
+        const char *comment;
+    } englishName;
+};
+
+// Variant parts of dictionary codes such as "en_GB-ize", in look-up order.
+constexpr Variant variantNames[] = {
+    {"40", QT_TRANSLATE_NOOP3("Lexorn::Loader", "40", "dictionary variant")},
+    {"60", QT_TRANSLATE_NOOP3("Lexorn::Loader", "60", "dictionary variant")},
+    {"80", QT_TRANSLATE_NOOP3("Lexorn::Loader", "80", "dictionary variant")},
+    {"ise", QT_TRANSLATE_NOOP3("Lexorn::Loader", "-ise suffixes", "dictionary variant")},
+    {"ize", QT_TRANSLATE_NOOP3("Lexorn::Loader", "-ize suffixes", "dictionary variant")},
+    {"ise-w_accents", QT_TRANSLATE_NOOP3("Lexorn::Loader", "-ise suffixes and with accents", "dictionary variant")},
+    {"ise-wo_accents", QT_TRANSLATE_NOOP3("Lexorn::Loader", "-ise suffixes and without accents", "dictionary variant")},
+    {"ize-w_accents", QT_TRANSLATE_NOOP3("Lexorn::Loader", "-ize suffixes and with accents", "dictionary variant")},
+    {"ize-wo_accents", QT_TRANSLATE_NOOP3("Lexorn::Loader", "-ize suffixes and without accents", "dictionary variant")},
+    {"lrg", QT_TRANSLATE_NOOP3("Lexorn::Loader", "large", "dictionary variant")},
+    {"med", QT_TRANSLATE_NOOP3("Lexorn::Loader", "medium", "dictionary variant")},
+    {"sml", QT_TRANSLATE_NOOP3("Lexorn::Loader", "small", "dictionary variant")},
+    {"variant_0", QT_TRANSLATE_NOOP3("Lexorn::Loader", "variant 0", "dictionary variant")},
+    {"variant_1", QT_TRANSLATE_NOOP3("Lexorn::Loader", "variant 1", "dictionary variant")},
+    {"variant_2", QT_TRANSLATE_NOOP3("Lexorn::Loader", "variant 2", "dictionary variant")},
+    {"wo_accents", QT_TRANSLATE_NOOP3("Lexorn::Loader", "without accents", "dictionary variant")},
+    {"w_accents", QT_TRANSLATE_NOOP3("Lexorn::Loader", "with accents", "dictionary variant")},
+    {"ye", QT_TRANSLATE_NOOP3("Lexorn::Loader", "with ye, modern russian", "dictionary variant")},
+    {"yeyo", QT_TRANSLATE_NOOP3("Lexorn::Loader", "with yeyo, modern and old russian", "dictionary variant")},
+    {"yo", QT_TRANSLATE_NOOP3("Lexorn::Loader", "with yo, old russian", "dictionary variant")},
+    {"extended", QT_TRANSLATE_NOOP3("Lexorn::Loader", "extended", "dictionary variant")},
+};
+
+QString variantDisplayName(const QString &variantCode)
+{
+    QByteArray english;
+    for (const Variant &variant : variantNames) {
+        if (variantCode == QLatin1String(variant.code)) {
+            english = variant.englishName.source;
+            break;
+        }
+    }
+    if (english.isNull())
+        english = variantCode.toLatin1();
+    return QCoreApplication::translate("Lexorn::Loader", english.constData(), "dictionary variant");
+}
+
+} // namespace
+
+Q_GLOBAL_STATIC(Loader, s_loader)
+
+Loader *Loader::openLoader()
+{
+    if (s_loader.isDestroyed())
+        return nullptr;
+    return s_loader();
+}
+
+Loader::Loader()
+    : d(new LoaderPrivate)
+{
+    d->settings = new SettingsImpl(this);
+    d->settings->restore();
+    loadPlugins();
+}
+
+Loader::~Loader()
+{
+    qCDebug(LEXORN_CORE_LOG) << "Removing loader: " << this;
+    delete d->settings;
+    d->settings = nullptr;
+}
+
+SettingsImpl *Loader::settings() const
+{
+    return d->settings;
+}
+
+QStringList Loader::clients() const
+{
+    return d->clientNames;
+}
+
+QStringList Loader::languages() const
+{
+    return d->clientsByLanguage.keys();
+}
+
+QStringList Loader::languageNames() const
+{
+    if (d->languageNameCache.size() == d->clientsByLanguage.size())
+        return d->languageNameCache;
+
+    QStringList names;
+    names.reserve(d->clientsByLanguage.size());
+    for (auto it = d->clientsByLanguage.keyBegin(); it != d->clientsByLanguage.keyEnd(); ++it)
+        names.append(languageNameForCode(*it));
+    d->languageNameCache = names;
+    return names;
+}
+
+QString Loader::languageNameForCode(const QString &langCode) const
+{
+    QString isoCode = langCode;
+    QString variantName;
+    const int minusPos = langCode.indexOf(QLatin1Char('-'));
+    if (minusPos >= 0) {
+        isoCode = langCode.left(minusPos);
+        variantName = variantDisplayName(langCode.mid(minusPos + 1));
+    }
+
+    const QLocale locale(isoCode);
+    const QString country = locale.nativeCountryName();
+    const QString lang = locale.nativeLanguageName();
+
+    if (lang.isEmpty() && country.isEmpty())
+        return isoCode;
+    if (country.isEmpty())
+        return lang;
+    if (!variantName.isEmpty()) {
+        return tr("%1 (%2) [%3]",
+                  "dictionary name; %1 = language name, %2 = country name and %3 = language variant name")
+            .arg(lang, country, variantName);
+    }
+    return tr("%1 (%2)", "dictionary name; %1 = language name, %2 = country name").arg(lang, country);
+}
+
+SpellerPlugin *Loader::createSpeller(const QString &language, const QString &client) const
+{
+    QString backend = client;
+    const QString plang = language.isEmpty() ? d->settings->defaultLanguage() : language;
+
+    const auto found = d->clientsByLanguage.constFind(plang);
+    if (found == d->clientsByLanguage.constEnd()) {
+        if (language.isEmpty() || language == QLatin1String("C")) {
+            qCDebug(LEXORN_CORE_LOG) << "No language dictionaries for the language:" << plang
+                                     << "trying to load en_US as default";
+            return createSpeller(QStringLiteral("en_US"), client);
+        }
+        qCWarning(LEXORN_CORE_LOG) << "No language dictionaries for the language:" << plang;
+        Q_EMIT loadingDictionaryFailed(plang);
+        return nullptr;
+    }
+
+    const QVector<Client *> candidates = *found;
+    if (backend.isEmpty()) {
+        backend = d->settings->defaultClient();
+        const bool served = std::any_of(candidates.cbegin(), candidates.cend(),
+                                        [&](const Client *c) { return c->name() == backend; });
+        if (!backend.isEmpty() && !served) {
+            qCWarning(LEXORN_CORE_LOG) << "Default client" << backend << "doesn't support language:" << plang;
+            backend.clear();
+        }
+    }
+
+    for (Client *candidate : candidates) {
+        if (backend.isEmpty() || candidate->name() == backend) {
+            SpellerPlugin *dict = candidate->createSpeller(plang);
+            qCDebug(LEXORN_CORE_LOG) << "Using the" << candidate->name() << "plugin for language" << plang;
+            return dict;
+        }
+    }
+
+    qCWarning(LEXORN_CORE_LOG) << "The default client" << backend
+                               << "has no language dictionaries for the language:" << plang;
+    return nullptr;
+}
+
+QSharedPointer<SpellerPlugin> Loader::cachedSpeller(const QString &language)
+{
+    QSharedPointer<SpellerPlugin> &entry = d->spellerCache[language];
+    if (!entry)
+        entry.reset(createSpeller(language, QString()));
+    return entry;
+}
+
+void Loader::clearSpellerCache()
+{
+    d->spellerCache = {};
+}
+
+void Loader::changed()
+{
+    Q_EMIT configurationChanged();
+}
+
+void Loader::loadPlugins()
+{
+    QStringList roots = QCoreApplication::libraryPaths();
+    roots.append(QStringLiteral(LEXORN_PLUGIN_ROOT));
+    for (const QString &root : qAsConst(roots)) {
+        const QDir folder(root + backendFolderSuffix());
+        if (!folder.exists())
+            continue;
+        const QStringList files = folder.entryList(QDir::Files);
+        for (const QString &file : files)
+            loadPlugin(folder.absoluteFilePath(file));
+    }
+    if (d->loadedInterfaceIds.isEmpty())
+        qCWarning(LEXORN_CORE_LOG) << "Lexorn: No speller backends available!";
+}
+
+void Loader::loadPlugin(const QString &pluginPath)
+{
+    QPluginLoader plugin(pluginPath);
+    const QString id = plugin.metaData().value(QStringLiteral("IID")).toString();
+    if (!id.isEmpty()) {
+        if (d->loadedInterfaceIds.contains(id)) {
+            qCDebug(LEXORN_CORE_LOG) << "Skipping already loaded" << pluginPath;
+            return;
+        }
+        d->loadedInterfaceIds.insert(id);
+    }
+
+    if (!plugin.load()) {
+        qCDebug(LEXORN_CORE_LOG) << "Lexorn: Unable to load plugin" << pluginPath << "Error:" << plugin.errorString();
+        d->loadedInterfaceIds.remove(id);
+        return;
+    }
+
+    Client *client = qobject_cast<Client *>(plugin.instance());
+    if (!client) {
+        qCWarning(LEXORN_CORE_LOG) << "Lexorn: Invalid plugin loaded" << pluginPath;
+        plugin.unload();
+        return;
+    }
+
+    const QStringList codes = client->languages();
+    d->clientNames.append(client->name());
+    for (const QString &code : codes) {
+        QVector<Client *> &serving = d->clientsByLanguage[code];
+        if (serving.isEmpty())
+            serving.append(client);
+        else if (client->reliability() >= serving.first()->reliability())
+            serving.prepend(client);
+        else
+            serving.append(client);
+    }
+}
+
+} // namespace Lexorn

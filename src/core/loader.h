@@ -1,0 +1,66 @@
+#ifndef LEXORN_LOADER_H
+#define LEXORN_LOADER_H
+
+#include <LexornCore/lexorncore_export.h>
+
+#include <QtCore/QObject>
+#include <QtCore/QScopedPointer>
+#include <QtCore/QSharedPointer>
+#include <QtCore/QStringList>
+
+namespace Lexorn {
+
+class LoaderPrivate;
+class SettingsImpl;
+class SpellerPlugin;
+
+/**
+ * The process-wide hub: owns the stored settings, loads the backend
+ * plug-ins once, and creates and caches one dictionary per language.
+ */
+class LEXORNCORE_EXPORT Loader : public QObject
+{
+    Q_OBJECT
+public:
+    /// The instance, created on first use; null once destroyed at exit.
+    static Loader *openLoader();
+
+    Loader();
+    ~Loader() override;
+
+    SettingsImpl *settings() const;
+
+    /// Names of the registered backends, in the order they were loaded.
+    QStringList clients() const;
+    /// Every code some backend serves, sorted.
+    QStringList languages() const;
+    /// Display names of languages(), in the same order.
+    QStringList languageNames() const;
+    QString languageNameForCode(const QString &langCode) const;
+
+    /// A new dictionary; the caller owns it. Empty arguments mean the
+    /// stored default language and backend.
+    SpellerPlugin *createSpeller(const QString &language = QString(),
+                                 const QString &client = QString()) const;
+    /// The shared dictionary for @p language, made on first request.
+    QSharedPointer<SpellerPlugin> cachedSpeller(const QString &language);
+    void clearSpellerCache();
+
+Q_SIGNALS:
+    void configurationChanged();
+    void loadingDictionaryFailed(const QString &language) const;
+
+protected:
+    friend class SettingsImpl;
+    void changed();
+
+private:
+    void loadPlugins();
+    void loadPlugin(const QString &pluginPath);
+
+    const QScopedPointer<LoaderPrivate> d;
+};
+
+} // namespace Lexorn
+
+#endif

@@ -1,0 +1,31 @@
+#ifndef LEXORN_LOADER_P_H
+#define LEXORN_LOADER_P_H
+
+#include <QtCore/QHash>
+#include <QtCore/QMap>
+#include <QtCore/QSet>
+#include <QtCore/QSharedPointer>
+#include <QtCore/QStringList>
+#include <QtCore/QVector>
+
+namespace Lexorn {
+
+class Client;
+class SettingsImpl;
+class SpellerPlugin;
+
+class LoaderPrivate
+{
+public:
+    SettingsImpl *settings = nullptr;
+    // The first client of each vector is the preferred one.
+    QMap<QString, QVector<Client *>> clientsByLanguage;
+    QStringList clientNames;
+    QSet<QString> loadedInterfaceIds;
+    mutable QStringList languageNameCache;
+    QHash<QString, QSharedPointer<SpellerPlugin>> spellerCache;
+};
+
+} // namespace Lexorn
+
+#endif

@@ -1,0 +1,279 @@
+#include "settingsimpl.h"
+
+#include "loader.h"
+
+#include <QtCore/QLocale>
+#include <QtCore/QMap>
+#include <QtCore/QSettings>
+
+#include <utility>
+
+namespace Lexorn {
+
+namespace {
+
+QString defaultLanguageSetting()
+{
+    return QLocale::system().name();
+}
+
+QStringList builtInIgnoreList()
+{
+    return {
+        QStringLiteral("Lexorn"),   QStringLiteral("Qt"),        QStringLiteral("QML"),
+        QStringLiteral("Hunspell"), QStringLiteral("Nuspell"),   QStringLiteral("Aspell"),
+        QStringLiteral("OpenSSL"),  QStringLiteral("SQLite"),    QStringLiteral("libxml"),
+        QStringLiteral("Android"),  QStringLiteral("Linux"),     QStringLiteral("Debian"),
+        QStringLiteral("GitHub"),   QStringLiteral("Wikipedia"), QStringLiteral("YouTube"),
+    };
+}
+
+QSettings openStorage()
+{
+    return QSettings(QStringLiteral("Orvel"), QStringLiteral("Lexorn"));
+}
+
+QString ignoreKey(const QString &language)
+{
+    return QStringLiteral("ignore_%1").arg(language);
+}
+
+} // namespace
+
+class SettingsImplPrivate
+{
+public:
+    Loader *loader = nullptr;
+    bool modified = false;
+    // Set with modified, but only a Speller's refresh clears it: save() must
+    // not make the dictionaries miss a change, and a refresh must not make
+    // unsaved changes look saved.
+    bool refreshPending = false;
+    QString defaultLanguage;
+    QStringList preferredLanguages;
+    QString defaultClient;
+    bool checkUppercase = false;
+    bool skipRunTogether = false;
+    bool backgroundCheckerEnabled = false;
+    bool checkerEnabledByDefault = false;
+    bool autodetectLanguage = false;
+    int disablePercentageWordError = 0;
+    int disableWordErrorCount = 0;
+    QMap<QString, bool> ignoreWords;
+
+    void markChanged()
+    {
+        modified = true;
+        refreshPending = true;
+    }
+
+    template<typename T>
+    bool change(T &field, const T &value)
+    {
+        if (field == value)
+            return false;
+        field = value;
+        markChanged();
+        return true;
+    }
+};
+
+SettingsImpl::SettingsImpl(Loader *loader)
+    : d(new SettingsImplPrivate)
+{
+    d->loader = loader;
+    d->modified = false;
+    restore();
+}
+
+SettingsImpl::~SettingsImpl() = default;
+
+void SettingsImpl::restore()
+{
+    QSettings storage = openStorage();
+    d->defaultClient = storage.value(QStringLiteral("defaultClient"), QString()).toString();
+    d->defaultLanguage = storage.value(QStringLiteral("defaultLanguage"), defaultLanguageSetting()).toString();
+    d->preferredLanguages = storage.value(QStringLiteral("preferredLanguages"), QStringList()).toStringList();
+    d->checkUppercase = storage.value(QStringLiteral("checkUppercase"), true).toBool();
+    d->skipRunTogether = storage.value(QStringLiteral("skipRunTogether"), true).toBool();
+    d->backgroundCheckerEnabled = storage.value(QStringLiteral("backgroundCheckerEnabled"), true).toBool();
+    d->checkerEnabledByDefault = storage.value(QStringLiteral("checkerEnabledByDefault"), false).toBool();
+    d->disablePercentageWordError = storage.value(QStringLiteral("Lexorn_AsYouTypeDisablePercentage"), 90).toInt();
+    d->disableWordErrorCount = storage.value(QStringLiteral("Lexorn_AsYouTypeDisableWordCount"), 100).toInt();
+    d->autodetectLanguage = storage.value(QStringLiteral("autodetectLanguage"), true).toBool();
+    replaceIgnoreList(storage.value(ignoreKey(d->defaultLanguage), builtInIgnoreList()).toStringList());
+}
+
+void SettingsImpl::save()
+{
+    QSettings storage = openStorage();
+    storage.setValue(QStringLiteral("defaultClient"), d->defaultClient);
+    storage.setValue(QStringLiteral("defaultLanguage"), d->defaultLanguage);
+    storage.setValue(QStringLiteral("preferredLanguages"), d->preferredLanguages);
+    storage.setValue(QStringLiteral("checkUppercase"), d->checkUppercase);
+    storage.setValue(QStringLiteral("skipRunTogether"), d->skipRunTogether);
+    storage.setValue(QStringLiteral("backgroundCheckerEnabled"), d->backgroundCheckerEnabled);
+    storage.setValue(QStringLiteral("checkerEnabledByDefault"), d->checkerEnabledByDefault);
+    storage.setValue(QStringLiteral("autodetectLanguage"), d->autodetectLanguage);
+
+    const QString key = ignoreKey(d->defaultLanguage);
+    if (d->ignoreWords.isEmpty()) {
+        if (storage.contains(key))
+            storage.remove(key);
+    } else {
+        storage.setValue(key, currentIgnoreList());
+    }
+    storage.sync();
+    d->modified = false;
+}
+
+bool SettingsImpl::modified() const
+{
+    return d->modified;
+}
+
+void SettingsImpl::setModified(bool modified)
+{
+    d->modified = modified;
+    d->refreshPending = modified;
+}
+
+bool SettingsImpl::takeRefreshRequest()
+{
+    return std::exchange(d->refreshPending, false);
+}
+
+QString SettingsImpl::defaultLanguage() const
+{
+    return d->defaultLanguage;
+}
+
+bool SettingsImpl::setDefaultLanguage(const QString &lang)
+{
+    if (!d->loader->languages().contains(lang) || !d->change(d->defaultLanguage, lang))
+        return false;
+    d->loader->changed();
+    return true;
+}
+
+QStringList SettingsImpl::preferredLanguages() const
+{
+    return d->preferredLanguages;
+}
+
+bool SettingsImpl::setPreferredLanguages(const QStringList &lang)
+{
+    return d->change(d->preferredLanguages, lang);
+}
+
+QString SettingsImpl::defaultClient() const
+{
+    return d->defaultClient;
+}
+
+bool SettingsImpl::setDefaultClient(const QString &client)
+{
+    // Accepted again when unchanged, so that callers can re-assert the choice.
+    if (!d->loader->clients().contains(client))
+        return false;
+    d->defaultClient = client;
+    d->markChanged();
+    d->loader->changed();
+    return true;
+}
+
+bool SettingsImpl::checkUppercase() const
+{
+    return d->checkUppercase;
+}
+
+bool SettingsImpl::setCheckUppercase(bool check)
+{
+    return d->change(d->checkUppercase, check);
+}
+
+bool SettingsImpl::skipRunTogether() const
+{
+    return d->skipRunTogether;
+}
+
+bool SettingsImpl::setSkipRunTogether(bool skip)
+{
+    return d->change(d->skipRunTogether, skip);
+}
+
+bool SettingsImpl::backgroundCheckerEnabled() const
+{
+    return d->backgroundCheckerEnabled;
+}
+
+bool SettingsImpl::setBackgroundCheckerEnabled(bool enable)
+{
+    return d->change(d->backgroundCheckerEnabled, enable);
+}
+
+bool SettingsImpl::checkerEnabledByDefault() const
+{
+    return d->checkerEnabledByDefault;
+}
+
+bool SettingsImpl::setCheckerEnabledByDefault(bool enable)
+{
+    return d->change(d->checkerEnabledByDefault, enable);
+}
+
+bool SettingsImpl::autodetectLanguage() const
+{
+    return d->autodetectLanguage;
+}
+
+bool SettingsImpl::setAutodetectLanguage(bool detect)
+{
+    return d->change(d->autodetectLanguage, detect);
+}
+
+QStringList SettingsImpl::currentIgnoreList() const
+{
+    return d->ignoreWords.keys();
+}
+
+bool SettingsImpl::setCurrentIgnoreList(const QStringList &ignores)
+{
+    const bool inserted = replaceIgnoreList(ignores);
+    d->markChanged();
+    return inserted;
+}
+
+bool SettingsImpl::addWordToIgnore(const QString &word)
+{
+    if (d->ignoreWords.contains(word))
+        return false;
+    d->ignoreWords.insert(word, true);
+    d->markChanged();
+    return true;
+}
+
+bool SettingsImpl::ignore(const QString &word) const
+{
+    return d->ignoreWords.contains(word);
+}
+
+int SettingsImpl::disablePercentageWordError() const
+{
+    return d->disablePercentageWordError;
+}
+
+int SettingsImpl::disableWordErrorCount() const
+{
+    return d->disableWordErrorCount;
+}
+
+bool SettingsImpl::replaceIgnoreList(const QStringList &ignores)
+{
+    d->ignoreWords.clear();
+    for (const QString &word : ignores)
+        d->ignoreWords.insert(word, true);
+    return !ignores.isEmpty();
+}
+
+} // namespace Lexorn

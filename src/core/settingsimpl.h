@@ -1,0 +1,76 @@
+#ifndef LEXORN_SETTINGSIMPL_H
+#define LEXORN_SETTINGSIMPL_H
+
+#include <LexornCore/lexorncore_export.h>
+
+#include <QtCore/QScopedPointer>
+#include <QtCore/QStringList>
+
+namespace Lexorn {
+
+class Loader;
+class SettingsImplPrivate;
+
+/**
+ * The user's spell-checking settings, held in memory for the whole process
+ * and kept in QSettings ("Orvel", "Lexorn"). Changes stay in memory until
+ * save(). There is one instance, owned by the Loader.
+ */
+class LEXORNCORE_EXPORT SettingsImpl
+{
+public:
+    explicit SettingsImpl(Loader *loader);
+    ~SettingsImpl();
+
+    void restore();
+    void save();
+
+    bool modified() const;
+    void setModified(bool modified);
+
+    QString defaultLanguage() const;
+    bool setDefaultLanguage(const QString &lang);
+
+    QStringList preferredLanguages() const;
+    bool setPreferredLanguages(const QStringList &lang);
+
+    QString defaultClient() const;
+    bool setDefaultClient(const QString &client);
+
+    bool checkUppercase() const;
+    bool setCheckUppercase(bool check);
+
+    bool skipRunTogether() const;
+    bool setSkipRunTogether(bool skip);
+
+    bool backgroundCheckerEnabled() const;
+    bool setBackgroundCheckerEnabled(bool enable);
+
+    bool checkerEnabledByDefault() const;
+    bool setCheckerEnabledByDefault(bool enable);
+
+    bool autodetectLanguage() const;
+    bool setAutodetectLanguage(bool detect);
+
+    QStringList currentIgnoreList() const;
+    bool setCurrentIgnoreList(const QStringList &ignores);
+    bool addWordToIgnore(const QString &word);
+    bool ignore(const QString &word) const;
+
+    int disablePercentageWordError() const;
+    int disableWordErrorCount() const;
+
+private:
+    friend class SpellerPrivate;
+    /// Whether a change was accepted since the last call; the Speller that
+    /// asks first rebuilds the dictionaries.
+    bool takeRefreshRequest();
+    bool replaceIgnoreList(const QStringList &ignores);
+
+    Q_DISABLE_COPY(SettingsImpl)
+    const QScopedPointer<SettingsImplPrivate> d;
+};
+
+} // namespace Lexorn
+
+#endif

@@ -1,0 +1,220 @@
+#include "speller.h"
+
+#include "lexorncore_debug_p.h"
+#include "loader.h"
+#include "settingsimpl.h"
+#include "spellerplugin.h"
+
+#include <QtCore/QSharedPointer>
+
+namespace Lexorn {
+
+class SpellerPrivate
+{
+public:
+    explicit SpellerPrivate(const QString &lang)
+        : settings(Loader::openLoader()->settings())
+        , requestedLanguage(lang)
+    {
+        refreshDictionary();
+    }
+
+    void refreshDictionary()
+    {
+        dictionary = Loader::openLoader()->cachedSpeller(requestedLanguage);
+    }
+
+    // Run before every word operation: the first Speller to see an accepted
+    // settings change empties the shared cache and rebuilds its dictionary.
+    bool ensureCurrent()
+    {
+        if (settings->takeRefreshRequest()) {
+            Loader::openLoader()->clearSpellerCache();
+            refreshDictionary();
+        }
+        return !dictionary.isNull();
+    }
+
+    QSharedPointer<SpellerPlugin> dictionary;
+    SettingsImpl *settings = nullptr;
+    QString requestedLanguage;
+};
+
+namespace {
+
+QMap<QString, QString> dictionaryMap(const QStringList &codes)
+{
+    const Loader *loader = Loader::openLoader();
+    QMap<QString, QString> map;
+    for (const QString &code : codes)
+        map[loader->languageNameForCode(code)] = code;
+    return map;
+}
+
+} // namespace
+
+Speller::Speller(const QString &lang)
+    : d(new SpellerPrivate(lang))
+{
+}
+
+Speller::Speller(const Speller &other)
+    : d(new SpellerPrivate(other.language()))
+{
+}
+
+Speller::~Speller()
+{
+    qCDebug(LEXORN_CORE_LOG) << "deleting" << this << "for" << d->requestedLanguage;
+}
+
+Speller &Speller::operator=(const Speller &other)
+{
+    d->requestedLanguage = other.language();
+    d->refreshDictionary();
+    return *this;
+}
+
+void Speller::setLanguage(const QString &lang)
+{
+    d->requestedLanguage = lang;
+    d->refreshDictionary();
+}
+
+QString Speller::language() const
+{
+    return d->ensureCurrent() ? d->dictionary->language() : QString();
+}
+
+bool Speller::isValid() const
+{
+    return !d->dictionary.isNull();
+}
+
+bool Speller::isCorrect(const QString &word) const
+{
+    return d->ensureCurrent() ? d->dictionary->isCorrect(word) : true;
+}
+
+bool Speller::isMisspelled(const QString &word) const
+{
+    return d->ensureCurrent() ? d->dictionary->isMisspelled(word) : false;
+}
+
+QStringList Speller::suggest(const QString &word) const
+{
+    return d->ensureCurrent() ? d->dictionary->suggest(word) : QStringList();
+}
+
+bool Speller::checkAndSuggest(const QString &word, QStringList &suggestions) const
+{
+    return d->ensureCurrent() ? d->dictionary->checkAndSuggest(word, suggestions) : true;
+}
+
+bool Speller::storeReplacement(const QString &bad, const QString &good)
+{
+    return d->ensureCurrent() && d->dictionary->storeReplacement(bad, good);
+}
+
+bool Speller::addToPersonal(const QString &word)
+{
+    return d->ensureCurrent() && d->dictionary->addToPersonal(word);
+}
+
+bool Speller::addToSession(const QString &word)
+{
+    return d->ensureCurrent() && d->dictionary->addToSession(word);
+}
+
+void Speller::save()
+{
+    if (d->settings)
+        d->settings->save();
+}
+
+void Speller::restore()
+{
+    if (!d->settings)
+        return;
+    d->settings->restore();
+    Loader::openLoader()->clearSpellerCache();
+    d->refreshDictionary();
+}
+
+QString Speller::defaultLanguage() const
+{
+    return d->settings->defaultLanguage();
+}
+
+void Speller::setDefaultLanguage(const QString &lang)
+{
+    if (d->settings->setDefaultLanguage(lang))
+        d->settings->save();
+}
+
+QString Speller::defaultClient() const
+{
+    return d->settings->defaultClient();
+}
+
+void Speller::setDefaultClient(const QString &client)
+{
+    if (d->settings->setDefaultClient(client))
+        d->settings->save();
+}
+
+void Speller::setAttribute(Attribute attr, bool b)
+{
+    switch (attr) {
+    case CheckUppercase:
+        d->settings->setCheckUppercase(b);
+        break;
+    case SkipRunTogether:
+        d->settings->setSkipRunTogether(b);
+        break;
+    case AutodetectLanguage:
+        d->settings->setAutodetectLanguage(b);
+        break;
+    }
+    d->settings->save();
+}
+
+bool Speller::testAttribute(Attribute attr) const
+{
+    switch (attr) {
+    case CheckUppercase:
+        return d->settings->checkUppercase();
+    case SkipRunTogether:
+        return d->settings->skipRunTogether();
+    case AutodetectLanguage:
+        return d->settings->autodetectLanguage();
+    }
+    return false;
+}
+
+QStringList Speller::availableBackends() const
+{
+    return Loader::openLoader()->clients();
+}
+
+QStringList Speller::availableLanguages() const
+{
+    return Loader::openLoader()->languages();
+}
+
+QStringList Speller::availableLanguageNames() const
+{
+    return Loader::openLoader()->languageNames();
+}
+
+QMap<QString, QString> Speller::availableDictionaries() const
+{
+    return dictionaryMap(Loader::openLoader()->languages());
+}
+
+QMap<QString, QString> Speller::preferredDictionaries() const
+{
+    return dictionaryMap(d->settings->preferredLanguages());
+}
+
+} // namespace Lexorn

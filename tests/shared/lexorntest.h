@@ -1,0 +1,43 @@
+#ifndef LEXORN_TEST_H
+#define LEXORN_TEST_H
+
+#include <QtCore/QCoreApplication>
+#include <QtCore/QDir>
+#include <QtCore/QStandardPaths>
+#include <QtCore/QTemporaryDir>
+#include <QtTest/QTest>
+
+namespace LexornTest {
+
+// Points every per-user folder (settings, data, cache) of this process and of
+// the processes it starts into a temporary home, so that no test reads or
+// writes the real user's settings or word lists.
+inline QTemporaryDir &isolateUserFolders()
+{
+    static QTemporaryDir home(QDir::tempPath() + QStringLiteral("/lexorn-test-XXXXXX"));
+    const QByteArray root = QFile::encodeName(home.path());
+    qputenv("HOME", root);
+    qputenv("XDG_CONFIG_HOME", root + "/config");
+    qputenv("XDG_DATA_HOME", root + "/data");
+    qputenv("XDG_CACHE_HOME", root + "/cache");
+    qunsetenv("DICPATH");
+    QStandardPaths::setTestModeEnabled(true);
+    return home;
+}
+
+} // namespace LexornTest
+
+// Like QTEST_GUILESS_MAIN, with the user's folders isolated before anything
+// (the settings store above all) looks at them.
+#define LEXORN_TEST_MAIN(TestObject)                                                               \
+    int main(int argc, char *argv[])                                                               \
+    {                                                                                              \
+        LexornTest::isolateUserFolders();                                                          \
+        QCoreApplication app(argc, argv);                                                          \
+        app.setAttribute(Qt::AA_Use96Dpi, true);                                                   \
+        TestObject tc;                                                                             \
+        QTEST_SET_MAIN_SOURCE_PATH                                                                 \
+        return QTest::qExec(&tc, argc, argv);                                                      \
+    }
+
+#endif
