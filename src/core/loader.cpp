@@ -169,8 +169,8 @@ SpellerPlugin *Loader::createSpeller(const QString &language, const QString &cli
     const QVector<Client *> candidates = *found;
     if (backend.isEmpty()) {
         backend = d->settings->defaultClient();
-        const bool served = std::any_of(candidates.cbegin(), candidates.cend(),
-                                        [&](const Client *c) { return c->name() == backend; });
+        const bool served =
+            std::any_of(candidates.cbegin(), candidates.cend(), [&](const Client *c) { return c->name() == backend; });
         if (!backend.isEmpty() && !served) {
             qCWarning(LEXORN_CORE_LOG) << "Default client" << backend << "doesn't support language:" << plang;
             backend.clear();

@@ -40,8 +40,7 @@ public:
 
     /// A new dictionary; the caller owns it. Empty arguments mean the
     /// stored default language and backend.
-    SpellerPlugin *createSpeller(const QString &language = QString(),
-                                 const QString &client = QString()) const;
+    SpellerPlugin *createSpeller(const QString &language = QString(), const QString &client = QString()) const;
     /// The shared dictionary for @p language, made on first request.
     QSharedPointer<SpellerPlugin> cachedSpeller(const QString &language);
     void clearSpellerCache();

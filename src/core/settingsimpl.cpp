@@ -20,11 +20,10 @@ QString defaultLanguageSetting()
 QStringList builtInIgnoreList()
 {
     return {
-        QStringLiteral("Lexorn"),   QStringLiteral("Qt"),        QStringLiteral("QML"),
-        QStringLiteral("Hunspell"), QStringLiteral("Nuspell"),   QStringLiteral("Aspell"),
-        QStringLiteral("OpenSSL"),  QStringLiteral("SQLite"),    QStringLiteral("libxml"),
-        QStringLiteral("Android"),  QStringLiteral("Linux"),     QStringLiteral("Debian"),
-        QStringLiteral("GitHub"),   QStringLiteral("Wikipedia"), QStringLiteral("YouTube"),
+        QStringLiteral("Lexorn"),  QStringLiteral("Qt"),        QStringLiteral("QML"),     QStringLiteral("Hunspell"),
+        QStringLiteral("Nuspell"), QStringLiteral("Aspell"),    QStringLiteral("OpenSSL"), QStringLiteral("SQLite"),
+        QStringLiteral("libxml"),  QStringLiteral("Android"),   QStringLiteral("Linux"),   QStringLiteral("Debian"),
+        QStringLiteral("GitHub"),  QStringLiteral("Wikipedia"), QStringLiteral("YouTube"),
     };
 }
 

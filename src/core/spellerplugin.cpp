@@ -9,7 +9,7 @@ public:
 };
 
 SpellerPlugin::SpellerPlugin(const QString &lang)
-    : d(new SpellerPluginPrivate{lang})
+    : d(new SpellerPluginPrivate {lang})
 {
 }
 
