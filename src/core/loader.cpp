@@ -110,6 +110,14 @@ QStringList Loader::languages() const
     return d->clientsByLanguage.keys();
 }
 
+QStringList Loader::clientsForLanguage(const QString &language) const
+{
+    QStringList names;
+    for (const Client *client : d->clientsByLanguage.value(language))
+        names.append(client->name());
+    return names;
+}
+
 QStringList Loader::languageNames() const
 {
     if (d->languageNameCache.size() == d->clientsByLanguage.size())

@@ -34,6 +34,8 @@ public:
     QStringList clients() const;
     /// Every code some backend serves, sorted.
     QStringList languages() const;
+    /// Names of the backends serving @p language, the preferred one first.
+    QStringList clientsForLanguage(const QString &language) const;
     /// Display names of languages(), in the same order.
     QStringList languageNames() const;
     QString languageNameForCode(const QString &langCode) const;

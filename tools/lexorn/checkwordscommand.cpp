@@ -1,0 +1,52 @@
+#include "checkwordscommand.h"
+
+#include <LexornCore/speller.h>
+
+QString CheckWordsCommand::name() const
+{
+    return QStringLiteral("check-words");
+}
+
+QString CheckWordsCommand::summary() const
+{
+    return tr("Checks each word and suggests replacements for the misspelled ones. "
+              "Exit status: 0 all correct, 1 some misspelled, 2 error.");
+}
+
+void CheckWordsCommand::setUpParser(QCommandLineParser &parser)
+{
+    parser.addOption({{QStringLiteral("l"), QStringLiteral("language")},
+                      tr("Dictionary to check with (default: the stored default language)."),
+                      tr("CODE")});
+    parser.addPositionalArgument(QStringLiteral("words"), tr("Words to check."), tr("WORD..."));
+}
+
+int CheckWordsCommand::run(const QCommandLineParser &parser)
+{
+    const QStringList words = parser.positionalArguments();
+    if (words.isEmpty())
+        return fail(tr("no words given; see lexorn check-words --help"));
+
+    const QString language = parser.value(QStringLiteral("language"));
+    if (parser.isSet(QStringLiteral("language")) && !checkLanguage(language))
+        return Failure;
+
+    const Lexorn::Speller speller(language);
+    if (!speller.isValid())
+        return fail(tr("no dictionary is available for the default language"));
+
+    int status = Success;
+    for (const QString &word : words) {
+        QStringList suggestions;
+        if (speller.checkAndSuggest(word, suggestions)) {
+            out() << word << ": " << tr("correct") << '\n';
+            continue;
+        }
+        status = Findings;
+        out() << word << ": " << tr("misspelled");
+        if (!suggestions.isEmpty())
+            out() << "; " << tr("suggestions: %1").arg(suggestions.join(QStringLiteral(", ")));
+        out() << '\n';
+    }
+    return status;
+}

@@ -1,0 +1,42 @@
+#ifndef LEXORN_TOOL_COMMAND_H
+#define LEXORN_TOOL_COMMAND_H
+
+#include <QtCore/QCommandLineParser>
+#include <QtCore/QCoreApplication>
+#include <QtCore/QStringList>
+#include <QtCore/QTextStream>
+
+// One sub-command of the lexorn tool: "lexorn NAME [options] [arguments]".
+class Command
+{
+    Q_DECLARE_TR_FUNCTIONS(Command)
+public:
+    enum ExitStatus {
+        Success = 0, // nothing to report: every word correct
+        Findings = 1, // some words misspelled
+        Failure = 2, // bad usage, unreadable input, unknown language
+    };
+
+    virtual ~Command() = default;
+
+    virtual QString name() const = 0;
+    virtual QString summary() const = 0;
+
+    // Parses the arguments (the first is the command's name) and runs.
+    int execute(const QStringList &arguments);
+
+    static QTextStream &out();
+    static QTextStream &err();
+
+protected:
+    // Adds the command's options and positional arguments.
+    virtual void setUpParser(QCommandLineParser &parser) = 0;
+    virtual int run(const QCommandLineParser &parser) = 0;
+
+    // Reports an error on standard error and returns Failure.
+    static int fail(const QString &message);
+    // Fails unless @p code names a dictionary; the message lists those there are.
+    static bool checkLanguage(const QString &code);
+};
+
+#endif

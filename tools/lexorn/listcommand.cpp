@@ -1,0 +1,49 @@
+#include "listcommand.h"
+
+#include <LexornCore/loader.h>
+#include <LexornCore/settingsimpl.h>
+
+QString ListCommand::name() const
+{
+    return QStringLiteral("list");
+}
+
+QString ListCommand::summary() const
+{
+    return tr("Lists the spelling backends and the dictionaries they serve, in order of preference. "
+              "The default language is marked with *.");
+}
+
+void ListCommand::setUpParser(QCommandLineParser &)
+{
+}
+
+int ListCommand::run(const QCommandLineParser &parser)
+{
+    if (!parser.positionalArguments().isEmpty())
+        return fail(tr("list takes no arguments"));
+
+    const Lexorn::Loader *loader = Lexorn::Loader::openLoader();
+    const QStringList backends = loader->clients();
+    out() << tr("Backends:") << '\n';
+    if (backends.isEmpty())
+        out() << "  " << tr("(none)") << '\n';
+    for (const QString &backend : backends)
+        out() << "  " << backend << '\n';
+
+    const QStringList codes = loader->languages();
+    const QString defaultLanguage = loader->settings()->defaultLanguage();
+    int codeWidth = 0;
+    for (const QString &code : codes)
+        codeWidth = qMax(codeWidth, code.size());
+
+    out() << tr("Dictionaries:") << '\n';
+    if (codes.isEmpty())
+        out() << "  " << tr("(none)") << '\n';
+    for (const QString &code : codes) {
+        const char mark = code == defaultLanguage ? '*' : ' ';
+        out() << mark << ' ' << code.leftJustified(codeWidth) << "  " << loader->languageNameForCode(code) << "  ["
+              << loader->clientsForLanguage(code).join(QStringLiteral(", ")) << "]\n";
+    }
+    return Success;
+}

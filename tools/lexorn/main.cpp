@@ -1,0 +1,54 @@
+#include "checkwordscommand.h"
+#include "listcommand.h"
+
+#include <QtCore/QCoreApplication>
+
+#include <memory>
+#include <vector>
+
+namespace {
+
+int usage(const std::vector<std::unique_ptr<Command>> &commands, QTextStream &stream)
+{
+    stream << QCoreApplication::translate("lexorn", "Usage: lexorn COMMAND [options] [arguments]") << "\n\n"
+           << QCoreApplication::translate("lexorn", "Commands:") << '\n';
+    for (const auto &command : commands)
+        stream << "  " << command->name().leftJustified(14) << command->summary() << '\n';
+    stream << '\n' << QCoreApplication::translate("lexorn", "Run lexorn COMMAND --help for the options of a command.")
+           << '\n';
+    return Command::Success;
+}
+
+} // namespace
+
+int main(int argc, char *argv[])
+{
+    QCoreApplication app(argc, argv);
+    QCoreApplication::setApplicationName(QStringLiteral("lexorn"));
+    QCoreApplication::setApplicationVersion(QStringLiteral(LEXORN_VERSION));
+
+    std::vector<std::unique_ptr<Command>> commands;
+    commands.push_back(std::make_unique<ListCommand>());
+    commands.push_back(std::make_unique<CheckWordsCommand>());
+
+    QStringList arguments = QCoreApplication::arguments();
+    arguments.removeFirst();
+    if (arguments.isEmpty())
+        return usage(commands, Command::err()), Command::Failure;
+
+    const QString requested = arguments.first();
+    if (requested == QLatin1String("--help") || requested == QLatin1String("-h") || requested == QLatin1String("help"))
+        return usage(commands, Command::out());
+    if (requested == QLatin1String("--version")) {
+        Command::out() << "lexorn " << QCoreApplication::applicationVersion() << '\n';
+        return Command::Success;
+    }
+
+    for (const auto &command : commands) {
+        if (command->name() == requested)
+            return command->execute(arguments);
+    }
+    Command::err() << QCoreApplication::translate("lexorn", "lexorn: unknown command \"%1\"").arg(requested) << "\n\n";
+    usage(commands, Command::err());
+    return Command::Failure;
+}
