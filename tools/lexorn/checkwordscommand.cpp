@@ -1,7 +1,5 @@
 #include "checkwordscommand.h"
 
-#include <LexornCore/speller.h>
-
 QString CheckWordsCommand::name() const
 {
     return QStringLiteral("check-words");
@@ -15,9 +13,7 @@ QString CheckWordsCommand::summary() const
 
 void CheckWordsCommand::setUpParser(QCommandLineParser &parser)
 {
-    parser.addOption({{QStringLiteral("l"), QStringLiteral("language")},
-                      tr("Dictionary to check with (default: the stored default language)."),
-                      tr("CODE")});
+    addLanguageOption(parser);
     parser.addPositionalArgument(QStringLiteral("words"), tr("Words to check."), tr("WORD..."));
 }
 
@@ -26,19 +22,14 @@ int CheckWordsCommand::run(const QCommandLineParser &parser)
     const QStringList words = parser.positionalArguments();
     if (words.isEmpty())
         return fail(tr("no words given; see lexorn check-words --help"));
-
-    const QString language = parser.value(QStringLiteral("language"));
-    if (parser.isSet(QStringLiteral("language")) && !checkLanguage(language))
+    const std::optional<Lexorn::Speller> speller = openSpeller(parser);
+    if (!speller)
         return Failure;
-
-    const Lexorn::Speller speller(language);
-    if (!speller.isValid())
-        return fail(tr("no dictionary is available for the default language"));
 
     int status = Success;
     for (const QString &word : words) {
         QStringList suggestions;
-        if (speller.checkAndSuggest(word, suggestions)) {
+        if (speller->checkAndSuggest(word, suggestions)) {
             out() << word << ": " << tr("correct") << '\n';
             continue;
         }

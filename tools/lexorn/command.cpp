@@ -52,3 +52,24 @@ bool Command::checkLanguage(const QString &code)
         fail(tr("unknown language \"%1\"; available: %2").arg(code, available.join(QStringLiteral(", "))));
     return false;
 }
+
+void Command::addLanguageOption(QCommandLineParser &parser)
+{
+    parser.addOption({{QStringLiteral("l"), QStringLiteral("language")},
+                      tr("Dictionary to use (default: the stored default language)."),
+                      tr("CODE")});
+}
+
+std::optional<Lexorn::Speller> Command::openSpeller(const QCommandLineParser &parser)
+{
+    const QString language = parser.value(QStringLiteral("language"));
+    if (parser.isSet(QStringLiteral("language")) && !checkLanguage(language))
+        return std::nullopt;
+    Lexorn::Speller speller(language);
+    if (!speller.isValid()) {
+        fail(tr("no dictionary is available for the default language \"%1\"")
+                 .arg(speller.defaultLanguage()));
+        return std::nullopt;
+    }
+    return speller;
+}

@@ -6,6 +6,10 @@
 #include <QtCore/QStringList>
 #include <QtCore/QTextStream>
 
+#include <LexornCore/speller.h>
+
+#include <optional>
+
 // One sub-command of the lexorn tool: "lexorn NAME [options] [arguments]".
 class Command
 {
@@ -37,6 +41,12 @@ protected:
     static int fail(const QString &message);
     // Fails unless @p code names a dictionary; the message lists those there are.
     static bool checkLanguage(const QString &code);
+
+    // --language CODE, for commands that work on one dictionary.
+    static void addLanguageOption(QCommandLineParser &parser);
+    // The speller for --language, or for the default language; reports why
+    // there is none.
+    static std::optional<Lexorn::Speller> openSpeller(const QCommandLineParser &parser);
 };
 
 #endif

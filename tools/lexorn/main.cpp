@@ -1,5 +1,8 @@
+#include "addcommand.h"
 #include "checkwordscommand.h"
+#include "configcommand.h"
 #include "listcommand.h"
+#include "suggestcommand.h"
 
 #include <QtCore/QCoreApplication>
 
@@ -30,6 +33,9 @@ int main(int argc, char *argv[])
     std::vector<std::unique_ptr<Command>> commands;
     commands.push_back(std::make_unique<ListCommand>());
     commands.push_back(std::make_unique<CheckWordsCommand>());
+    commands.push_back(std::make_unique<SuggestCommand>());
+    commands.push_back(std::make_unique<AddCommand>());
+    commands.push_back(std::make_unique<ConfigCommand>());
 
     QStringList arguments = QCoreApplication::arguments();
     arguments.removeFirst();

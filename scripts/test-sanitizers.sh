@@ -1,0 +1,18 @@
+#!/usr/bin/env bash
+# Builds the whole test suite with AddressSanitizer, UndefinedBehaviorSanitizer
+# and leak checking into BUILD_DIR (default: build-sanitizers) and runs it.
+# Any report fails the run.
+set -euo pipefail
+
+root=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
+build_dir=${BUILD_DIR:-$root/build-sanitizers}
+
+"$root/scripts/install-deps.sh"
+cmake -S "$root" -B "$build_dir" -G Ninja -DCMAKE_BUILD_TYPE=Debug \
+    -DLEXORN_SANITIZE=address,undefined -DLEXORN_BUILD_BENCHMARKS=OFF
+cmake --build "$build_dir" --parallel "$(nproc)"
+
+export ASAN_OPTIONS="detect_leaks=1:abort_on_error=1:strict_string_checks=1:detect_stack_use_after_return=1"
+export UBSAN_OPTIONS="print_stacktrace=1:halt_on_error=1"
+export LSAN_OPTIONS="suppressions=$root/scripts/lsan.supp:print_suppressions=0"
+ctest --test-dir "$build_dir" --output-on-failure --parallel "$(nproc)" --exclude-regex install_and_find_package

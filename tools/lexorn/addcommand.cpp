@@ -1,0 +1,37 @@
+#include "addcommand.h"
+
+QString AddCommand::name() const
+{
+    return QStringLiteral("add");
+}
+
+QString AddCommand::summary() const
+{
+    return tr("Adds words to the personal word list of a language, so that they count as correct from now on.");
+}
+
+void AddCommand::setUpParser(QCommandLineParser &parser)
+{
+    addLanguageOption(parser);
+    parser.addPositionalArgument(QStringLiteral("words"), tr("Words to add."), tr("WORD..."));
+}
+
+int AddCommand::run(const QCommandLineParser &parser)
+{
+    const QStringList words = parser.positionalArguments();
+    if (words.isEmpty())
+        return fail(tr("no words given; see lexorn add --help"));
+    std::optional<Lexorn::Speller> speller = openSpeller(parser);
+    if (!speller)
+        return Failure;
+
+    int status = Success;
+    for (const QString &word : words) {
+        if (speller->addToPersonal(word)) {
+            out() << tr("added \"%1\" to %2").arg(word, speller->language()) << '\n';
+        } else {
+            status = fail(tr("could not add \"%1\" to the personal word list of %2").arg(word, speller->language()));
+        }
+    }
+    return status;
+}
