@@ -11,7 +11,7 @@ packages=(
     # tests and benchmarks
     libgtest-dev libbenchmark-dev
     # spelling engines and their dictionaries
-    libhunspell-dev hunspell
+    libhunspell-dev hunspell libaspell-dev aspell-en aspell-de aspell-fr
     hunspell-en-us hunspell-en-gb hunspell-de-de hunspell-fr hunspell-es hunspell-it
     hunspell-nl hunspell-pl hunspell-pt-br hunspell-ru
 )

@@ -67,8 +67,7 @@ std::optional<Lexorn::Speller> Command::openSpeller(const QCommandLineParser &pa
         return std::nullopt;
     Lexorn::Speller speller(language);
     if (!speller.isValid()) {
-        fail(tr("no dictionary is available for the default language \"%1\"")
-                 .arg(speller.defaultLanguage()));
+        fail(tr("no dictionary is available for the default language \"%1\"").arg(speller.defaultLanguage()));
         return std::nullopt;
     }
     return speller;

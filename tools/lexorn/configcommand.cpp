@@ -75,14 +75,15 @@ Setting boolSetting(const char *key, bool (SettingsImpl::*get)() const, bool (Se
 // The as-you-type thresholds are read by the store but written only here.
 Setting thresholdSetting(const char *key, int (SettingsImpl::*get)() const, int maximum)
 {
-    return {QLatin1String(key), [get](const SettingsImpl &s) { return QString::number((s.*get)()); },
-            [key, maximum](SettingsImpl &, const QString &value) {
-                const std::optional<int> parsed = parseInt(value, 0, maximum);
-                if (!parsed)
-                    return ConfigCommand::tr("expected a whole number from 0 to %1, got \"%2\"").arg(maximum).arg(value);
-                QSettings(QStringLiteral("Orvel"), QStringLiteral("Lexorn")).setValue(QLatin1String(key), *parsed);
-                return QString();
-            }};
+    return {
+        QLatin1String(key), [get](const SettingsImpl &s) { return QString::number((s.*get)()); },
+        [key, maximum](SettingsImpl &, const QString &value) {
+            const std::optional<int> parsed = parseInt(value, 0, maximum);
+            if (!parsed)
+                return ConfigCommand::tr("expected a whole number from 0 to %1, got \"%2\"").arg(maximum).arg(value);
+            QSettings(QStringLiteral("Orvel"), QStringLiteral("Lexorn")).setValue(QLatin1String(key), *parsed);
+            return QString();
+        }};
 }
 
 QList<Setting> settings(const Lexorn::Loader *loader)

@@ -14,9 +14,7 @@ QString ListCommand::summary() const
               "The default language is marked with *.");
 }
 
-void ListCommand::setUpParser(QCommandLineParser &)
-{
-}
+void ListCommand::setUpParser(QCommandLineParser &) { }
 
 int ListCommand::run(const QCommandLineParser &parser)
 {

@@ -17,8 +17,8 @@ int usage(const std::vector<std::unique_ptr<Command>> &commands, QTextStream &st
            << QCoreApplication::translate("lexorn", "Commands:") << '\n';
     for (const auto &command : commands)
         stream << "  " << command->name().leftJustified(14) << command->summary() << '\n';
-    stream << '\n' << QCoreApplication::translate("lexorn", "Run lexorn COMMAND --help for the options of a command.")
-           << '\n';
+    stream << '\n'
+           << QCoreApplication::translate("lexorn", "Run lexorn COMMAND --help for the options of a command.") << '\n';
     return Command::Success;
 }
 

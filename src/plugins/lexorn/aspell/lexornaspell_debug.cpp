@@ -1,0 +1,3 @@
+#include "lexornaspell_debug_p.h"
+
+Q_LOGGING_CATEGORY(LEXORN_ASPELL_LOG, "tavik.lexorn.aspell", QtInfoMsg)
