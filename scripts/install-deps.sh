@@ -11,9 +11,13 @@ packages=(
     # tests and benchmarks
     libgtest-dev libbenchmark-dev
     # spelling engines and their dictionaries
-    libhunspell-dev hunspell libaspell-dev aspell-en aspell-de aspell-fr
-    hunspell-en-us hunspell-en-gb hunspell-de-de hunspell-fr hunspell-es hunspell-it
-    hunspell-nl hunspell-pl hunspell-pt-br hunspell-ru
+    libhunspell-dev hunspell libnuspell-dev libaspell-dev aspell-en aspell-de aspell-fr
+    hunspell-en-us hunspell-en-gb hunspell-en-au hunspell-en-ca hunspell-en-za
+    hunspell-de-de hunspell-de-at hunspell-de-ch hunspell-fr hunspell-es hunspell-it
+    hunspell-nl hunspell-pl hunspell-pt-br hunspell-pt-pt hunspell-ru hunspell-hu hunspell-uk
+    # word lists and texts for the benchmarks, and the language guesser they compare with
+    wamerican libexttextcat-dev libexttextcat-data man-db manpages
+    manpages-de manpages-es manpages-fr manpages-it manpages-nl manpages-pl manpages-pt-br manpages-ru
 )
 
 sudo_cmd=()

@@ -131,18 +131,18 @@ void tst_BackendConformance::awkwardInputNeverBreaks_data()
     const QString loneHigh = QStringLiteral("ho") + QChar(0xD800) + QStringLiteral("use");
     const QString loneLow = QStringLiteral("ho") + QChar(0xDC00) + QStringLiteral("use");
     for (const QString &backend : shippedBackends) {
-        const auto row = [&](const char *what) { return qPrintable(backend + QLatin1Char(':') + QLatin1String(what)); };
-        QTest::newRow(row("10000 letters")) << backend << QString(10000, QLatin1Char('a')) << 0;
-        QTest::newRow(row("digits")) << backend << QStringLiteral("h0use") << 0;
-        QTest::newRow(row("hyphenated")) << backend << QStringLiteral("house-boat") << -1;
-        QTest::newRow(row("hyphenated misspelling")) << backend << QStringLiteral("hosue-boat") << 0;
-        QTest::newRow(row("apostrophe")) << backend << QStringLiteral("house's") << 1;
-        QTest::newRow(row("typographic apostrophe")) << backend << QStringLiteral("house’s") << 1;
-        QTest::newRow(row("NUL inside")) << backend << nul << 0;
-        QTest::newRow(row("lone high surrogate")) << backend << loneHigh << 0;
-        QTest::newRow(row("lone low surrogate")) << backend << loneLow << 0;
-        QTest::newRow(row("only a NUL")) << backend << QString(QChar(0)) << 0;
-        QTest::newRow(row("non-BMP letters")) << backend << QStringLiteral("\U0001D400\U0001D401") << 0;
+        const auto row = [&](const char *what) { return (backend + QLatin1Char(':') + QLatin1String(what)).toUtf8(); };
+        QTest::newRow(row("10000 letters").constData()) << backend << QString(10000, QLatin1Char('a')) << 0;
+        QTest::newRow(row("digits").constData()) << backend << QStringLiteral("h0use") << 0;
+        QTest::newRow(row("hyphenated").constData()) << backend << QStringLiteral("house-boat") << -1;
+        QTest::newRow(row("hyphenated misspelling").constData()) << backend << QStringLiteral("hosue-boat") << 0;
+        QTest::newRow(row("apostrophe").constData()) << backend << QStringLiteral("house's") << 1;
+        QTest::newRow(row("typographic apostrophe").constData()) << backend << QStringLiteral("house’s") << 1;
+        QTest::newRow(row("NUL inside").constData()) << backend << nul << 0;
+        QTest::newRow(row("lone high surrogate").constData()) << backend << loneHigh << 0;
+        QTest::newRow(row("lone low surrogate").constData()) << backend << loneLow << 0;
+        QTest::newRow(row("only a NUL").constData()) << backend << QString(QChar(0)) << 0;
+        QTest::newRow(row("non-BMP letters").constData()) << backend << QStringLiteral("\U0001D400\U0001D401") << 0;
     }
 }
 

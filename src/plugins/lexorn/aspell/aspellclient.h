@@ -10,7 +10,7 @@ namespace Lexorn {
 class AspellClient : public Client
 {
     Q_OBJECT
-    Q_PLUGIN_METADATA(IID LexornClient_iid FILE "aspell.json")
+    Q_PLUGIN_METADATA(IID "orvel.lexorn.Client.Aspell" FILE "aspell.json")
     Q_INTERFACES(Lexorn::Client)
 public:
     explicit AspellClient(QObject *parent = nullptr);

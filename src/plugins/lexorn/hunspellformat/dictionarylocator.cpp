@@ -1,0 +1,60 @@
+#include "dictionarylocator.h"
+
+#include <QtCore/QDir>
+#include <QtCore/QFileInfo>
+#include <QtCore/QStandardPaths>
+
+namespace Lexorn {
+
+QString DictionaryLocator::Files::identity() const
+{
+    const QString aff = QFileInfo(affPath).canonicalFilePath();
+    const QString dic = QFileInfo(dicPath).canonicalFilePath();
+    if (aff.isEmpty() || dic.isEmpty())
+        return QString();
+    return aff + QLatin1Char('\n') + dic;
+}
+
+DictionaryLocator::DictionaryLocator(const QStringList &folders)
+    : m_folders(folders)
+{
+}
+
+QStringList DictionaryLocator::defaultFolders()
+{
+    QStringList folders;
+    folders.append(QStandardPaths::writableLocation(QStandardPaths::GenericDataLocation) + QStringLiteral("/hunspell"));
+    const QString dicPath = QString::fromLocal8Bit(qgetenv("DICPATH"));
+    folders.append(dicPath.split(QLatin1Char(':'), Qt::SkipEmptyParts));
+    folders.append(QStringLiteral("/usr/share/hunspell"));
+    folders.append(QStringLiteral("/usr/share/myspell"));
+    return folders;
+}
+
+QStringList DictionaryLocator::folders() const
+{
+    return m_folders;
+}
+
+QMap<QString, DictionaryLocator::Files> DictionaryLocator::dictionaries() const
+{
+    const QString affSuffix = QStringLiteral(".aff");
+    QMap<QString, Files> found;
+    for (const QString &folder : m_folders) {
+        const QDir dir(folder);
+        const QStringList affixFiles =
+            dir.entryList({QLatin1Char('*') + affSuffix}, QDir::Files | QDir::CaseSensitive, QDir::Name);
+        for (const QString &affName : affixFiles) {
+            const QString code = affName.chopped(affSuffix.size());
+            if (code.isEmpty() || found.contains(code))
+                continue;
+            const QString dicPath = dir.absoluteFilePath(code + QStringLiteral(".dic"));
+            if (!QFileInfo(dicPath).isFile())
+                continue;
+            found.insert(code, Files {dir.absoluteFilePath(affName), dicPath});
+        }
+    }
+    return found;
+}
+
+} // namespace Lexorn

@@ -1,0 +1,115 @@
+#include "personalstore.h"
+
+#include <QtCore/QStandardPaths>
+
+#include <algorithm>
+
+namespace Lexorn {
+
+namespace {
+
+constexpr QChar fieldSeparator = QLatin1Char('\t');
+
+bool isStorableField(const QString &text)
+{
+    return LockedLineFile::isStorable(text) && !text.contains(fieldSeparator);
+}
+
+} // namespace
+
+PersonalStore::PersonalStore(const QString &folder, const QString &code, LockedLineFile::Log log)
+    : m_wordFile(folder + QLatin1Char('/') + code + QStringLiteral(".dic"), log)
+    , m_replacementFile(folder + QLatin1Char('/') + code + QStringLiteral(".replacements"), log)
+{
+    reload();
+}
+
+QString PersonalStore::defaultFolder()
+{
+    return QStandardPaths::writableLocation(QStandardPaths::GenericDataLocation) + QStringLiteral("/lexorn/personal");
+}
+
+void PersonalStore::reload()
+{
+    QStringList lines;
+    if (m_wordFile.read(lines))
+        takeWords(lines);
+    lines.clear();
+    if (m_replacementFile.read(lines))
+        takeReplacements(lines);
+}
+
+const WordSet &PersonalStore::words() const
+{
+    return m_words;
+}
+
+bool PersonalStore::addWord(const QString &word)
+{
+    if (!isStorableField(word))
+        return false;
+    QStringList lines;
+    const bool updated = m_wordFile.update(
+        [&word](QStringList &current) {
+            if (current.contains(word))
+                return false;
+            current.append(word);
+            return true;
+        },
+        lines);
+    if (!updated)
+        return false;
+    takeWords(lines);
+    return true;
+}
+
+QString PersonalStore::replacement(const QString &bad) const
+{
+    return m_replacements.value(bad);
+}
+
+bool PersonalStore::storeReplacement(const QString &bad, const QString &good)
+{
+    if (!isStorableField(bad) || !isStorableField(good) || bad == good)
+        return false;
+    const QString prefix = bad + fieldSeparator;
+    const QString entry = prefix + good;
+    QStringList lines;
+    const bool updated = m_replacementFile.update(
+        [&prefix, &entry](QStringList &current) {
+            const auto isForBad = [&prefix](const QString &line) { return line.startsWith(prefix); };
+            if (std::count_if(current.cbegin(), current.cend(), isForBad) == 1 && current.contains(entry))
+                return false;
+            current.erase(std::remove_if(current.begin(), current.end(), isForBad), current.end());
+            current.append(entry);
+            return true;
+        },
+        lines);
+    if (!updated)
+        return false;
+    takeReplacements(lines);
+    return true;
+}
+
+void PersonalStore::takeWords(const QStringList &lines)
+{
+    m_words = WordSet();
+    for (const QString &line : lines) {
+        if (!line.contains(fieldSeparator))
+            m_words.insert(line);
+    }
+}
+
+void PersonalStore::takeReplacements(const QStringList &lines)
+{
+    m_replacements.clear();
+    for (const QString &line : lines) {
+        const int separator = line.indexOf(fieldSeparator);
+        const QString bad = line.left(separator);
+        const QString good = line.mid(separator + 1);
+        if (separator > 0 && !good.isEmpty() && !good.contains(fieldSeparator))
+            m_replacements.insert(bad, good);
+    }
+}
+
+} // namespace Lexorn

@@ -1,0 +1,47 @@
+#ifndef LEXORN_PERSONALSTORE_H
+#define LEXORN_PERSONALSTORE_H
+
+#include "lockedlinefile.h"
+#include "wordset.h"
+
+#include <QtCore/QHash>
+
+namespace Lexorn {
+
+// The user's own words and remembered replacements for one dictionary code,
+// kept in "<code>.dic" (one word a line) and "<code>.replacements" (the
+// misspelling, a tab, its replacement) in a folder of their own. Every change
+// merges with what other processes wrote in the meantime.
+class PersonalStore
+{
+public:
+    PersonalStore(const QString &folder, const QString &code, LockedLineFile::Log log);
+
+    // The per-user folder of personal word lists.
+    static QString defaultFolder();
+
+    // Reads both files again.
+    void reload();
+
+    const WordSet &words() const;
+    // False when @p word cannot be stored (empty, control characters, tab,
+    // unpaired surrogates) or the list cannot be written.
+    bool addWord(const QString &word);
+
+    // The replacement last stored for @p bad, or empty.
+    QString replacement(const QString &bad) const;
+    bool storeReplacement(const QString &bad, const QString &good);
+
+private:
+    void takeWords(const QStringList &lines);
+    void takeReplacements(const QStringList &lines);
+
+    LockedLineFile m_wordFile;
+    LockedLineFile m_replacementFile;
+    WordSet m_words;
+    QHash<QString, QString> m_replacements;
+};
+
+} // namespace Lexorn
+
+#endif

@@ -1,0 +1,210 @@
+#include "lockedlinefile.h"
+
+#include <lexorntest.h>
+
+#include <QtCore/QFile>
+#include <QtCore/QLockFile>
+#include <QtCore/QRegularExpression>
+#include <QtCore/QTemporaryDir>
+
+using Lexorn::LockedLineFile;
+
+Q_LOGGING_CATEGORY(TEST_LOG, "tavik.lexorn.test", QtInfoMsg)
+
+namespace {
+
+QByteArray contentOf(const QString &path)
+{
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+void writeFile(const QString &path, const QByteArray &content)
+{
+    QFile file(path);
+    QVERIFY(file.open(QIODevice::WriteOnly));
+    QCOMPARE(file.write(content), qint64(content.size()));
+}
+
+bool appendLine(LockedLineFile &file, const QString &line, QStringList &lines)
+{
+    return file.update(
+        [&line](QStringList &current) {
+            current.append(line);
+            return true;
+        },
+        lines);
+}
+
+} // namespace
+
+class tst_LockedLineFile : public QObject
+{
+    Q_OBJECT
+
+private Q_SLOTS:
+    void init();
+
+    void readsLines_data();
+    void readsLines();
+    void unreadableLinesSurviveAWrite();
+    void createsTheFileAndItsFolder();
+    void unchangedLinesAreNotWritten();
+    void unreadableFileIsNotOverwritten();
+    void staleLockOfADeadProcessIsTakenOver();
+    void heldLockMakesTheUpdateFail();
+    void storable_data();
+    void storable();
+
+private:
+    QScopedPointer<QTemporaryDir> m_dir;
+    QString m_path;
+};
+
+void tst_LockedLineFile::init()
+{
+    m_dir.reset(new QTemporaryDir);
+    m_path = m_dir->filePath(QStringLiteral("words.dic"));
+}
+
+void tst_LockedLineFile::readsLines_data()
+{
+    QTest::addColumn<QByteArray>("content");
+    QTest::addColumn<QStringList>("lines");
+    QTest::addColumn<bool>("warns");
+
+    const QStringList two = {QStringLiteral("alpha"), QStringLiteral("beta")};
+    QTest::newRow("newline at the end") << QByteArray("alpha\nbeta\n") << two << false;
+    QTest::newRow("no newline at the end") << QByteArray("alpha\nbeta") << two << false;
+    QTest::newRow("CRLF") << QByteArray("alpha\r\nbeta\r\n") << two << false;
+    QTest::newRow("byte order mark") << (QByteArray("\xef\xbb\xbf") + "alpha\nbeta\n") << two << false;
+    QTest::newRow("blank lines") << QByteArray("\nalpha\n\n\r\nbeta\n") << two << false;
+    QTest::newRow("non-ASCII") << QByteArray("caf\xc3\xa9\n\xf0\x9d\x90\x80\n")
+                               << QStringList({QStringLiteral("café"), QStringLiteral("\U0001D400")}) << false;
+    QTest::newRow("tab kept") << QByteArray("bad\tgood\n") << QStringList {QStringLiteral("bad\tgood")} << false;
+    QTest::newRow("invalid UTF-8") << QByteArray("alpha\ncaf\xe9\nbeta\n") << two << true;
+    QTest::newRow("truncated sequence") << QByteArray("alpha\nbeta\ncaf\xc3") << two << true;
+    QTest::newRow("encoded surrogate") << QByteArray("alpha\n\xed\xa0\x80x\nbeta\n") << two << true;
+    QTest::newRow("overlong") << QByteArray("alpha\n\xc0\xafx\nbeta\n") << two << true;
+    QTest::newRow("NUL") << QByteArray("alpha\nnul\0inside\nbeta\n", 22) << two << true;
+    QTest::newRow("control character") << QByteArray("alpha\nbell\x07\nbeta\n") << two << true;
+    QTest::newRow("empty file") << QByteArray() << QStringList() << false;
+}
+
+void tst_LockedLineFile::readsLines()
+{
+    QFETCH(QByteArray, content);
+    QFETCH(QStringList, lines);
+    QFETCH(bool, warns);
+    writeFile(m_path, content);
+    if (warns)
+        QTest::ignoreMessage(QtWarningMsg, QRegularExpression(QStringLiteral("^Skipped unreadable lines in .* 1$")));
+    QStringList read;
+    QVERIFY(LockedLineFile(m_path, TEST_LOG).read(read));
+    QCOMPARE(read, lines);
+}
+
+void tst_LockedLineFile::unreadableLinesSurviveAWrite()
+{
+    const QByteArray garbage[] = {QByteArray("caf\xe9"), QByteArray("nul\0inside", 10), QByteArray("bell\x07")};
+    QByteArray content = "alpha\n";
+    for (const QByteArray &line : garbage)
+        content += line + '\n';
+    content += "beta\n";
+    writeFile(m_path, content);
+
+    LockedLineFile file(m_path, TEST_LOG);
+    QStringList lines;
+    QVERIFY(appendLine(file, QStringLiteral("gamma"), lines));
+    QCOMPARE(lines, QStringList({QStringLiteral("alpha"), QStringLiteral("beta"), QStringLiteral("gamma")}));
+
+    const QByteArray written = contentOf(m_path);
+    for (const QByteArray &line : garbage)
+        QVERIFY2(written.contains('\n' + line + '\n') || written.startsWith(line + '\n'), line.toHex().constData());
+    QVERIFY(written.endsWith("alpha\nbeta\ngamma\n"));
+    QTest::ignoreMessage(QtWarningMsg, QRegularExpression(QStringLiteral("^Skipped unreadable lines in .* 3$")));
+    QVERIFY(file.read(lines));
+    QCOMPARE(lines.size(), 3);
+}
+
+void tst_LockedLineFile::createsTheFileAndItsFolder()
+{
+    const QString path = m_dir->filePath(QStringLiteral("a/b/list.dic"));
+    LockedLineFile file(path, TEST_LOG);
+    QStringList lines;
+    QVERIFY(file.read(lines));
+    QVERIFY(lines.isEmpty());
+    QVERIFY(appendLine(file, QStringLiteral("straße"), lines));
+    QCOMPARE(contentOf(path), QStringLiteral("straße\n").toUtf8());
+    QVERIFY(!QFile::exists(path + QStringLiteral(".lock")));
+}
+
+void tst_LockedLineFile::unchangedLinesAreNotWritten()
+{
+    writeFile(m_path, "alpha\r\n");
+    LockedLineFile file(m_path, TEST_LOG);
+    QStringList lines;
+    QVERIFY(file.update([](QStringList &) { return false; }, lines));
+    QCOMPARE(lines, QStringList {QStringLiteral("alpha")});
+    QCOMPARE(contentOf(m_path), QByteArray("alpha\r\n"));
+}
+
+void tst_LockedLineFile::unreadableFileIsNotOverwritten()
+{
+    // A folder where the file should be cannot be read as a file.
+    QVERIFY(QDir().mkpath(m_path));
+    LockedLineFile file(m_path, TEST_LOG);
+    QStringList lines;
+    QTest::ignoreMessage(QtWarningMsg, QRegularExpression(QStringLiteral("^Cannot read ")));
+    QVERIFY(!file.read(lines));
+    QTest::ignoreMessage(QtWarningMsg, QRegularExpression(QStringLiteral("^Cannot read ")));
+    QVERIFY(!appendLine(file, QStringLiteral("alpha"), lines));
+    QVERIFY(QFileInfo(m_path).isDir());
+}
+
+void tst_LockedLineFile::staleLockOfADeadProcessIsTakenOver()
+{
+    // What a crashed writer leaves behind: its PID, name and host name.
+    writeFile(m_path + QStringLiteral(".lock"), "999999999\nwriter\n" + QSysInfo::machineHostName().toUtf8() + '\n');
+    LockedLineFile file(m_path, TEST_LOG);
+    QStringList lines;
+    QVERIFY(appendLine(file, QStringLiteral("alpha"), lines));
+    QCOMPARE(contentOf(m_path), QByteArray("alpha\n"));
+}
+
+void tst_LockedLineFile::heldLockMakesTheUpdateFail()
+{
+    QLockFile holder(m_path + QStringLiteral(".lock"));
+    QVERIFY(holder.tryLock(0));
+    LockedLineFile file(m_path, TEST_LOG);
+    QStringList lines;
+    QTest::ignoreMessage(QtWarningMsg, QRegularExpression(QStringLiteral("^Cannot lock ")));
+    QVERIFY(!appendLine(file, QStringLiteral("alpha"), lines));
+    QVERIFY(!QFile::exists(m_path));
+}
+
+void tst_LockedLineFile::storable_data()
+{
+    QTest::addColumn<QString>("line");
+    QTest::addColumn<bool>("storable");
+    QTest::newRow("word") << QStringLiteral("word") << true;
+    QTest::newRow("tab") << QStringLiteral("bad\tgood") << true;
+    QTest::newRow("surrogate pair") << QStringLiteral("\U0001D400") << true;
+    QTest::newRow("empty") << QString() << false;
+    QTest::newRow("newline") << QStringLiteral("two\nlines") << false;
+    QTest::newRow("carriage return") << QStringLiteral("word\r") << false;
+    QTest::newRow("NUL") << (QStringLiteral("a") + QChar(0)) << false;
+    QTest::newRow("DEL") << QStringLiteral("a\x7f") << false;
+    QTest::newRow("lone high surrogate") << (QStringLiteral("a") + QChar(0xD800)) << false;
+    QTest::newRow("lone low surrogate") << (QChar(0xDC00) + QStringLiteral("a")) << false;
+}
+
+void tst_LockedLineFile::storable()
+{
+    QFETCH(QString, line);
+    QFETCH(bool, storable);
+    QCOMPARE(LockedLineFile::isStorable(line), storable);
+}
+
+LEXORN_TEST_MAIN(tst_LockedLineFile)
+#include "tst_lockedlinefile.moc"
