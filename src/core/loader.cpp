@@ -12,6 +12,8 @@
 #include <QtCore/QLocale>
 #include <QtCore/QPluginLoader>
 
+#include <algorithm>
+
 namespace Lexorn {
 
 namespace {
@@ -200,9 +202,14 @@ SpellerPlugin *Loader::createSpeller(const QString &language, const QString &cli
 
 QSharedPointer<SpellerPlugin> Loader::cachedSpeller(const QString &language)
 {
+    if (const QSharedPointer<SpellerPlugin> cached = d->spellerCache.value(language))
+        return cached;
+    // Looked up again afterwards: a slot of loadingDictionaryFailed may have
+    // used the cache meanwhile, which can rehash it.
+    QSharedPointer<SpellerPlugin> created(createSpeller(language, QString()));
     QSharedPointer<SpellerPlugin> &entry = d->spellerCache[language];
     if (!entry)
-        entry.reset(createSpeller(language, QString()));
+        entry = created;
     return entry;
 }
 

@@ -1,8 +1,8 @@
 #include "settingsimpl.h"
 
 #include "loader.h"
+#include "settings.h"
 
-#include <QtCore/QLocale>
 #include <QtCore/QMap>
 #include <QtCore/QSettings>
 
@@ -11,21 +11,6 @@
 namespace Lexorn {
 
 namespace {
-
-QString defaultLanguageSetting()
-{
-    return QLocale::system().name();
-}
-
-QStringList builtInIgnoreList()
-{
-    return {
-        QStringLiteral("Lexorn"),  QStringLiteral("Qt"),        QStringLiteral("QML"),     QStringLiteral("Hunspell"),
-        QStringLiteral("Nuspell"), QStringLiteral("Aspell"),    QStringLiteral("OpenSSL"), QStringLiteral("SQLite"),
-        QStringLiteral("libxml"),  QStringLiteral("Android"),   QStringLiteral("Linux"),   QStringLiteral("Debian"),
-        QStringLiteral("GitHub"),  QStringLiteral("Wikipedia"), QStringLiteral("YouTube"),
-    };
-}
 
 QSettings openStorage()
 {
@@ -91,16 +76,21 @@ void SettingsImpl::restore()
 {
     QSettings storage = openStorage();
     d->defaultClient = storage.value(QStringLiteral("defaultClient"), QString()).toString();
-    d->defaultLanguage = storage.value(QStringLiteral("defaultLanguage"), defaultLanguageSetting()).toString();
-    d->preferredLanguages = storage.value(QStringLiteral("preferredLanguages"), QStringList()).toStringList();
-    d->checkUppercase = storage.value(QStringLiteral("checkUppercase"), true).toBool();
-    d->skipRunTogether = storage.value(QStringLiteral("skipRunTogether"), true).toBool();
-    d->backgroundCheckerEnabled = storage.value(QStringLiteral("backgroundCheckerEnabled"), true).toBool();
-    d->checkerEnabledByDefault = storage.value(QStringLiteral("checkerEnabledByDefault"), false).toBool();
+    d->defaultLanguage =
+        storage.value(QStringLiteral("defaultLanguage"), Settings::defaultDefaultLanguage()).toString();
+    d->preferredLanguages =
+        storage.value(QStringLiteral("preferredLanguages"), Settings::defaultPreferredLanguages()).toStringList();
+    d->checkUppercase = storage.value(QStringLiteral("checkUppercase"), !Settings::defaultSkipUppercase()).toBool();
+    d->skipRunTogether = storage.value(QStringLiteral("skipRunTogether"), Settings::defauktSkipRunTogether()).toBool();
+    d->backgroundCheckerEnabled =
+        storage.value(QStringLiteral("backgroundCheckerEnabled"), Settings::defaultBackgroundCheckerEnabled()).toBool();
+    d->checkerEnabledByDefault =
+        storage.value(QStringLiteral("checkerEnabledByDefault"), Settings::defaultCheckerEnabledByDefault()).toBool();
     d->disablePercentageWordError = storage.value(QStringLiteral("Lexorn_AsYouTypeDisablePercentage"), 90).toInt();
     d->disableWordErrorCount = storage.value(QStringLiteral("Lexorn_AsYouTypeDisableWordCount"), 100).toInt();
-    d->autodetectLanguage = storage.value(QStringLiteral("autodetectLanguage"), true).toBool();
-    replaceIgnoreList(storage.value(ignoreKey(d->defaultLanguage), builtInIgnoreList()).toStringList());
+    d->autodetectLanguage =
+        storage.value(QStringLiteral("autodetectLanguage"), Settings::defaultAutodetectLanguage()).toBool();
+    replaceIgnoreList(storage.value(ignoreKey(d->defaultLanguage), Settings::defaultIgnoreList()).toStringList());
 }
 
 void SettingsImpl::save()

@@ -1,0 +1,227 @@
+#include "settings.h"
+
+#include "dictionarymodel_p.h"
+#include "loader.h"
+#include "settingsimpl.h"
+
+#include <QtCore/QLocale>
+
+namespace Lexorn {
+
+class SettingsPrivate
+{
+public:
+    SettingsImpl *store() const
+    {
+        return loader->settings();
+    }
+
+    Loader *loader = nullptr;
+    DictionaryModel *dictionaryModel = nullptr;
+};
+
+Settings::Settings(QObject *parent)
+    : QObject(parent)
+    , d(new SettingsPrivate)
+{
+    d->loader = Loader::openLoader();
+}
+
+Settings::~Settings() = default;
+
+bool Settings::skipUppercase() const
+{
+    return !d->store()->checkUppercase();
+}
+
+void Settings::setSkipUppercase(bool skip)
+{
+    if (d->store()->setCheckUppercase(!skip)) {
+        Q_EMIT skipUppercaseChanged();
+        Q_EMIT modifiedChanged();
+    }
+}
+
+bool Settings::autodetectLanguage() const
+{
+    return d->store()->autodetectLanguage();
+}
+
+void Settings::setAutodetectLanguage(bool detect)
+{
+    if (d->store()->setAutodetectLanguage(detect)) {
+        Q_EMIT autodetectLanguageChanged();
+        Q_EMIT modifiedChanged();
+    }
+}
+
+bool Settings::backgroundCheckerEnabled() const
+{
+    return d->store()->backgroundCheckerEnabled();
+}
+
+void Settings::setBackgroundCheckerEnabled(bool enable)
+{
+    if (d->store()->setBackgroundCheckerEnabled(enable)) {
+        Q_EMIT backgroundCheckerEnabledChanged();
+        Q_EMIT modifiedChanged();
+    }
+}
+
+bool Settings::checkerEnabledByDefault() const
+{
+    return d->store()->checkerEnabledByDefault();
+}
+
+void Settings::setCheckerEnabledByDefault(bool enable)
+{
+    if (d->store()->setCheckerEnabledByDefault(enable)) {
+        Q_EMIT checkerEnabledByDefaultChanged();
+        Q_EMIT modifiedChanged();
+    }
+}
+
+bool Settings::skipRunTogether() const
+{
+    return d->store()->skipRunTogether();
+}
+
+void Settings::setSkipRunTogether(bool skip)
+{
+    if (d->store()->setSkipRunTogether(skip)) {
+        Q_EMIT skipRunTogetherChanged();
+        Q_EMIT modifiedChanged();
+    }
+}
+
+QStringList Settings::currentIgnoreList() const
+{
+    return d->store()->currentIgnoreList();
+}
+
+void Settings::setCurrentIgnoreList(const QStringList &ignores)
+{
+    // Compared with the stored list, which is sorted: input in another order
+    // is a change, and storing it sorts it.
+    if (ignores == d->store()->currentIgnoreList())
+        return;
+    d->store()->setCurrentIgnoreList(ignores);
+    Q_EMIT currentIgnoreListChanged();
+    Q_EMIT modifiedChanged();
+}
+
+QStringList Settings::preferredLanguages() const
+{
+    return d->store()->preferredLanguages();
+}
+
+void Settings::setPreferredLanguages(const QStringList &lang)
+{
+    if (d->store()->setPreferredLanguages(lang)) {
+        Q_EMIT modifiedChanged();
+        Q_EMIT preferredLanguagesChanged();
+    }
+}
+
+QString Settings::defaultLanguage() const
+{
+    return d->store()->defaultLanguage();
+}
+
+void Settings::setDefaultLanguage(const QString &lang)
+{
+    if (lang == d->store()->defaultLanguage())
+        return;
+    // The store refuses codes no backend serves; the signals still go out so
+    // that bound views read the value back, and the model follows the request.
+    d->store()->setDefaultLanguage(lang);
+    Q_EMIT defaultLanguageChanged();
+    Q_EMIT modifiedChanged();
+    if (d->dictionaryModel)
+        d->dictionaryModel->setDefaultLanguage(lang);
+}
+
+QString Settings::defaultClient() const
+{
+    return d->store()->defaultClient();
+}
+
+void Settings::setDefaultClient(const QString &client)
+{
+    if (d->store()->setDefaultClient(client)) {
+        Q_EMIT defaultClientChanged();
+        Q_EMIT modifiedChanged();
+    }
+}
+
+QStringList Settings::clients() const
+{
+    return d->loader->clients();
+}
+
+QAbstractListModel *Settings::dictionaryModel()
+{
+    if (!d->dictionaryModel) {
+        d->dictionaryModel = new DictionaryModel(this);
+        d->dictionaryModel->setDefaultLanguage(d->store()->defaultLanguage());
+    }
+    return d->dictionaryModel;
+}
+
+bool Settings::modified() const
+{
+    return d->store()->modified();
+}
+
+void Settings::save()
+{
+    d->store()->save();
+    Q_EMIT modifiedChanged();
+}
+
+bool Settings::defaultSkipUppercase()
+{
+    return false;
+}
+
+bool Settings::defaultAutodetectLanguage()
+{
+    return true;
+}
+
+bool Settings::defaultBackgroundCheckerEnabled()
+{
+    return true;
+}
+
+bool Settings::defaultCheckerEnabledByDefault()
+{
+    return false;
+}
+
+bool Settings::defauktSkipRunTogether()
+{
+    return true;
+}
+
+QString Settings::defaultDefaultLanguage()
+{
+    return QLocale::system().name();
+}
+
+QStringList Settings::defaultPreferredLanguages()
+{
+    return QStringList();
+}
+
+QStringList Settings::defaultIgnoreList()
+{
+    return {
+        QStringLiteral("Lexorn"),  QStringLiteral("Qt"),        QStringLiteral("QML"),     QStringLiteral("Hunspell"),
+        QStringLiteral("Nuspell"), QStringLiteral("Aspell"),    QStringLiteral("OpenSSL"), QStringLiteral("SQLite"),
+        QStringLiteral("libxml"),  QStringLiteral("Android"),   QStringLiteral("Linux"),   QStringLiteral("Debian"),
+        QStringLiteral("GitHub"),  QStringLiteral("Wikipedia"), QStringLiteral("YouTube"),
+    };
+}
+
+} // namespace Lexorn

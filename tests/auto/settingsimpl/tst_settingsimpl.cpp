@@ -1,0 +1,444 @@
+#include "lexorntest.h"
+
+#include <LexornCore/loader.h>
+#include <LexornCore/settings.h>
+#include <LexornCore/settingsimpl.h>
+
+#include <QtCore/QFile>
+#include <QtCore/QLocale>
+#include <QtCore/QSettings>
+#include <QtTest/QSignalSpy>
+
+#include <algorithm>
+
+using Lexorn::Loader;
+using Lexorn::SettingsImpl;
+
+namespace {
+
+QSettings storage()
+{
+    return QSettings(QStringLiteral("Orvel"), QStringLiteral("Lexorn"));
+}
+
+SettingsImpl *store()
+{
+    return Loader::openLoader()->settings();
+}
+
+// The store keeps the settings object's built-in list, in QString order.
+QStringList sortedBuiltInIgnoreList()
+{
+    QStringList words = Lexorn::Settings::defaultIgnoreList();
+    std::sort(words.begin(), words.end());
+    return words;
+}
+
+// The options the store reads and writes as plain values, by key.
+QVariant option(const QString &key)
+{
+    SettingsImpl *settings = store();
+    if (key == QLatin1String("defaultClient"))
+        return settings->defaultClient();
+    if (key == QLatin1String("defaultLanguage"))
+        return settings->defaultLanguage();
+    if (key == QLatin1String("preferredLanguages"))
+        return settings->preferredLanguages();
+    if (key == QLatin1String("checkUppercase"))
+        return settings->checkUppercase();
+    if (key == QLatin1String("skipRunTogether"))
+        return settings->skipRunTogether();
+    if (key == QLatin1String("backgroundCheckerEnabled"))
+        return settings->backgroundCheckerEnabled();
+    if (key == QLatin1String("checkerEnabledByDefault"))
+        return settings->checkerEnabledByDefault();
+    if (key == QLatin1String("autodetectLanguage"))
+        return settings->autodetectLanguage();
+    if (key == QLatin1String("Lexorn_AsYouTypeDisablePercentage"))
+        return settings->disablePercentageWordError();
+    if (key == QLatin1String("Lexorn_AsYouTypeDisableWordCount"))
+        return settings->disableWordErrorCount();
+    qFatal("no option %s", qPrintable(key));
+}
+
+bool setOption(const QString &key, const QVariant &value)
+{
+    SettingsImpl *settings = store();
+    if (key == QLatin1String("preferredLanguages"))
+        return settings->setPreferredLanguages(value.toStringList());
+    if (key == QLatin1String("checkUppercase"))
+        return settings->setCheckUppercase(value.toBool());
+    if (key == QLatin1String("skipRunTogether"))
+        return settings->setSkipRunTogether(value.toBool());
+    if (key == QLatin1String("backgroundCheckerEnabled"))
+        return settings->setBackgroundCheckerEnabled(value.toBool());
+    if (key == QLatin1String("checkerEnabledByDefault"))
+        return settings->setCheckerEnabledByDefault(value.toBool());
+    if (key == QLatin1String("autodetectLanguage"))
+        return settings->setAutodetectLanguage(value.toBool());
+    qFatal("no setter for %s", qPrintable(key));
+}
+
+} // namespace
+
+class SettingsImplTest : public QObject
+{
+    Q_OBJECT
+
+private Q_SLOTS:
+    // Runs first, while nothing has been stored yet.
+    void freshDefaults()
+    {
+        SettingsImpl *settings = store();
+        QVERIFY(settings->checkUppercase());
+        QVERIFY(settings->skipRunTogether());
+        QVERIFY(settings->backgroundCheckerEnabled());
+        QVERIFY(settings->autodetectLanguage());
+        QVERIFY(!settings->checkerEnabledByDefault());
+        QCOMPARE(settings->disablePercentageWordError(), 90);
+        QCOMPARE(settings->disableWordErrorCount(), 100);
+        QCOMPARE(settings->defaultLanguage(), QLocale::system().name());
+        QCOMPARE(settings->defaultClient(), QString());
+        QCOMPARE(settings->preferredLanguages(), QStringList());
+        QCOMPARE(Lexorn::Settings::defaultIgnoreList().size(), 15);
+        QCOMPARE(settings->currentIgnoreList(), sortedBuiltInIgnoreList());
+        QVERIFY(!settings->modified());
+        // Reading is all the Loader did: nothing was written.
+        QVERIFY(!QFile::exists(storage().fileName()));
+    }
+
+    void init()
+    {
+        QSettings stored = storage();
+        stored.clear();
+        stored.sync();
+        store()->restore();
+        store()->setModified(false);
+    }
+
+    void storedValuesRead_data()
+    {
+        QTest::addColumn<QString>("key");
+        QTest::addColumn<QVariant>("stored");
+        QTest::addColumn<QVariant>("read");
+
+        QTest::newRow("client") << "defaultClient" << QVariant(QStringLiteral("Test"))
+                                << QVariant(QStringLiteral("Test"));
+        QTest::newRow("language, even one nobody serves")
+            << "defaultLanguage" << QVariant(QStringLiteral("it_IT")) << QVariant(QStringLiteral("it_IT"));
+        QTest::newRow("preferred languages")
+            << "preferredLanguages" << QVariant(QStringList {QStringLiteral("fr_FR"), QStringLiteral("de_DE")})
+            << QVariant(QStringList {QStringLiteral("fr_FR"), QStringLiteral("de_DE")});
+        QTest::newRow("one preferred language stored as a string")
+            << "preferredLanguages" << QVariant(QStringLiteral("de_DE"))
+            << QVariant(QStringList {QStringLiteral("de_DE")});
+        QTest::newRow("upper case") << "checkUppercase" << QVariant(false) << QVariant(false);
+        QTest::newRow("upper case stored as text")
+            << "checkUppercase" << QVariant(QStringLiteral("false")) << QVariant(false);
+        QTest::newRow("run-together") << "skipRunTogether" << QVariant(false) << QVariant(false);
+        QTest::newRow("background checker") << "backgroundCheckerEnabled" << QVariant(false) << QVariant(false);
+        QTest::newRow("checker by default") << "checkerEnabledByDefault" << QVariant(true) << QVariant(true);
+        QTest::newRow("autodetection") << "autodetectLanguage" << QVariant(false) << QVariant(false);
+        QTest::newRow("percentage") << "Lexorn_AsYouTypeDisablePercentage" << QVariant(40) << QVariant(40);
+        QTest::newRow("percentage stored as a number in text")
+            << "Lexorn_AsYouTypeDisablePercentage" << QVariant(QStringLiteral("55")) << QVariant(55);
+        QTest::newRow("percentage not a number")
+            << "Lexorn_AsYouTypeDisablePercentage" << QVariant(QStringLiteral("many")) << QVariant(0);
+        QTest::newRow("word count") << "Lexorn_AsYouTypeDisableWordCount" << QVariant(7) << QVariant(7);
+    }
+
+    void storedValuesRead()
+    {
+        QFETCH(QString, key);
+        QFETCH(QVariant, stored);
+        QFETCH(QVariant, read);
+
+        storage().setValue(key, stored);
+        store()->restore();
+        QCOMPARE(option(key), read);
+        QVERIFY(!store()->modified());
+    }
+
+    void corruptStorageGivesDefaults()
+    {
+        {
+            QFile file(storage().fileName());
+            QVERIFY(file.open(QIODevice::WriteOnly));
+            file.write(QByteArray("\x00\xff\xfe[[[broken\n\x01\x02\x03 no key here\n]]]\n", 34));
+        }
+        store()->setCheckUppercase(false);
+        store()->restore();
+        QVERIFY(store()->checkUppercase());
+        QCOMPARE(store()->disablePercentageWordError(), 90);
+        QCOMPARE(store()->defaultLanguage(), QLocale::system().name());
+        QCOMPARE(store()->currentIgnoreList(), sortedBuiltInIgnoreList());
+
+        // Saving replaces the broken file with a readable one.
+        store()->setCheckUppercase(false);
+        store()->save();
+        QCOMPARE(storage().value(QStringLiteral("checkUppercase")), QVariant(false));
+    }
+
+    void saveAndRestoreRoundTrip()
+    {
+        SettingsImpl *settings = store();
+        QVERIFY(settings->setDefaultLanguage(QStringLiteral("de_DE")));
+        QVERIFY(settings->setDefaultClient(QStringLiteral("Test")));
+        QVERIFY(settings->setPreferredLanguages({QStringLiteral("fr_FR"), QStringLiteral("en_US")}));
+        QVERIFY(settings->setCheckUppercase(false));
+        QVERIFY(settings->setSkipRunTogether(false));
+        QVERIFY(settings->setBackgroundCheckerEnabled(false));
+        QVERIFY(settings->setCheckerEnabledByDefault(true));
+        QVERIFY(settings->setAutodetectLanguage(false));
+        QVERIFY(settings->setCurrentIgnoreList({QStringLiteral("zebra"), QStringLiteral("Apfel")}));
+        QVERIFY(settings->modified());
+        settings->save();
+        QVERIFY(!settings->modified());
+
+        QSettings stored = storage();
+        QCOMPARE(stored.value(QStringLiteral("defaultLanguage")).toString(), QStringLiteral("de_DE"));
+        QCOMPARE(stored.value(QStringLiteral("defaultClient")).toString(), QStringLiteral("Test"));
+        QCOMPARE(stored.value(QStringLiteral("preferredLanguages")).toStringList(),
+                 QStringList({QStringLiteral("fr_FR"), QStringLiteral("en_US")}));
+        QCOMPARE(stored.value(QStringLiteral("checkUppercase")).toBool(), false);
+        QCOMPARE(stored.value(QStringLiteral("skipRunTogether")).toBool(), false);
+        QCOMPARE(stored.value(QStringLiteral("backgroundCheckerEnabled")).toBool(), false);
+        QCOMPARE(stored.value(QStringLiteral("checkerEnabledByDefault")).toBool(), true);
+        QCOMPARE(stored.value(QStringLiteral("autodetectLanguage")).toBool(), false);
+        QCOMPARE(stored.value(QStringLiteral("ignore_de_DE")).toStringList(),
+                 QStringList({QStringLiteral("Apfel"), QStringLiteral("zebra")}));
+        // The thresholds are only ever read.
+        QVERIFY(!stored.contains(QStringLiteral("Lexorn_AsYouTypeDisablePercentage")));
+        QVERIFY(!stored.contains(QStringLiteral("Lexorn_AsYouTypeDisableWordCount")));
+
+        // Unsaved changes are undone by reading again; the flag is left alone.
+        QVERIFY(settings->setCheckUppercase(true));
+        QVERIFY(settings->setPreferredLanguages({}));
+        QVERIFY(settings->setCurrentIgnoreList({QStringLiteral("other")}));
+        settings->restore();
+        QVERIFY(settings->modified());
+        QVERIFY(!settings->checkUppercase());
+        QCOMPARE(settings->preferredLanguages(), QStringList({QStringLiteral("fr_FR"), QStringLiteral("en_US")}));
+        QCOMPARE(settings->currentIgnoreList(), QStringList({QStringLiteral("Apfel"), QStringLiteral("zebra")}));
+        QCOMPARE(settings->defaultLanguage(), QStringLiteral("de_DE"));
+        QCOMPARE(settings->defaultClient(), QStringLiteral("Test"));
+    }
+
+    void restoreReadsTheIgnoreListOfTheStoredLanguage()
+    {
+        QSettings stored = storage();
+        stored.setValue(QStringLiteral("defaultLanguage"), QStringLiteral("fr_FR"));
+        stored.setValue(QStringLiteral("ignore_fr_FR"), QStringList {QStringLiteral("mot"), QStringLiteral("autre")});
+        stored.setValue(QStringLiteral("ignore_de_DE"), QStringList {QStringLiteral("Wort")});
+        stored.sync();
+        store()->restore();
+        QCOMPARE(store()->currentIgnoreList(), QStringList({QStringLiteral("autre"), QStringLiteral("mot")}));
+    }
+
+    void changeResults_data()
+    {
+        QTest::addColumn<QString>("key");
+        QTest::addColumn<QVariant>("other");
+
+        QTest::newRow("upper case") << "checkUppercase" << QVariant(false);
+        QTest::newRow("run-together") << "skipRunTogether" << QVariant(false);
+        QTest::newRow("background checker") << "backgroundCheckerEnabled" << QVariant(false);
+        QTest::newRow("checker by default") << "checkerEnabledByDefault" << QVariant(true);
+        QTest::newRow("autodetection") << "autodetectLanguage" << QVariant(false);
+        QTest::newRow("preferred languages")
+            << "preferredLanguages" << QVariant(QStringList {QStringLiteral("de_DE"), QStringLiteral("fr_FR")});
+    }
+
+    void changeResults()
+    {
+        QFETCH(QString, key);
+        QFETCH(QVariant, other);
+
+        QSignalSpy notified(Loader::openLoader(), &Loader::configurationChanged);
+        const QVariant current = option(key);
+        QVERIFY(!setOption(key, current));
+        QVERIFY(!store()->modified());
+
+        QVERIFY(setOption(key, other));
+        QCOMPARE(option(key), other);
+        QVERIFY(store()->modified());
+
+        store()->setModified(false);
+        QVERIFY(!setOption(key, other));
+        QVERIFY(!store()->modified());
+        // Only a new default language or client is announced.
+        QCOMPARE(notified.count(), 0);
+    }
+
+    void preferredLanguagesInAnotherOrderAreAChange()
+    {
+        SettingsImpl *settings = store();
+        QVERIFY(settings->setPreferredLanguages({QStringLiteral("de_DE"), QStringLiteral("fr_FR")}));
+        QVERIFY(settings->setPreferredLanguages({QStringLiteral("fr_FR"), QStringLiteral("de_DE")}));
+        QCOMPARE(settings->preferredLanguages(), QStringList({QStringLiteral("fr_FR"), QStringLiteral("de_DE")}));
+    }
+
+    void defaultLanguageMustBeServed_data()
+    {
+        QTest::addColumn<QString>("language");
+        QTest::addColumn<bool>("accepted");
+
+        QTest::newRow("served") << "fr_FR" << true;
+        QTest::newRow("not served") << "it_IT" << false;
+        QTest::newRow("served, other case") << "fr_fr" << false;
+        QTest::newRow("empty") << "" << false;
+    }
+
+    void defaultLanguageMustBeServed()
+    {
+        QFETCH(QString, language);
+        QFETCH(bool, accepted);
+
+        SettingsImpl *settings = store();
+        QVERIFY(settings->setDefaultLanguage(QStringLiteral("de_DE")));
+        settings->setModified(false);
+        QSignalSpy notified(Loader::openLoader(), &Loader::configurationChanged);
+
+        QCOMPARE(settings->setDefaultLanguage(language), accepted);
+        QCOMPARE(settings->defaultLanguage(), accepted ? language : QStringLiteral("de_DE"));
+        QCOMPARE(settings->modified(), accepted);
+        QCOMPARE(notified.count(), accepted ? 1 : 0);
+
+        // The current language again is no change.
+        settings->setModified(false);
+        QVERIFY(!settings->setDefaultLanguage(settings->defaultLanguage()));
+        QVERIFY(!settings->modified());
+        QCOMPARE(notified.count(), accepted ? 1 : 0);
+    }
+
+    void defaultClientMustBeLoaded_data()
+    {
+        QTest::addColumn<QString>("client");
+        QTest::addColumn<bool>("accepted");
+
+        QTest::newRow("loaded") << "Test" << true;
+        QTest::newRow("unknown") << "Nope" << false;
+        QTest::newRow("other case") << "test" << false;
+        QTest::newRow("empty") << "" << false;
+    }
+
+    void defaultClientMustBeLoaded()
+    {
+        QFETCH(QString, client);
+        QFETCH(bool, accepted);
+
+        SettingsImpl *settings = store();
+        QSignalSpy notified(Loader::openLoader(), &Loader::configurationChanged);
+        QCOMPARE(settings->setDefaultClient(client), accepted);
+        QCOMPARE(settings->defaultClient(), accepted ? client : QString());
+        QCOMPARE(settings->modified(), accepted);
+        QCOMPARE(notified.count(), accepted ? 1 : 0);
+    }
+
+    void sameDefaultClientAcceptedAgain()
+    {
+        SettingsImpl *settings = store();
+        QVERIFY(settings->setDefaultClient(QStringLiteral("Test")));
+        settings->setModified(false);
+        QSignalSpy notified(Loader::openLoader(), &Loader::configurationChanged);
+        QVERIFY(settings->setDefaultClient(QStringLiteral("Test")));
+        QVERIFY(settings->modified());
+        QCOMPARE(notified.count(), 1);
+    }
+
+    void newDefaultLanguageKeepsTheIgnoreList()
+    {
+        SettingsImpl *settings = store();
+        QVERIFY(settings->setDefaultLanguage(QStringLiteral("de_DE")));
+        QVERIFY(settings->setCurrentIgnoreList({QStringLiteral("Wort")}));
+        settings->save();
+
+        QVERIFY(settings->setDefaultLanguage(QStringLiteral("fr_FR")));
+        QCOMPARE(settings->currentIgnoreList(), QStringList({QStringLiteral("Wort")}));
+        settings->save();
+
+        QSettings stored = storage();
+        QCOMPARE(stored.value(QStringLiteral("ignore_fr_FR")).toStringList(), QStringList({QStringLiteral("Wort")}));
+        QCOMPARE(stored.value(QStringLiteral("ignore_de_DE")).toStringList(), QStringList({QStringLiteral("Wort")}));
+    }
+
+    void setCurrentIgnoreList_data()
+    {
+        QTest::addColumn<QStringList>("words");
+        QTest::addColumn<bool>("result");
+        QTest::addColumn<QStringList>("current");
+
+        QTest::newRow("unsorted with duplicates")
+            << QStringList(
+                   {QStringLiteral("pear"), QStringLiteral("Apple"), QStringLiteral("pear"), QStringLiteral("apple")})
+            << true << QStringList({QStringLiteral("Apple"), QStringLiteral("apple"), QStringLiteral("pear")});
+        QTest::newRow("empty") << QStringList() << false << QStringList();
+    }
+
+    void setCurrentIgnoreList()
+    {
+        QFETCH(QStringList, words);
+        QFETCH(bool, result);
+        QFETCH(QStringList, current);
+
+        SettingsImpl *settings = store();
+        QCOMPARE(settings->setCurrentIgnoreList(words), result);
+        QCOMPARE(settings->currentIgnoreList(), current);
+        QVERIFY(settings->modified());
+
+        // The same list again still counts as a change.
+        settings->setModified(false);
+        QCOMPARE(settings->setCurrentIgnoreList(words), result);
+        QVERIFY(settings->modified());
+    }
+
+    void addWordToIgnore()
+    {
+        SettingsImpl *settings = store();
+        QVERIFY(settings->setCurrentIgnoreList({QStringLiteral("Qt")}));
+        settings->setModified(false);
+
+        QVERIFY(!settings->ignore(QStringLiteral("Lexorn")));
+        QVERIFY(settings->addWordToIgnore(QStringLiteral("Lexorn")));
+        QVERIFY(settings->modified());
+        QVERIFY(settings->ignore(QStringLiteral("Lexorn")));
+        QVERIFY(!settings->ignore(QStringLiteral("lexorn")));
+        QVERIFY(!settings->ignore(QStringLiteral("Lex")));
+
+        settings->setModified(false);
+        QVERIFY(!settings->addWordToIgnore(QStringLiteral("Qt")));
+        QVERIFY(!settings->modified());
+        QCOMPARE(settings->currentIgnoreList(), QStringList({QStringLiteral("Lexorn"), QStringLiteral("Qt")}));
+    }
+
+    void clearedIgnoreListRemovesTheKey()
+    {
+        SettingsImpl *settings = store();
+        const QStringList builtIn = settings->currentIgnoreList();
+        const QString key = QStringLiteral("ignore_") + settings->defaultLanguage();
+        settings->save();
+        QVERIFY(storage().contains(key));
+
+        QVERIFY(!settings->setCurrentIgnoreList({}));
+        settings->save();
+        QVERIFY(!storage().contains(key));
+
+        // Without a stored list the built-in one comes back.
+        settings->restore();
+        QCOMPARE(settings->currentIgnoreList(), builtIn);
+    }
+
+    void emptyIgnoreListWritesNothing()
+    {
+        SettingsImpl *settings = store();
+        QVERIFY(!settings->setCurrentIgnoreList({}));
+        settings->save();
+        QSettings stored = storage();
+        QVERIFY(!stored.contains(QStringLiteral("ignore_") + settings->defaultLanguage()));
+        QVERIFY(stored.contains(QStringLiteral("checkUppercase")));
+    }
+};
+
+LEXORN_TEST_MAIN(SettingsImplTest)
+
+#include "tst_settingsimpl.moc"
