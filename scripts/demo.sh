@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # Sets up and builds, then shows what Lexorn does: the backends and
-# dictionaries it finds, and a few words checked through them.
+# dictionaries it finds, a few words checked through them, and a text in
+# three languages checked sentence by sentence with language detection.
 set -euo pipefail
 
 root=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
@@ -11,9 +12,14 @@ export BUILD_DIR=${BUILD_DIR:-$root/build}
 # The backends built in the tree, without installing them.
 export QT_PLUGIN_PATH="$BUILD_DIR/plugins"
 lexorn="$BUILD_DIR/tools/lexorn/lexorn"
+sample="$root/examples/texts/sample.txt"
 
-"$lexorn" list
-echo
-"$lexorn" check-words --language en_US spelling is hard to get rihgt || true
-echo
-"$lexorn" check-words --language de_DE Rechtschreibung ist nicht enfach || true
+run() {
+    printf '\n$ lexorn %s\n' "$*"
+    "$lexorn" "$@" || true
+}
+
+run list
+run check-words --language en_US spelling is hard to get rihgt
+run identify - <"$sample"
+run check --detect --suggest 3 "$sample"

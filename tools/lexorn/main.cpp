@@ -1,6 +1,8 @@
 #include "addcommand.h"
+#include "checkcommand.h"
 #include "checkwordscommand.h"
 #include "configcommand.h"
+#include "identifycommand.h"
 #include "listcommand.h"
 #include "suggestcommand.h"
 
@@ -32,7 +34,9 @@ int main(int argc, char *argv[])
 
     std::vector<std::unique_ptr<Command>> commands;
     commands.push_back(std::make_unique<ListCommand>());
+    commands.push_back(std::make_unique<CheckCommand>());
     commands.push_back(std::make_unique<CheckWordsCommand>());
+    commands.push_back(std::make_unique<IdentifyCommand>());
     commands.push_back(std::make_unique<SuggestCommand>());
     commands.push_back(std::make_unique<AddCommand>());
     commands.push_back(std::make_unique<ConfigCommand>());

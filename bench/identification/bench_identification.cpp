@@ -1,0 +1,283 @@
+// Language identification measured as the language filter uses it
+// (setLimits(5, 0.1), the previous sentence's language as the hint), against
+// libexttextcat restricted to the same languages, in one run:
+// - accuracy per language on sentences, two-word fragments and single words
+//   taken from Debian's translated manual pages (extract-manpages.sh);
+// - median time per sentence;
+// - time of identify() on long texts of growing length;
+// - memory of the loaded trigram models, against the same file read without
+//   sharing equal models.
+// Needs the Hunspell backend, the Hunspell dictionaries and translated manual
+// pages of the languages, and QT_PLUGIN_PATH pointing at the built backends.
+// The target run_bench_identification renders the pages and runs it:
+//   cmake --build BUILD_DIR --target run_bench_identification
+
+#include "labelledset.h"
+#include "textcatclassifier.h"
+#include "trigrammodels_p.h"
+
+#include <LexornCore/guesslanguage.h>
+#include <LexornCore/loader.h>
+
+#include <QtCore/QCoreApplication>
+#include <QtCore/QDataStream>
+#include <QtCore/QElapsedTimer>
+#include <QtCore/QFile>
+#include <QtCore/QMap>
+#include <QtCore/QSet>
+#include <QtCore/QStandardPaths>
+
+#include <malloc.h>
+
+#include <algorithm>
+#include <cstdio>
+#include <limits>
+#include <vector>
+
+using Lexorn::GuessLanguage;
+using Lexorn::TrigramModels;
+
+namespace {
+
+const QStringList evaluated {QStringLiteral("de"), QStringLiteral("en"), QStringLiteral("es"),
+                             QStringLiteral("fr"), QStringLiteral("it"), QStringLiteral("nl"),
+                             QStringLiteral("pl"), QStringLiteral("pt"), QStringLiteral("ru")};
+constexpr int itemsPerKind = 300;
+constexpr int minimumItems = 100;
+
+QString languageOf(const QString &code)
+{
+    return code.section(QLatin1Char('_'), 0, 0).section(QLatin1Char('-'), 0, 0);
+}
+
+size_t heapInUse()
+{
+    const struct mallinfo2 info = mallinfo2();
+    return info.uordblks + info.hblkhd;
+}
+
+double median(std::vector<qint64> values)
+{
+    if (values.empty())
+        return 0;
+    std::sort(values.begin(), values.end());
+    const size_t middle = values.size() / 2;
+    return values.size() % 2 ? double(values[middle]) : (values[middle - 1] + values[middle]) / 2.0;
+}
+
+// The language filter stores what identification found, turned into an
+// available dictionary code, and offers it as the hint for the next item.
+QString filterLanguage(const QString &identified, const QStringList &available)
+{
+    if (available.contains(identified))
+        return identified;
+    for (const QString &code : available) {
+        if (code.startsWith(identified))
+            return code;
+    }
+    return identified;
+}
+
+void reportModelMemory()
+{
+    const QString path = TrigramModels::resourcePath();
+    size_t before = heapInUse();
+    TrigramModels::Table plain;
+    {
+        QFile file(path);
+        if (!file.open(QIODevice::ReadOnly)) {
+            std::printf("Trigram models: %s is missing (link Lexorn::Trigrams)\n\n", qPrintable(path));
+            return;
+        }
+        QDataStream stream(&file);
+        stream >> plain;
+    }
+    const size_t plainBytes = heapInUse() - before;
+
+    before = heapInUse();
+    TrigramModels::Table shared;
+    TrigramModels::load(path, shared);
+    const size_t sharedBytes = heapInUse() - before;
+
+    QVector<TrigramModels::Model> distinct;
+    for (const TrigramModels::Model &model : qAsConst(shared)) {
+        if (std::none_of(distinct.cbegin(), distinct.cend(),
+                         [&](const TrigramModels::Model &known) { return known.isSharedWith(model); }))
+            distinct.append(model);
+    }
+    std::printf("Trigram models: %d locale names, %d distinct profiles\n", int(shared.size()), int(distinct.size()));
+    std::printf("  heap in use, read as stored:        %8.1f KiB\n", plainBytes / 1024.0);
+    std::printf("  heap in use, equal models shared:   %8.1f KiB (%.2f of the plain read)\n\n", sharedBytes / 1024.0,
+                double(sharedBytes) / double(plainBytes));
+}
+
+struct Score {
+    int lexorn = 0;
+    int textcat = 0;
+    int total = 0;
+};
+
+struct KindResult {
+    QMap<QString, Score> byLanguage;
+    Score all;
+    std::vector<qint64> lexornTimes;
+    std::vector<qint64> textcatTimes;
+};
+
+// Sentences are identified as a language filter walks the pages of one
+// language, the previous sentence's language being the hint; fragments and
+// words stand alone, without a hint.
+KindResult evaluate(const QVector<LabelledSet::Item> &items, bool withHints, const TextCatClassifier &textcat,
+                    const QStringList &available, bool showErrors)
+{
+    KindResult result;
+    GuessLanguage guesser;
+    guesser.setLimits(5, 0.1);
+    QString document;
+    QString previous;
+    QElapsedTimer timer;
+    for (const LabelledSet::Item &item : items) {
+        if (item.language != document) {
+            document = item.language;
+            previous.clear();
+        }
+        const QStringList hint = withHints && !previous.isEmpty() ? QStringList {previous} : QStringList();
+        timer.start();
+        const QString identified = guesser.identify(item.text, hint);
+        result.lexornTimes.push_back(timer.nsecsElapsed());
+        previous = filterLanguage(identified, available);
+
+        timer.start();
+        const QString guessed = textcat.classify(item.text);
+        result.textcatTimes.push_back(timer.nsecsElapsed());
+
+        Score &score = result.byLanguage[item.language];
+        const bool lexornRight = languageOf(identified) == item.language;
+        const bool textcatRight = guessed == item.language;
+        if (showErrors && !lexornRight)
+            std::printf("  wrong: %s -> %s (hint %s, libexttextcat %s): %s\n", qPrintable(item.language),
+                        qPrintable(identified), qPrintable(hint.value(0)), qPrintable(guessed), qPrintable(item.text));
+        for (Score *target : {&score, &result.all}) {
+            target->lexorn += lexornRight;
+            target->textcat += textcatRight;
+            ++target->total;
+        }
+    }
+    return result;
+}
+
+double percent(int part, int total)
+{
+    return total ? 100.0 * part / total : 0.0;
+}
+
+// German text of doubling length, made of copies of the same 5,000 code
+// units: each doubling adds text of the same cost per word (the words of
+// real text differ widely in what a dictionary look-up costs), and every
+// length is compared with the same languages.
+void reportGrowth(const QStringList &sentences)
+{
+    const QString all = sentences.join(QLatin1Char(' '));
+    const QString base = all.left(all.lastIndexOf(QLatin1Char(' '), 5000)) + QLatin1Char(' ');
+    std::printf("identify() on long German texts (best of 7 runs):\n");
+    std::printf("  %8s %12s %8s %14s\n", "length", "time (ms)", "x prev", "us per 1000");
+    GuessLanguage guesser;
+    guesser.setLimits(5, 0.1);
+    double previous = 0;
+    for (int copies = 1; copies <= 32; copies *= 2) {
+        const QString text = base.repeated(copies);
+        qint64 best = std::numeric_limits<qint64>::max();
+        for (int run = 0; run < 7; ++run) {
+            QElapsedTimer timer;
+            timer.start();
+            guesser.identify(text);
+            best = std::min(best, timer.nsecsElapsed());
+        }
+        const double milliseconds = best / 1e6;
+        const double perThousand = best / 1e3 / (text.size() / 1000.0);
+        if (previous > 0)
+            std::printf("  %8d %12.2f %8.2f %14.1f\n", int(text.size()), milliseconds, milliseconds / previous,
+                        perThousand);
+        else
+            std::printf("  %8d %12.2f %8s %14.1f\n", int(text.size()), milliseconds, "", perThousand);
+        previous = milliseconds;
+    }
+    std::printf("\n");
+}
+
+} // namespace
+
+int main(int argc, char *argv[])
+{
+    QCoreApplication app(argc, argv);
+    QStandardPaths::setTestModeEnabled(true);
+    const QStringList arguments = QCoreApplication::arguments();
+    const bool showErrors = arguments.contains(QStringLiteral("--show-errors"));
+    if (arguments.size() != 2 + showErrors) {
+        std::fprintf(stderr, "usage: %s [--show-errors] MANPAGE_TEXT_FOLDER\n", argv[0]);
+        return 2;
+    }
+
+    reportModelMemory();
+
+    const QStringList available = Lexorn::Loader::openLoader()->languages();
+    QStringList served;
+    for (const QString &code : available) {
+        if (!served.contains(languageOf(code)))
+            served.append(languageOf(code));
+    }
+    for (const QString &language : evaluated) {
+        if (!served.contains(language)) {
+            std::fprintf(stderr, "No dictionary for %s: install its Hunspell dictionary\n", qPrintable(language));
+            return 1;
+        }
+    }
+    const TextCatClassifier textcat(QStringLiteral("/usr/share/libexttextcat"), served);
+    if (!textcat.isValid()) {
+        std::fprintf(stderr, "libexttextcat could not load its models\n");
+        return 1;
+    }
+    std::printf("Languages of the installed dictionaries, offered to both: %s\n",
+                qPrintable(served.join(QLatin1Char(' '))));
+    std::printf("libexttextcat models among them: %s\n\n", qPrintable(textcat.languages().join(QLatin1Char(' '))));
+
+    LabelledSet set;
+    QString error;
+    if (!set.build(arguments.last(), evaluated, itemsPerKind, &error)) {
+        std::fprintf(stderr, "%s\n", qPrintable(error));
+        return 1;
+    }
+
+    bool targetsMet = true;
+    double sentenceLexornMedian = 0;
+    double sentenceTextcatMedian = 0;
+    for (int kind = 0; kind < LabelledSet::kindCount; ++kind) {
+        const auto k = LabelledSet::Kind(kind);
+        const KindResult result = evaluate(set.items(k), k == LabelledSet::Sentences, textcat, available, showErrors);
+        std::printf("%s: accuracy %%\n  %-8s %6s %8s %8s\n", qPrintable(LabelledSet::kindName(k)), "language", "items",
+                    "Lexorn", "textcat");
+        for (auto it = result.byLanguage.cbegin(); it != result.byLanguage.cend(); ++it) {
+            const Score &score = it.value();
+            std::printf("  %-8s %6d %8.1f %8.1f%s\n", qPrintable(it.key()), score.total,
+                        percent(score.lexorn, score.total), percent(score.textcat, score.total),
+                        score.total < minimumItems ? "  (too few items)" : "");
+        }
+        const Score &all = result.all;
+        std::printf("  %-8s %6d %8.1f %8.1f\n\n", "all", all.total, percent(all.lexorn, all.total),
+                    percent(all.textcat, all.total));
+        targetsMet = targetsMet && all.lexorn >= all.textcat;
+        if (k == LabelledSet::Sentences) {
+            targetsMet = targetsMet && percent(all.lexorn, all.total) >= 98.0;
+            sentenceLexornMedian = median(result.lexornTimes);
+            sentenceTextcatMedian = median(result.textcatTimes);
+        }
+    }
+    std::printf("Median time per sentence: Lexorn %.1f us, libexttextcat %.1f us (%.2fx)\n\n",
+                sentenceLexornMedian / 1e3, sentenceTextcatMedian / 1e3, sentenceLexornMedian / sentenceTextcatMedian);
+
+    reportGrowth(set.allSentences(QStringLiteral("de")));
+
+    std::printf("Targets (at least libexttextcat's accuracy on every kind, 98 %% of sentences): %s\n",
+                targetsMet ? "met" : "MISSED");
+    return 0;
+}

@@ -1,0 +1,7 @@
+#include "abstracttokenizer.h"
+
+namespace Lexorn {
+
+AbstractTokenizer::~AbstractTokenizer() = default;
+
+} // namespace Lexorn

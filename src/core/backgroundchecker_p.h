@@ -1,0 +1,54 @@
+#ifndef LEXORN_BACKGROUNDCHECKER_P_H
+#define LEXORN_BACKGROUNDCHECKER_P_H
+
+#include "languagefilter.h"
+#include "speller.h"
+#include "token.h"
+#include "wordtokenizer.h"
+
+#include <QtCore/QObject>
+
+namespace Lexorn {
+
+/**
+ * The walking engine of BackgroundChecker. Every step runs as a queued call
+ * of checkNext(), so signals never arrive inside the call that asked for them.
+ */
+class BackgroundCheckerPrivate : public QObject
+{
+    Q_OBJECT
+public:
+    BackgroundCheckerPrivate();
+
+    /// Checks @p feed from its first sentence in a later step.
+    void restart(const QString &feed);
+    void queueStep();
+    void replace(int start, int length, const QString &newText);
+    QString context() const;
+
+    LanguageFilter sentenceFilter;
+    WordTokenizer wordTokenizer;
+    // The span of the word last reported, in the feed, kept up to date by
+    // replace() so the context stays right after the walk has moved on;
+    // reportedStart is -1 when nothing of this feed was reported.
+    int reportedStart = -1;
+    int reportedLength = 0;
+    Speller speller;
+    // Feed position of the sentence held by wordTokenizer; -1 when none is.
+    int sentenceStart = -1;
+    bool detectionDisabled = false;
+
+Q_SIGNALS:
+    void misspelling(const QString &word, int start);
+    void done();
+
+private Q_SLOTS:
+    void checkNext();
+
+private:
+    bool loadNextSentence();
+};
+
+} // namespace Lexorn
+
+#endif

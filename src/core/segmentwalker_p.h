@@ -1,0 +1,49 @@
+#ifndef LEXORN_SEGMENTWALKER_P_H
+#define LEXORN_SEGMENTWALKER_P_H
+
+#include "textbreaks.h"
+#include "token.h"
+
+#include <QtCore/QScopedPointer>
+#include <QtCore/QString>
+
+namespace Lexorn {
+
+// The engine shared by the word and sentence tokenizers: segments the buffer
+// lazily, once per buffer, and keeps the cached items in step with edits.
+class SegmentWalker
+{
+public:
+    enum Kind {
+        WordItems = 0,
+        SentenceItems = 1,
+    };
+
+    explicit SegmentWalker(Kind kind);
+
+    void setBuffer(const QString &text);
+    bool hasNext() const;
+    Token next();
+    void replace(int offset, int length, const QString &replacement);
+
+    // The items of content, segmented on first use after a change of buffer.
+    const TextBreaks::Spans &items() const;
+
+    const QScopedPointer<TextBreaks> segmenter;
+    QString content;
+    int cursor = -1;
+    mutable bool spansValid = false;
+    Token current;
+    const Kind kind;
+    // Word walks only.
+    bool insideAddress = false;
+    bool skipAllCaps = false;
+    mutable TextBreaks::Spans spans;
+
+private:
+    Q_DISABLE_COPY(SegmentWalker)
+};
+
+} // namespace Lexorn
+
+#endif

@@ -1,0 +1,308 @@
+#include "lexorntest.h"
+#include "messagecapture.h"
+
+#include <LexornCore/guesslanguage.h>
+#include <LexornCore/loader.h>
+
+#include <QtCore/QLoggingCategory>
+#include <QtCore/QRegularExpression>
+#include <QtCore/QResource>
+
+using Lexorn::GuessLanguage;
+
+// The dictionaries are the word lists of data/words/: de_DE, el_GR, en_US,
+// fr_FR, he_IL, nl (a bare language code), ru_RU and zz (no locale). The
+// fixture models (data/trigrams/) cover en_US, de_DE, fr_FR, nl_NL and el_GR,
+// placing the trigrams of a few test texts so that their distances are known:
+//
+//   "hallo welt": en_US 80, de_DE 88, nl_NL 96, fr_FR 240
+//   "ruby ruby":  en_US 100, nl_NL 100, fr_FR 200, de_DE 1500 (none found)
+//   "kmkm vxvx":  en_US 0, nl_NL 0, de_DE 210, fr_FR 2100 (none found)
+//
+// nl knows "hallo" and "welt", de_DE "hallo" (and "καλημέρα"), en_US "kmkm",
+// "vxvx" and "ruby", ru_RU "привет", he_IL "שלום".
+//
+// The process-wide tables are filled once, so the functions run in their
+// order: the model file is missing first, then empty, then the fixture.
+class TestGuessLanguage : public QObject
+{
+    Q_OBJECT
+
+private Q_SLOTS:
+    void initTestCase();
+    void withoutModelFile();
+    void modelFileWithoutLanguages();
+    void loadsModelsOnce();
+    void identify_data();
+    void identify();
+    void emptyText();
+    void nothingToFallBackOn();
+    void noScores();
+
+private:
+    QString fixture(const char *name) const;
+};
+
+namespace {
+
+QStringList matching(const QStringList &messages, const QString &prefix)
+{
+    QStringList found;
+    for (const QString &message : messages) {
+        if (message.startsWith(prefix))
+            found.append(message);
+    }
+    return found;
+}
+
+QString quoted(const QString &text)
+{
+    return QLatin1Char('"') + text + QLatin1Char('"');
+}
+
+} // namespace
+
+QString TestGuessLanguage::fixture(const char *name) const
+{
+    return qEnvironmentVariable("LEXORN_TRIGRAM_FIXTURES") + QLatin1Char('/') + QLatin1String(name);
+}
+
+void TestGuessLanguage::initTestCase()
+{
+    QLoggingCategory::setFilterRules(QStringLiteral("tavik.lexorn.core.debug=true"));
+    QVERIFY(QFile::exists(fixture("models.rcc")));
+    const QStringList dictionaries {QStringLiteral("de_DE"), QStringLiteral("el_GR"), QStringLiteral("en_US"),
+                                    QStringLiteral("fr_FR"), QStringLiteral("he_IL"), QStringLiteral("nl"),
+                                    QStringLiteral("ru_RU"), QStringLiteral("zz")};
+    QCOMPARE(Lexorn::Loader::openLoader()->languages(), dictionaries);
+
+    MessageCapture messages;
+    const GuessLanguage first;
+    messages.stop();
+
+    QStringList unhandled;
+    for (int script = 132; script <= 156; ++script)
+        unhandled.append(QStringLiteral("Unhandled script %1").arg(script));
+    QCOMPARE(matching(messages.messages(QtDebugMsg), QStringLiteral("Unhandled script")), unhandled);
+    // "nl" is found through its locale name nl_NL; "zz" has no locale at all.
+    QCOMPARE(messages.messages(QtWarningMsg),
+             QStringList {QStringLiteral("Unable to handle language from dictionary \"zz\" \"C\"")});
+
+    // The tables are built once for all objects.
+    MessageCapture again;
+    const GuessLanguage second;
+    again.stop();
+    QVERIFY(again.messages(QtDebugMsg).isEmpty());
+    QVERIFY(again.messages(QtWarningMsg).isEmpty());
+}
+
+void TestGuessLanguage::withoutModelFile()
+{
+    GuessLanguage guesser;
+    guesser.setLimits(5, 0.1);
+    for (int attempt = 0; attempt < 2; ++attempt) {
+        MessageCapture messages;
+        // No model at all: every Latin language is a candidate, the
+        // dictionaries decide.
+        QCOMPARE(guesser.identify(QStringLiteral("hallo welt")), QStringLiteral("nl"));
+        messages.stop();
+        QCOMPARE(messages.messages(QtWarningMsg),
+                 QStringList {QStringLiteral("Lexorn: Unable to load trigram models from file "
+                                             "\":/orvel.lexorn/trigrams.map\"")});
+        QCOMPARE(matching(messages.messages(QtDebugMsg), QStringLiteral("Loading trigrams from")),
+                 QStringList {QStringLiteral("Loading trigrams from \":/orvel.lexorn/trigrams.map\"")});
+        QVERIFY(matching(messages.messages(QtDebugMsg), QStringLiteral("Missing trigrams")).isEmpty());
+    }
+}
+
+void TestGuessLanguage::modelFileWithoutLanguages()
+{
+    QVERIFY(QResource::registerResource(fixture("empty.rcc")));
+    GuessLanguage guesser;
+    guesser.setLimits(5, 0.1);
+    for (int attempt = 0; attempt < 2; ++attempt) {
+        MessageCapture messages;
+        QCOMPARE(guesser.identify(QStringLiteral("hallo welt")), QStringLiteral("nl"));
+        messages.stop();
+        QVERIFY(messages.messages(QtWarningMsg).isEmpty());
+        const QStringList debug = messages.messages(QtDebugMsg);
+        // Read again each time, since it gave no language.
+        QCOMPARE(matching(debug, QStringLiteral("Loading trigrams from")).size(), 1);
+        const QStringList missing = matching(debug, QStringLiteral("Missing trigrams for languages: "));
+        QCOMPARE(missing.size(), 1);
+        for (const char *language : {"de_DE", "el_GR", "en_US", "fr_FR", "he_IL", "nl_NL", "ru_RU"})
+            QVERIFY2(missing.first().contains(quoted(QLatin1String(language))), qPrintable(missing.first()));
+    }
+    QVERIFY(QResource::unregisterResource(fixture("empty.rcc")));
+}
+
+void TestGuessLanguage::loadsModelsOnce()
+{
+    QVERIFY(QResource::registerResource(fixture("models.rcc")));
+    GuessLanguage guesser;
+
+    MessageCapture messages;
+    guesser.identify(QStringLiteral("hallo welt"));
+    messages.stop();
+    const QStringList debug = messages.messages(QtDebugMsg);
+    QCOMPARE(matching(debug, QStringLiteral("Loading trigrams from")).size(), 1);
+    const QStringList missing = matching(debug, QStringLiteral("Missing trigrams for languages: "));
+    QCOMPARE(missing.size(), 1);
+    QVERIFY2(missing.first().contains(quoted(QStringLiteral("he_IL"))), qPrintable(missing.first()));
+    QVERIFY2(missing.first().contains(quoted(QStringLiteral("ru_RU"))), qPrintable(missing.first()));
+    QCOMPARE(missing.first().count(QLatin1Char('"')), 4);
+    // The fixture models are short; they are used all the same.
+    QStringList shortModels = messages.messages(QtWarningMsg);
+    shortModels.sort();
+    QCOMPARE(shortModels,
+             (QStringList {QStringLiteral("\"de_DE\" is has only 15 trigrams, expected 300"),
+                           QStringLiteral("\"el_GR\" is has only 18 trigrams, expected 300"),
+                           QStringLiteral("\"en_US\" is has only 20 trigrams, expected 300"),
+                           QStringLiteral("\"fr_FR\" is has only 13 trigrams, expected 300"),
+                           QStringLiteral("\"nl_NL\" is has only 20 trigrams, expected 300")}));
+
+    MessageCapture later;
+    guesser.identify(QStringLiteral("hallo welt"));
+    later.stop();
+    QVERIFY(matching(later.messages(QtDebugMsg), QStringLiteral("Loading trigrams from")).isEmpty());
+}
+
+void TestGuessLanguage::identify_data()
+{
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<int>("itemLimit");
+    QTest::addColumn<double>("confidenceLimit");
+    QTest::addColumn<QStringList>("suggestions");
+    QTest::addColumn<QString>("expected");
+
+    const QString hallo = QStringLiteral("hallo welt");
+    const QString greek = QStringLiteral("αβγδε καλημέρα");
+    const QString noLetters = QStringLiteral("12345 !?");
+    const QStringList frenchGerman {QStringLiteral("fr_FR"), QStringLiteral("de_DE")};
+
+    // The trigram walk over "hallo welt": relative gaps 8/88 to de_DE, then
+    // 8/96 to nl_NL, then 144/240 to fr_FR.
+    QTest::newRow("default limits: no trigram candidate, nothing to fall back on")
+        << hallo << 1 << 0.0 << QStringList() << QString();
+    QTest::newRow("default limits: a modelled language only through a suggestion")
+        << hallo << 1 << 0.0 << frenchGerman << QStringLiteral("de_DE");
+    QTest::newRow("item limit 1: the best language alone, without a vote")
+        << hallo << 1 << 0.1 << frenchGerman << QStringLiteral("en_US");
+    QTest::newRow("runner-up beyond the confidence limit left out")
+        << hallo << 5 << 0.05 << QStringList() << QStringLiteral("en_US");
+    QTest::newRow("runner-up within the confidence limit added")
+        << hallo << 5 << 0.1 << QStringList() << QStringLiteral("de_DE");
+    QTest::newRow("runners-up added while the gaps add up below the limit")
+        << hallo << 5 << 0.2 << QStringList() << QStringLiteral("nl");
+    QTest::newRow("item limit caps the runners-up") << hallo << 2 << 0.2 << QStringList() << QStringLiteral("de_DE");
+
+    QTest::newRow("equal distances: the language QLocale lists first")
+        << QStringLiteral("ruby ruby") << 1 << 0.1 << QStringList() << QStringLiteral("nl");
+    QTest::newRow("equal distances: no gap, both candidates")
+        << QStringLiteral("ruby ruby") << 5 << 0.1 << QStringList() << QStringLiteral("en_US");
+    QTest::newRow("two best distances 0: the best alone")
+        << QStringLiteral("kmkm vxvx") << 5 << 0.1 << QStringList() << QStringLiteral("nl");
+
+    QTest::newRow("single candidate returned without a vote")
+        << greek << 5 << 0.1 << QStringList {QStringLiteral("de_DE")} << QStringLiteral("el_GR");
+    QTest::newRow("default limits: the suggestion's dictionary decides")
+        << greek << 1 << 0.0 << QStringList {QStringLiteral("de_DE")} << QStringLiteral("de_DE");
+    QTest::newRow("four code units: no trigram comparison")
+        << QStringLiteral("αβγδ") << 5 << 0.1 << QStringList {QStringLiteral("fr_FR")} << QStringLiteral("fr_FR");
+    QTest::newRow("five code units: trigram comparison")
+        << QStringLiteral("αβγδε") << 5 << 0.1 << QStringList {QStringLiteral("fr_FR")} << QStringLiteral("el_GR");
+    QTest::newRow("four code units: a language without model still a candidate")
+        << QStringLiteral("мама") << 5 << 0.1 << QStringList {QStringLiteral("fr_FR")} << QStringLiteral("ru_RU");
+
+    QTest::newRow("no letters: the first suggestion")
+        << noLetters << 5 << 0.1 << frenchGerman << QStringLiteral("fr_FR");
+    QTest::newRow("suggestion that is no dictionary ignored")
+        << noLetters << 5 << 0.1 << QStringList {QStringLiteral("xx_YY"), QStringLiteral("de_DE")}
+        << QStringLiteral("de_DE");
+    QTest::newRow("suggestion that is no dictionary not a fallback either")
+        << noLetters << 5 << 0.1 << QStringList {QStringLiteral("xx_YY")} << QString();
+    QTest::newRow("no trigram found, no word known: the first suggestion")
+        << QStringLiteral("zzzz qqqq") << 5 << 0.1 << frenchGerman << QStringLiteral("fr_FR");
+
+    QTest::newRow("equal hit counts: the language sorting first")
+        << QStringLiteral("привет שלום") << 5 << 0.1 << QStringList() << QStringLiteral("he_IL");
+
+    // Scripts: Cyrillic and Hebrew languages have no model, so their
+    // languages are candidates whenever their script is detected.
+    const QString cyrillicWord = QStringLiteral("абвгдежзи ");
+    QTest::newRow("80 % Cyrillic, 20 % Latin: both scripts")
+        << cyrillicWord.repeated(4) + hallo << 5 << 0.1 << QStringList() << QStringLiteral("nl");
+    QTest::newRow("90 % Cyrillic, 10 % Latin: Cyrillic only")
+        << cyrillicWord.repeated(9) + hallo << 5 << 0.1 << QStringList() << QStringLiteral("ru_RU");
+    QTest::newRow("Latin at 15 %: used") << cyrillicWord.repeated(5) + QStringLiteral("абвгде ") + hallo << 5 << 0.1
+                                         << QStringList() << QStringLiteral("nl");
+    QTest::newRow("Latin at 14 %: not used") << cyrillicWord.repeated(6) + QStringLiteral("а ") + hallo << 5 << 0.1
+                                             << QStringList() << QStringLiteral("ru_RU");
+    QTest::newRow("Hebrew at 40 %: used")
+        << QStringLiteral("привет שלום") << 5 << 0.1 << QStringList() << QStringLiteral("he_IL");
+    QTest::newRow("Hebrew at 39 %: not used")
+        << QStringLiteral("приветприветпр שלוםשלוםש") << 5 << 0.1 << QStringList() << QStringLiteral("ru_RU");
+    QTest::newRow("three scripts of a third each: none")
+        << QStringLiteral("абвгд αβγδε אבגדה") << 5 << 0.1 << QStringList() << QString();
+    QTest::newRow("three scripts of a third, one Latin: Latin")
+        << QStringLiteral("hallo абвгд אבגדה") << 5 << 0.1 << QStringList() << QStringLiteral("de_DE");
+    // Counted as letters, the Hebrew points would lift Hebrew to 44 %.
+    QTest::newRow("points, digits and punctuation are not counted")
+        << QStringLiteral("приветприв 123456! ש\u05b0ל\u05b0ו\u05b0ם\u05b0") << 5 << 0.1 << QStringList()
+        << QStringLiteral("ru_RU");
+}
+
+void TestGuessLanguage::identify()
+{
+    QFETCH(QString, text);
+    QFETCH(int, itemLimit);
+    QFETCH(double, confidenceLimit);
+    QFETCH(QStringList, suggestions);
+    QFETCH(QString, expected);
+
+    GuessLanguage guesser;
+    guesser.setLimits(itemLimit, confidenceLimit);
+    const QString language = guesser.identify(text, suggestions);
+    QCOMPARE(language, expected);
+    QCOMPARE(language.isNull(), expected.isNull());
+}
+
+void TestGuessLanguage::emptyText()
+{
+    GuessLanguage guesser;
+    MessageCapture messages;
+    const QString language = guesser.identify(QString(), {QStringLiteral("de_DE")});
+    messages.stop();
+    QVERIFY(language.isNull());
+    for (QtMsgType type : {QtDebugMsg, QtInfoMsg, QtWarningMsg, QtCriticalMsg})
+        QVERIFY(messages.messages(type).isEmpty());
+}
+
+void TestGuessLanguage::nothingToFallBackOn()
+{
+    const QString text = QStringLiteral("абвгд αβγδε אבגדה");
+    GuessLanguage guesser;
+    MessageCapture messages;
+    QVERIFY(guesser.identify(text, {QStringLiteral("xx_YY")}).isNull());
+    messages.stop();
+    QCOMPARE(messages.messages(QtDebugMsg),
+             (QStringList {QStringLiteral("Unable to identify string with dictionaries: ") + quoted(text),
+                           QStringLiteral("Unable to find any suggestion for ") + quoted(text)}));
+    QVERIFY(messages.messages(QtWarningMsg).isEmpty());
+}
+
+void TestGuessLanguage::noScores()
+{
+    const QString text = QStringLiteral("zzzz qqqq");
+    GuessLanguage guesser;
+    guesser.setLimits(5, 0.1);
+    MessageCapture messages;
+    QCOMPARE(guesser.identify(text, {QStringLiteral("de_DE")}), QStringLiteral("de_DE"));
+    messages.stop();
+    QCOMPARE(matching(messages.messages(QtDebugMsg), QStringLiteral("No scores for")),
+             QStringList {QStringLiteral("No scores for ") + quoted(text)});
+}
+
+LEXORN_TEST_MAIN(TestGuessLanguage)
+
+#include "tst_guesslanguage.moc"

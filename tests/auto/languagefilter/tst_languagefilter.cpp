@@ -1,0 +1,293 @@
+#include "lexorntest.h"
+
+#include <LexornCore/languagefilter.h>
+#include <LexornCore/loader.h>
+#include <LexornCore/sentencetokenizer.h>
+#include <LexornCore/settingsimpl.h>
+#include <LexornCore/wordtokenizer.h>
+
+#include <QtCore/QSettings>
+
+using namespace Lexorn;
+
+namespace {
+
+const QString english = QStringLiteral("The quick brown fox jumps over the lazy dog. ");
+const QString german = QStringLiteral("Der Hund ist sehr schnell und springt über das Haus. ");
+const QString french = QStringLiteral("Le chien est très rapide et saute sur la maison. ");
+// No dictionary knows any of these words.
+const QString unknown = QStringLiteral("Xyzzy qwrt plugh. ");
+
+// The stored default language, also one that no dictionary serves.
+void setDefaultLanguage(const QString &code)
+{
+    QSettings(QStringLiteral("Orvel"), QStringLiteral("Lexorn")).setValue(QStringLiteral("defaultLanguage"), code);
+    Loader::openLoader()->settings()->restore();
+    QCOMPARE(Loader::openLoader()->settings()->defaultLanguage(), code);
+}
+
+// Counts its destructions, to show who deletes the wrapped tokenizer.
+class CountingTokenizer : public SentenceTokenizer
+{
+public:
+    CountingTokenizer(const QString &text, int *destroyed)
+        : SentenceTokenizer(text)
+        , m_destroyed(destroyed)
+    {
+    }
+    ~CountingTokenizer() override
+    {
+        ++*m_destroyed;
+    }
+
+private:
+    int *const m_destroyed;
+};
+
+} // namespace
+
+class LanguageFilterTest : public QObject
+{
+    Q_OBJECT
+
+private Q_SLOTS:
+    void initTestCase();
+    void sentenceLanguages_data();
+    void sentenceLanguages();
+    void hintOnlyFromAnAskedLanguage_data();
+    void hintOnlyFromAnAskedLanguage();
+    void hintSurvivesNewBuffer();
+    void replaceIdentifiesTheEditedItemAgain();
+    void wrapsAnyTokenizer();
+    void copySharesTheWrappedTokenizer();
+    void copyOutlivesAnEditedOriginal();
+    void languageAfterNewBufferWithoutNext();
+    void withoutDictionaries_data();
+    void withoutDictionaries();
+
+private:
+    bool m_withoutDictionaries = false;
+};
+
+void LanguageFilterTest::initTestCase()
+{
+    m_withoutDictionaries = qEnvironmentVariableIsSet("LEXORN_LANGUAGEFILTER_NO_DICTIONARIES");
+    const QStringList expected = m_withoutDictionaries
+        ? QStringList()
+        : QStringList {QStringLiteral("de_DE"), QStringLiteral("en_US"), QStringLiteral("fr_FR")};
+    QCOMPARE(Loader::openLoader()->languages(), expected);
+}
+
+void LanguageFilterTest::sentenceLanguages_data()
+{
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<QString>("defaultLanguage");
+    QTest::addColumn<QStringList>("languages");
+
+    QTest::newRow("each sentence its own language")
+        << english + german + french << QStringLiteral("fr_FR")
+        << QStringList {QStringLiteral("en_US"), QStringLiteral("de_DE"), QStringLiteral("fr_FR")};
+    QTest::newRow("unknown words take the previous sentence's language")
+        << german + unknown + unknown << QStringLiteral("fr_FR")
+        << QStringList {QStringLiteral("de_DE"), QStringLiteral("de_DE"), QStringLiteral("de_DE")};
+    QTest::newRow("unknown first sentence takes the default language") << unknown
+            + german << QStringLiteral("en_US") << QStringList {QStringLiteral("en_US"), QStringLiteral("de_DE")};
+    QTest::newRow("no letters take the default language") << QStringLiteral("1234, 5678. ")
+            + french << QStringLiteral("en_US") << QStringList {QStringLiteral("en_US"), QStringLiteral("fr_FR")};
+    // Identification gives nothing: the first available dictionary is used.
+    QTest::newRow("nothing to go on gives the first dictionary")
+        << unknown + QStringLiteral("42.") << QStringLiteral("xx_XX")
+        << QStringList {QStringLiteral("de_DE"), QStringLiteral("de_DE")};
+}
+
+void LanguageFilterTest::sentenceLanguages()
+{
+    if (m_withoutDictionaries)
+        QSKIP("needs the test backend");
+    QFETCH(QString, text);
+    QFETCH(QString, defaultLanguage);
+    QFETCH(QStringList, languages);
+
+    setDefaultLanguage(defaultLanguage);
+    LanguageFilter filter(new SentenceTokenizer(text));
+    SentenceTokenizer reference(text);
+    QStringList found;
+    while (filter.hasNext()) {
+        const Token sentence = filter.next();
+        const Token expected = reference.next();
+        QCOMPARE(sentence.position, expected.position);
+        QCOMPARE(sentence.view, expected.view);
+        found << filter.language();
+        QVERIFY(filter.isSpellcheckable());
+        // Asked again, the answer comes from the cache and stays the same.
+        QCOMPARE(filter.language(), found.constLast());
+    }
+    QCOMPARE(found, languages);
+    QCOMPARE(filter.buffer(), text);
+}
+
+void LanguageFilterTest::hintOnlyFromAnAskedLanguage_data()
+{
+    QTest::addColumn<bool>("askFirst");
+    QTest::addColumn<QString>("secondLanguage");
+
+    QTest::newRow("first asked: its language is the hint") << true << QStringLiteral("de_DE");
+    QTest::newRow("first not asked: only the default remains") << false << QStringLiteral("en_US");
+}
+
+void LanguageFilterTest::hintOnlyFromAnAskedLanguage()
+{
+    if (m_withoutDictionaries)
+        QSKIP("needs the test backend");
+    QFETCH(bool, askFirst);
+    QFETCH(QString, secondLanguage);
+
+    setDefaultLanguage(QStringLiteral("en_US"));
+    LanguageFilter filter(new SentenceTokenizer(german + unknown));
+    filter.next();
+    if (askFirst)
+        QCOMPARE(filter.language(), QStringLiteral("de_DE"));
+    filter.next();
+    QCOMPARE(filter.language(), secondLanguage);
+}
+
+void LanguageFilterTest::hintSurvivesNewBuffer()
+{
+    if (m_withoutDictionaries)
+        QSKIP("needs the test backend");
+    setDefaultLanguage(QStringLiteral("en_US"));
+    LanguageFilter filter(new SentenceTokenizer(french));
+    filter.next();
+    QCOMPARE(filter.language(), QStringLiteral("fr_FR"));
+
+    filter.setBuffer(unknown);
+    QVERIFY(filter.hasNext());
+    QCOMPARE(filter.next().view, unknown);
+    QCOMPARE(filter.language(), QStringLiteral("fr_FR"));
+}
+
+void LanguageFilterTest::replaceIdentifiesTheEditedItemAgain()
+{
+    if (m_withoutDictionaries)
+        QSKIP("needs the test backend");
+    setDefaultLanguage(QStringLiteral("en_US"));
+    LanguageFilter filter(new SentenceTokenizer(unknown + english));
+    filter.next();
+    QCOMPARE(filter.language(), QStringLiteral("en_US"));
+
+    // "Xyzzy qwrt plugh" becomes German; the edited text is identified.
+    const QString replacement = QStringLiteral("Das Haus ist hier und der Hund auch");
+    filter.replace(0, 16, replacement);
+    QCOMPARE(filter.language(), QStringLiteral("de_DE"));
+    QCOMPARE(filter.buffer(), replacement + QStringLiteral(". ") + english);
+
+    // A second edit of the same item: "Hund auch" becomes "Katze".
+    filter.replace(26, 9, QStringLiteral("Katze"));
+    QCOMPARE(filter.language(), QStringLiteral("de_DE"));
+    filter.replace(0, 31, QStringLiteral("The dog is here"));
+    QCOMPARE(filter.language(), QStringLiteral("en_US"));
+
+    // The walk goes on in the edited buffer.
+    const Token next = filter.next();
+    QCOMPARE(next.position, 17);
+    QCOMPARE(next.view, english);
+    QCOMPARE(filter.language(), QStringLiteral("en_US"));
+}
+
+void LanguageFilterTest::wrapsAnyTokenizer()
+{
+    if (m_withoutDictionaries)
+        QSKIP("needs the test backend");
+    setDefaultLanguage(QStringLiteral("fr_FR"));
+    LanguageFilter filter(new WordTokenizer(QStringLiteral("Hund, dog")));
+    Token word = filter.next();
+    QCOMPARE(word.view, QStringLiteral("Hund"));
+    QCOMPARE(filter.language(), QStringLiteral("de_DE"));
+    word = filter.next();
+    QCOMPARE(word.position, 6);
+    QCOMPARE(filter.language(), QStringLiteral("en_US"));
+    QVERIFY(!filter.hasNext());
+    QCOMPARE(filter.next().position, -1);
+}
+
+void LanguageFilterTest::copySharesTheWrappedTokenizer()
+{
+    if (m_withoutDictionaries)
+        QSKIP("needs the test backend");
+    setDefaultLanguage(QStringLiteral("fr_FR"));
+    int destroyed = 0;
+    auto *original = new LanguageFilter(new CountingTokenizer(german + english + french, &destroyed));
+    original->next();
+    QCOMPARE(original->language(), QStringLiteral("de_DE"));
+
+    auto *copy = new LanguageFilter(*original);
+    QCOMPARE(copy->language(), QStringLiteral("de_DE"));
+    delete original;
+    QCOMPARE(destroyed, 0);
+
+    // The copy goes on where the original left the shared walk.
+    QCOMPARE(copy->next().view, english);
+    QCOMPARE(copy->language(), QStringLiteral("en_US"));
+    QCOMPARE(copy->next().view, french);
+    QVERIFY(!copy->hasNext());
+
+    delete new LanguageFilter(*copy);
+    QCOMPARE(destroyed, 0);
+    delete copy;
+    QCOMPARE(destroyed, 1);
+}
+
+void LanguageFilterTest::copyOutlivesAnEditedOriginal()
+{
+    if (m_withoutDictionaries)
+        QSKIP("needs the test backend");
+    setDefaultLanguage(QStringLiteral("en_US"));
+    auto *original = new LanguageFilter(new SentenceTokenizer(unknown));
+    original->next();
+    original->replace(0, 5, QStringLiteral("Der Hund ist hier"));
+    LanguageFilter copy(*original);
+    delete original;
+    // The edited sentence text is the copy's too.
+    QCOMPARE(copy.language(), QStringLiteral("de_DE"));
+}
+
+// Not meaningful, but the previous buffer is never read once it is gone.
+void LanguageFilterTest::languageAfterNewBufferWithoutNext()
+{
+    if (m_withoutDictionaries)
+        QSKIP("needs the test backend");
+    setDefaultLanguage(QStringLiteral("en_US"));
+    LanguageFilter filter(new SentenceTokenizer(german.repeated(50)));
+    filter.next();
+    filter.setBuffer(french);
+    QVERIFY(Loader::openLoader()->languages().contains(filter.language()));
+    filter.next();
+    QCOMPARE(filter.language(), QStringLiteral("fr_FR"));
+}
+
+void LanguageFilterTest::withoutDictionaries_data()
+{
+    QTest::addColumn<QString>("text");
+
+    QTest::newRow("words") << german;
+    QTest::newRow("no letters") << QStringLiteral("1234.");
+    QTest::newRow("empty buffer") << QString();
+}
+
+void LanguageFilterTest::withoutDictionaries()
+{
+    if (!m_withoutDictionaries)
+        QSKIP("runs as tst_languagefilter_nodictionaries, without any backend");
+    QFETCH(QString, text);
+
+    LanguageFilter filter(new SentenceTokenizer(text));
+    do {
+        filter.next();
+        QCOMPARE(filter.language(), QString());
+        QVERIFY(!filter.isSpellcheckable());
+    } while (filter.hasNext());
+}
+
+LEXORN_TEST_MAIN(LanguageFilterTest)
+
+#include "tst_languagefilter.moc"

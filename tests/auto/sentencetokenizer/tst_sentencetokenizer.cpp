@@ -1,0 +1,130 @@
+#include "lexorntest.h"
+
+#include <LexornCore/sentencetokenizer.h>
+
+using Lexorn::SentenceTokenizer;
+using Lexorn::Token;
+
+namespace {
+
+// "[sentence]@position" for every remaining sentence.
+QString walk(SentenceTokenizer &tokenizer)
+{
+    QStringList sentences;
+    while (tokenizer.hasNext()) {
+        const Token token = tokenizer.next();
+        sentences << QLatin1Char('[') + token.view.toString() + QStringLiteral("]@") + QString::number(token.position);
+    }
+    return sentences.join(QLatin1Char(' '));
+}
+
+} // namespace
+
+class SentenceTokenizerTest : public QObject
+{
+    Q_OBJECT
+
+private Q_SLOTS:
+    void walk_data();
+    void walk();
+    void emptyBufferYieldsTheEmptyToken();
+    void reusedForManyBuffers();
+    void replace_data();
+    void replace();
+    void itemsClampedAfterShrinking();
+};
+
+void SentenceTokenizerTest::walk_data()
+{
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<QString>("sentences");
+
+    QTest::newRow("null buffer") << QString() << QString();
+    QTest::newRow("one sentence without punctuation")
+        << QStringLiteral("just words") << QStringLiteral("[just words]@0");
+    QTest::newRow("spaces stay with the sentence before them")
+        << QStringLiteral("One.  Two? Three!") << QStringLiteral("[One.  ]@0 [Two? ]@6 [Three!]@11");
+    QTest::newRow("punctuation only") << QStringLiteral(" .,") << QStringLiteral("[ .,]@0");
+    QTest::newRow("lowercase after a full stop continues the sentence")
+        << QStringLiteral("Mr. smith came.") << QStringLiteral("[Mr. smith came.]@0");
+    QTest::newRow("emoji counts two code units")
+        << QString::fromUtf8("😀 Ok. Go.") << QString::fromUtf8("[😀 Ok. ]@0 [Go.]@7");
+}
+
+void SentenceTokenizerTest::walk()
+{
+    QFETCH(QString, text);
+    QFETCH(QString, sentences);
+
+    SentenceTokenizer tokenizer(text);
+    QCOMPARE(::walk(tokenizer), sentences);
+    QCOMPARE(tokenizer.buffer(), text);
+}
+
+void SentenceTokenizerTest::emptyBufferYieldsTheEmptyToken()
+{
+    SentenceTokenizer tokenizer;
+    QVERIFY(!tokenizer.hasNext());
+    const Token token = tokenizer.next();
+    QCOMPARE(token.position, -1);
+    QVERIFY(token.view.isNull());
+
+    tokenizer.setBuffer(QStringLiteral("Only one."));
+    QCOMPARE(tokenizer.next().view, QStringLiteral("Only one."));
+    QVERIFY(!tokenizer.hasNext());
+    for (int i = 0; i < 2; ++i)
+        QCOMPARE(tokenizer.next().position, -1);
+}
+
+void SentenceTokenizerTest::reusedForManyBuffers()
+{
+    SentenceTokenizer tokenizer(QStringLiteral("A. B. C."));
+    tokenizer.next();
+    // A new buffer in the middle of a walk starts over.
+    tokenizer.setBuffer(QStringLiteral("D. E."));
+    QCOMPARE(::walk(tokenizer), QStringLiteral("[D. ]@0 [E.]@3"));
+    tokenizer.setBuffer(QString());
+    QVERIFY(!tokenizer.hasNext());
+}
+
+void SentenceTokenizerTest::replace_data()
+{
+    QTest::addColumn<int>("offset");
+    QTest::addColumn<int>("length");
+    QTest::addColumn<QString>("replacement");
+    QTest::addColumn<QString>("rest");
+
+    // The walk has returned "Teh cat. " before the edit.
+    QTest::newRow("longer word in the current sentence")
+        << 0 << 3 << QStringLiteral("There") << QStringLiteral("[It sat. ]@11 [Fine.]@19");
+    QTest::newRow("shorter word in the current sentence")
+        << 4 << 3 << QStringLiteral("ox") << QStringLiteral("[It sat. ]@8 [Fine.]@16");
+    // Items keep their sizes, so the edited sentence is cut at its old size.
+    QTest::newRow("edit inside a later sentence")
+        << 12 << 3 << QStringLiteral("stood") << QStringLiteral("[It stood]@9 [Fine.]@19");
+}
+
+void SentenceTokenizerTest::replace()
+{
+    QFETCH(int, offset);
+    QFETCH(int, length);
+    QFETCH(QString, replacement);
+    QFETCH(QString, rest);
+
+    SentenceTokenizer tokenizer(QStringLiteral("Teh cat. It sat. Fine."));
+    QCOMPARE(tokenizer.next().view, QStringLiteral("Teh cat. "));
+    tokenizer.replace(offset, length, replacement);
+    QCOMPARE(::walk(tokenizer), rest);
+}
+
+void SentenceTokenizerTest::itemsClampedAfterShrinking()
+{
+    SentenceTokenizer tokenizer(QStringLiteral("One. Two. Three."));
+    tokenizer.next();
+    tokenizer.replace(0, 16, QStringLiteral("X"));
+    QCOMPARE(::walk(tokenizer), QStringLiteral("[]@-10 [X]@-5"));
+}
+
+LEXORN_TEST_MAIN(SentenceTokenizerTest)
+
+#include "tst_sentencetokenizer.moc"

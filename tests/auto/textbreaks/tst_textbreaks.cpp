@@ -1,0 +1,197 @@
+#include "lexorntest.h"
+
+#include <LexornCore/textbreaks.h>
+
+#include <QtCore/QRandomGenerator>
+
+using Lexorn::TextBreaks;
+
+namespace {
+
+// "offset+size" items separated by spaces, so that a failing row shows both lists.
+QString render(const TextBreaks::Spans &spans)
+{
+    QStringList items;
+    for (const TextBreaks::Span &span : spans)
+        items << QStringLiteral("%1+%2").arg(span.offset).arg(span.size);
+    return items.join(QLatin1Char(' '));
+}
+
+QString withCodeUnits(std::initializer_list<QString> parts)
+{
+    QString text;
+    for (const QString &part : parts)
+        text += part;
+    return text;
+}
+
+QString unit(ushort codeUnit)
+{
+    return QString(QChar(codeUnit));
+}
+
+// Ordered, non-overlapping, non-empty and inside the text; the first fault
+// found, or an empty string.
+QString malformation(const TextBreaks::Spans &spans, int textLength)
+{
+    int previousEnd = 0;
+    for (const TextBreaks::Span &span : spans) {
+        if (span.size < 1 || span.offset < previousEnd || span.offset + span.size > textLength)
+            return QStringLiteral("%1+%2 after end %3").arg(span.offset).arg(span.size).arg(previousEnd);
+        previousEnd = span.offset + span.size;
+    }
+    return QString();
+}
+
+} // namespace
+
+class TextBreaksTest : public QObject
+{
+    Q_OBJECT
+
+private Q_SLOTS:
+    void wordBreaks_data();
+    void wordBreaks();
+    void sentenceBreaks_data();
+    void sentenceBreaks();
+    void objectSegmentsItsHeldText();
+    void veryLongLines_data();
+    void veryLongLines();
+    void arbitraryCodeUnits();
+};
+
+void TextBreaksTest::wordBreaks_data()
+{
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<QString>("words");
+
+    QTest::newRow("empty text") << QString() << QString();
+    QTest::newRow("two words and one space") << QStringLiteral("hello world") << QStringLiteral("0+5 6+5");
+    QTest::newRow("spaces and punctuation only") << QStringLiteral("  ,,; !") << QString();
+    QTest::newRow("apostrophe inside a word") << QStringLiteral("don't stop") << QStringLiteral("0+5 6+4");
+    QTest::newRow("hyphen splits") << QStringLiteral("e-mail") << QStringLiteral("0+1 2+4");
+    QTest::newRow("digits belong to words") << QStringLiteral("abc123 3.14") << QStringLiteral("0+6 7+4");
+    QTest::newRow("leading punctuation is left out") << QStringLiteral("#tag 'quoted") << QStringLiteral("1+3 6+6");
+    QTest::newRow("address parts are separate words")
+        << QStringLiteral("me@example.org") << QStringLiteral("0+2 3+7 11+3");
+    QTest::newRow("ideographs are not words") << QString::fromUtf8("中文字") << QString();
+    // The boundary ending "abc" starts the katakana word, but it is never examined.
+    QTest::newRow("word right after a word is not reported")
+        << QString::fromUtf8("abcカタカナ def") << QStringLiteral("0+3 8+3");
+    QTest::newRow("emoji between letters counts two code units")
+        << QString::fromUtf8("a😀b") << QStringLiteral("0+1 3+1");
+    QTest::newRow("letter outside the BMP inside a word") << QString::fromUtf8("𝐀bc def") << QStringLiteral("0+4 5+3");
+    QTest::newRow("NUL between words") << withCodeUnits({QStringLiteral("ab"), unit(0), QStringLiteral("cd")})
+                                       << QStringLiteral("0+2 3+2");
+    QTest::newRow("lone surrogates") << withCodeUnits(
+        {unit(0xD800), QStringLiteral("ab"), unit(0xDC00), QStringLiteral(" cd"), unit(0xDBFF)})
+                                     << QStringLiteral("1+2 5+2");
+}
+
+void TextBreaksTest::wordBreaks()
+{
+    QFETCH(QString, text);
+    QFETCH(QString, words);
+
+    QCOMPARE(render(TextBreaks::wordBreaks(text)), words);
+}
+
+void TextBreaksTest::sentenceBreaks_data()
+{
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<QString>("sentences");
+
+    QTest::newRow("empty text") << QString() << QString();
+    QTest::newRow("one sentence without final punctuation") << QStringLiteral("hello world") << QStringLiteral("0+11");
+    QTest::newRow("space after the full stop belongs to the first sentence")
+        << QStringLiteral("Hi. Yo.") << QStringLiteral("0+4 4+3");
+    QTest::newRow("punctuation only is still covered") << QStringLiteral("  ,,; ") << QStringLiteral("0+6");
+    QTest::newRow("question, exclamation and two spaces")
+        << QStringLiteral("Hello there.  How are you? Fine!") << QStringLiteral("0+14 14+13 27+5");
+    QTest::newRow("line breaks end sentences") << QStringLiteral("One.\n\nTwo") << QStringLiteral("0+5 5+1 6+3");
+    QTest::newRow("emoji before the text counts two code units")
+        << QString::fromUtf8("😀 Hi. Yo.") << QStringLiteral("0+7 7+3");
+    QTest::newRow("NUL and lone surrogate inside a sentence")
+        << withCodeUnits({QStringLiteral("A"), unit(0), QStringLiteral("b. "), unit(0xDC00), QStringLiteral("Cd")})
+        << QStringLiteral("0+5 5+3");
+}
+
+void TextBreaksTest::sentenceBreaks()
+{
+    QFETCH(QString, text);
+    QFETCH(QString, sentences);
+
+    QCOMPARE(render(TextBreaks::sentenceBreaks(text)), sentences);
+}
+
+void TextBreaksTest::objectSegmentsItsHeldText()
+{
+    TextBreaks breaks(QStringLiteral("One two. Three"));
+    QCOMPARE(breaks.text(), QStringLiteral("One two. Three"));
+    QCOMPARE(render(breaks.wordBreaks()), QStringLiteral("0+3 4+3 9+5"));
+    QCOMPARE(render(breaks.sentenceBreaks()), QStringLiteral("0+9 9+5"));
+
+    // Nothing of the previous text is kept.
+    breaks.setText(QStringLiteral("Four"));
+    QCOMPARE(breaks.text(), QStringLiteral("Four"));
+    QCOMPARE(render(breaks.wordBreaks()), QStringLiteral("0+4"));
+    QCOMPARE(render(breaks.sentenceBreaks()), QStringLiteral("0+4"));
+
+    breaks.setText(QString());
+    QVERIFY(breaks.wordBreaks().isEmpty());
+    QVERIFY(breaks.sentenceBreaks().isEmpty());
+}
+
+void TextBreaksTest::veryLongLines_data()
+{
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<int>("wordCount");
+    QTest::addColumn<int>("sentenceCount");
+
+    QTest::newRow("one word of a million letters") << QString(1000000, QLatin1Char('a')) << 1 << 1;
+    QTest::newRow("200000 words on one line") << QStringLiteral("word ").repeated(200000) << 200000 << 1;
+    QTest::newRow("100000 sentences on one line") << QStringLiteral("Go. ").repeated(100000) << 100000 << 100000;
+    QTest::newRow("half a million emoji") << QString::fromUtf8("😀").repeated(500000) << 0 << 1;
+}
+
+void TextBreaksTest::veryLongLines()
+{
+    QFETCH(QString, text);
+    QFETCH(int, wordCount);
+    QFETCH(int, sentenceCount);
+
+    const TextBreaks::Spans words = TextBreaks::wordBreaks(text);
+    QCOMPARE(words.size(), wordCount);
+    QCOMPARE(malformation(words, text.size()), QString());
+    const TextBreaks::Spans sentences = TextBreaks::sentenceBreaks(text);
+    QCOMPARE(sentences.size(), sentenceCount);
+    QCOMPARE(sentences.constLast().offset + sentences.constLast().size, text.size());
+}
+
+// Random code units, surrogates and controls included: the items stay well
+// formed and the sentences cover the text without gaps.
+void TextBreaksTest::arbitraryCodeUnits()
+{
+    QRandomGenerator random(20240611);
+    for (int round = 0; round < 200; ++round) {
+        QString text(int(random.bounded(1, 400)), Qt::Uninitialized);
+        for (QChar &c : text) {
+            // Mostly ASCII so that words occur, with the rest of the range mixed in.
+            c = QChar(ushort(random.bounded(4) ? random.bounded(0x80) : random.bounded(0x10000)));
+        }
+
+        QCOMPARE(malformation(TextBreaks::wordBreaks(text), text.size()), QString());
+        const TextBreaks::Spans sentences = TextBreaks::sentenceBreaks(text);
+        int covered = 0;
+        for (const TextBreaks::Span &span : sentences) {
+            QCOMPARE(span.offset, covered);
+            QVERIFY(span.size >= 1);
+            covered += span.size;
+        }
+        QCOMPARE(covered, text.size());
+    }
+}
+
+LEXORN_TEST_MAIN(TextBreaksTest)
+
+#include "tst_textbreaks.moc"
