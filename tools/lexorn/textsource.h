@@ -14,7 +14,7 @@ class QIODevice;
 class TextSource
 {
 public:
-    explicit TextSource(QIODevice *device, int chunkBytes = 1 << 20);
+    explicit TextSource(QIODevice *device, int chunkBytes = 64 * 1024);
     ~TextSource();
 
     // The next chunk, or a null string at the end of the input.

@@ -1,0 +1,74 @@
+#!/usr/bin/env bash
+# Measures lexorn check on large texts:
+#  1. English only, one language, against Debian's `hunspell -l -d en_US` on
+#     the same file: wall time and peak memory of both, and their ratios;
+#  2. English, German and French mixed by paragraph, with language detection:
+#     throughput, and how the time grows when the text doubles.
+# Usage: bench/cli/run.sh BUILD_DIR [MEGABYTES...]   (default sizes: 10 20 40)
+set -euo pipefail
+
+build=${1:?usage: run.sh BUILD_DIR [MEGABYTES...]}
+shift
+if [ $# -gt 0 ]; then sizes=("$@"); else sizes=(10 20 40); fi
+lexorn="$build/tools/lexorn/lexorn"
+work=$(mktemp -d)
+trap 'rm -rf "$work"' EXIT
+
+export QT_PLUGIN_PATH="$build/plugins"
+# A home of its own, so that the run neither reads nor changes the user's settings.
+export HOME="$work/home" XDG_CONFIG_HOME="$work/home/config" XDG_DATA_HOME="$work/home/data"
+"$lexorn" config set defaultLanguage en_US >/dev/null
+
+# Real text: Debian's licence texts in English, its man pages in German and French.
+cat /usr/share/common-licenses/* >"$work/en.txt"
+for lang in de fr; do
+    find "/usr/share/man/$lang/man1" -name '*.gz' | sort | head -60 | while read -r page; do
+        MANWIDTH=80 man -l "$page" 2>/dev/null | col -b
+    done >"$work/$lang.txt"
+done
+
+# repeat FILE... MEGABYTES OUTPUT: the files' paragraphs interleaved, repeated to the size.
+repeat() {
+    python3 - "$@" <<'PY'
+import itertools, sys
+*sources, megabytes, output = sys.argv[1:]
+paragraphs = [[p for p in open(s, encoding='utf-8', errors='replace').read().split('\n\n') if p.strip()]
+              for s in sources]
+block = '\n\n'.join(p for group in itertools.zip_longest(*paragraphs, fillvalue='') for p in group if p) + '\n\n'
+target = int(megabytes) * 1024 * 1024
+with open(output, 'w', encoding='utf-8') as out:
+    written = 0
+    while written < target:
+        out.write(block)
+        written += len(block.encode('utf-8'))
+PY
+}
+
+# measure COMMAND...: prints "seconds kilobytes" of one run.
+measure() {
+    /usr/bin/time -f '%e %M' -o "$work/time" "$@" >/dev/null 2>&1 || true
+    cat "$work/time"
+}
+
+repeat "$work/en.txt" "${sizes[0]}" "$work/english.txt"
+read -r lexorn_s lexorn_kb < <(measure "$lexorn" check --language en_US --no-detect "$work/english.txt")
+read -r hunspell_s hunspell_kb < <(measure hunspell -l -d en_US "$work/english.txt")
+echo "One language, ${sizes[0]} MB of English:"
+printf '  lexorn check  %8.2f s %8d KB\n' "$lexorn_s" "$lexorn_kb"
+printf '  hunspell -l   %8.2f s %8d KB\n' "$hunspell_s" "$hunspell_kb"
+python3 -c "print(f'  ratio (lexorn/hunspell): time {$lexorn_s/$hunspell_s:.2f}, peak memory {$lexorn_kb/$hunspell_kb:.2f}')"
+
+echo "Three languages with detection:"
+previous=""
+for size in "${sizes[@]}"; do
+    repeat "$work/en.txt" "$work/de.txt" "$work/fr.txt" "$size" "$work/mixed.txt"
+    bytes=$(stat -c %s "$work/mixed.txt")
+    read -r seconds kb < <(measure "$lexorn" check --detect "$work/mixed.txt")
+    growth=""
+    if [ -n "$previous" ]; then
+        growth=$(python3 -c "print(f'  x{$seconds/$previous:.2f} time per doubling')")
+    fi
+    python3 -c "print(f'  {$size:4d} MB: {$seconds:8.2f} s, {$bytes/1048576/$seconds:6.2f} MB/s, {$kb} KB peak')"
+    [ -n "$growth" ] && echo "$growth"
+    previous=$seconds
+done
