@@ -9,23 +9,22 @@
 // Build in Release or RelWithDebInfo. Needs the hunspell-en-us dictionary.
 
 #include "dictionarylocator.h"
+#include "pairedtiming.h"
+#include "residentmemory.h"
+#include "scratchhome.h"
+#include "wordstream.h"
 
 #include <LexornCore/loader.h>
 #include <LexornCore/speller.h>
 
 #include <QtCore/QCoreApplication>
-#include <QtCore/QDir>
 #include <QtCore/QFile>
-#include <QtCore/QProcess>
-#include <QtCore/QRegularExpression>
 #include <QtCore/QSet>
-#include <QtCore/QTemporaryDir>
 
 #include <benchmark/benchmark.h>
 #include <hunspell.hxx>
 
 #include <algorithm>
-#include <chrono>
 #include <cstdio>
 #include <map>
 #include <memory>
@@ -37,44 +36,17 @@ using Lexorn::Speller;
 namespace {
 
 const QString english = QStringLiteral("en_US");
-constexpr int minimumWords = 100000;
 
 struct Corpus {
     QStringList words;
     std::vector<std::string> encoded;
 };
 
-QStringList wordsOf(const QString &path, const QRegularExpression &word)
-{
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly))
-        return {};
-    const QString text = QString::fromUtf8(file.readAll());
-    QStringList words;
-    for (auto it = word.globalMatch(text); it.hasNext();)
-        words.append(it.next().captured());
-    return words;
-}
-
-// Every licence text Debian ships, then the system word list, repeated up to
-// the minimum length.
 const Corpus &corpus()
 {
     static const Corpus corpus = [] {
-        const QRegularExpression word(QStringLiteral("\\p{L}+(?:['’]\\p{L}+)*"));
-        QStringList words;
-        QSet<QString> seen;
-        const QDir licences(QStringLiteral("/usr/share/common-licenses"));
-        for (const QFileInfo &info : licences.entryInfoList(QDir::Files, QDir::Name)) {
-            if (!seen.contains(info.canonicalFilePath())) {
-                seen.insert(info.canonicalFilePath());
-                words += wordsOf(info.filePath(), word);
-            }
-        }
-        words += wordsOf(QStringLiteral("/usr/share/dict/words"), word);
         Corpus result;
-        while (!words.isEmpty() && result.words.size() < minimumWords)
-            result.words += words;
+        result.words = WordStream::words();
         for (const QString &w : qAsConst(result.words))
             result.encoded.push_back(w.toStdString());
         return result;
@@ -147,22 +119,10 @@ public:
     std::map<std::string, double> times;
 };
 
-long residentKb()
-{
-    QFile status(QStringLiteral("/proc/self/status"));
-    if (!status.open(QIODevice::ReadOnly))
-        return -1;
-    for (QByteArray line = status.readLine(); !line.isEmpty(); line = status.readLine()) {
-        if (line.startsWith("VmRSS:"))
-            return line.mid(6).trimmed().split(' ').value(0).toLong();
-    }
-    return -1;
-}
-
 // Child process: opens every code and prints the growth of its resident set.
 int memoryChild(const QString &mode)
 {
-    const long start = residentKb();
+    const long start = ResidentMemory::kilobytes();
     const QMap<QString, DictionaryLocator::Files> dictionaries = DictionaryLocator().dictionaries();
     long dictionariesStart = start;
     int opened = 0;
@@ -172,7 +132,7 @@ int memoryChild(const QString &mode)
         // Measure the dictionaries apart from the fixed cost of the Loader
         // and its backend too.
         Lexorn::Loader::openLoader();
-        dictionariesStart = residentKb();
+        dictionariesStart = ResidentMemory::kilobytes();
         for (auto it = dictionaries.cbegin(); it != dictionaries.cend(); ++it) {
             spellers.emplace_back(new Speller(it.key()));
             opened += spellers.back()->isValid();
@@ -189,45 +149,20 @@ int memoryChild(const QString &mode)
             ++opened;
         }
     }
-    const long end = residentKb();
+    const long end = ResidentMemory::kilobytes();
     std::printf("%ld %ld %d\n", end - start, end - dictionariesStart, opened);
     return 0;
 }
 
-template<typename Words, typename Check>
-double secondsFor(const Words &words, Check check)
-{
-    const auto start = std::chrono::steady_clock::now();
-    int correct = 0;
-    for (const auto &word : words)
-        correct += check(word);
-    benchmark::DoNotOptimize(correct);
-    return std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
-}
-
-// Raw and Lexorn passes over the stream taken in turns, so that load from
-// other processes weighs on both alike; the median of the per-round ratios.
+// Raw and Lexorn passes over the stream taken in turns; the median of the
+// per-round ratios.
 double pairedThroughputRatio(const Speller &speller, int rounds)
 {
     const Corpus &words = corpus();
     Hunspell &hunspell = rawEnglish();
     const auto raw = [&hunspell](const std::string &word) { return hunspell.spell(word); };
     const auto lexorn = [&speller](const QString &word) { return speller.isCorrect(word); };
-    std::vector<double> ratios;
-    for (int round = 0; round < rounds; ++round) {
-        double rawSeconds = 0;
-        double lexornSeconds = 0;
-        if (round % 2 == 0) {
-            rawSeconds = secondsFor(words.encoded, raw);
-            lexornSeconds = secondsFor(words.words, lexorn);
-        } else {
-            lexornSeconds = secondsFor(words.words, lexorn);
-            rawSeconds = secondsFor(words.encoded, raw);
-        }
-        ratios.push_back(rawSeconds / lexornSeconds);
-    }
-    std::sort(ratios.begin(), ratios.end());
-    return ratios[ratios.size() / 2];
+    return PairedTiming::compare(rounds, words.encoded, raw, words.words, lexorn).ratio;
 }
 
 struct MemoryFigures {
@@ -238,16 +173,13 @@ struct MemoryFigures {
 
 MemoryFigures measureInChild(const QString &mode)
 {
-    QProcess child;
-    child.setProcessChannelMode(QProcess::ForwardedErrorChannel);
-    child.start(QCoreApplication::applicationFilePath(), {QStringLiteral("--memory-child"), mode});
+    const QVector<long> fields = ResidentMemory::fromChild({QStringLiteral("--memory-child"), mode});
     MemoryFigures figures;
-    if (!child.waitForFinished(300000) || child.exitCode() != 0)
+    if (fields.size() != 3)
         return figures;
-    const QList<QByteArray> fields = child.readAllStandardOutput().trimmed().split(' ');
-    figures.totalKb = fields.value(0).toLong();
-    figures.dictionariesKb = fields.value(1).toLong();
-    figures.opened = fields.value(2).toInt();
+    figures.totalKb = fields.at(0);
+    figures.dictionariesKb = fields.at(1);
+    figures.opened = int(fields.at(2));
     return figures;
 }
 
@@ -275,17 +207,8 @@ int main(int argc, char *argv[])
         return memoryChild(QString::fromLocal8Bit(argv[2]));
     }
 
-    // Settings and personal word lists in a scratch home, and only the
-    // Hunspell backend on the plug-in path; the children inherit both.
-    QTemporaryDir home;
-    const QByteArray root = QFile::encodeName(home.path());
-    qputenv("XDG_CONFIG_HOME", root + "/config");
-    qputenv("XDG_DATA_HOME", root + "/data");
-    qunsetenv("DICPATH");
-    QDir().mkpath(home.filePath(QStringLiteral("plugins/tavik5/lexorn")));
-    QFile::link(QStringLiteral(LEXORN_HUNSPELL_PLUGIN),
-                home.filePath(QStringLiteral("plugins/tavik5/lexorn/lexorn_hunspell.so")));
-    qputenv("QT_PLUGIN_PATH", root + "/plugins");
+    // Only the Hunspell backend; the children inherit the scratch home.
+    const ScratchHome home({QStringLiteral(LEXORN_HUNSPELL_PLUGIN)});
 
     QCoreApplication app(argc, argv);
     // Both engines are loaded one after the other, before anything else

@@ -4,6 +4,7 @@
 #include "configcommand.h"
 #include "identifycommand.h"
 #include "listcommand.h"
+#include "personalcommand.h"
 #include "suggestcommand.h"
 
 #include <QtCore/QCoreApplication>
@@ -39,6 +40,7 @@ int main(int argc, char *argv[])
     commands.push_back(std::make_unique<IdentifyCommand>());
     commands.push_back(std::make_unique<SuggestCommand>());
     commands.push_back(std::make_unique<AddCommand>());
+    commands.push_back(std::make_unique<PersonalCommand>());
     commands.push_back(std::make_unique<ConfigCommand>());
 
     QStringList arguments = QCoreApplication::arguments();

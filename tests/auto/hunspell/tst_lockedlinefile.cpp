@@ -4,8 +4,11 @@
 
 #include <QtCore/QFile>
 #include <QtCore/QLockFile>
+#include <QtCore/QProcess>
+#include <QtCore/QRandomGenerator>
 #include <QtCore/QRegularExpression>
 #include <QtCore/QTemporaryDir>
+#include <QtCore/QThread>
 
 using Lexorn::LockedLineFile;
 
@@ -36,6 +39,54 @@ bool appendLine(LockedLineFile &file, const QString &line, QStringList &lines)
         lines);
 }
 
+// Counts the warnings of TEST_LOG while it exists.
+class WarningCount
+{
+public:
+    WarningCount()
+        : m_previous(qInstallMessageHandler(handle))
+    {
+        s_count = 0;
+    }
+    ~WarningCount()
+    {
+        qInstallMessageHandler(m_previous);
+    }
+    int value() const
+    {
+        return s_count;
+    }
+
+private:
+    static void handle(QtMsgType type, const QMessageLogContext &context, const QString &)
+    {
+        if (type == QtWarningMsg && qstrcmp(context.category, TEST_LOG().categoryName()) == 0)
+            ++s_count;
+    }
+
+    static int s_count;
+    const QtMessageHandler m_previous;
+};
+
+int WarningCount::s_count = 0;
+
+// What is wrong with @p content as one whole list of linefilerewriter, or
+// an empty string when it is one: @p count lines of one round, in order.
+QString tornListError(const QByteArray &content, int count)
+{
+    if (!content.endsWith('\n'))
+        return QStringLiteral("no newline at the end");
+    const QList<QByteArray> lines = content.chopped(1).split('\n');
+    if (lines.size() != count)
+        return QStringLiteral("%1 lines").arg(lines.size());
+    const QByteArray prefix = lines.first().left(lines.first().indexOf('w') + 1);
+    for (int i = 0; i < count; ++i) {
+        if (lines.at(i) != prefix + QByteArray::number(i))
+            return QStringLiteral("line %1 is %2").arg(i).arg(QString::fromLatin1(lines.at(i)));
+    }
+    return QString();
+}
+
 } // namespace
 
 class tst_LockedLineFile : public QObject
@@ -51,6 +102,8 @@ private Q_SLOTS:
     void createsTheFileAndItsFolder();
     void unchangedLinesAreNotWritten();
     void unreadableFileIsNotOverwritten();
+    void latin1ListKeepsItsLines();
+    void killedWriterLeavesACompleteList();
     void staleLockOfADeadProcessIsTakenOver();
     void heldLockMakesTheUpdateFail();
     void storable_data();
@@ -160,6 +213,52 @@ void tst_LockedLineFile::unreadableFileIsNotOverwritten()
     QTest::ignoreMessage(QtWarningMsg, QRegularExpression(QStringLiteral("^Cannot read ")));
     QVERIFY(!appendLine(file, QStringLiteral("alpha"), lines));
     QVERIFY(QFileInfo(m_path).isDir());
+}
+
+void tst_LockedLineFile::latin1ListKeepsItsLines()
+{
+    // Written in Latin-1 by some other program: only its ASCII lines are UTF-8.
+    const QByteArray latin1Lines = QStringLiteral("M\u00fcller\nStra\u00dfe\nGr\u00fc\u00dfe\n").toLatin1();
+    writeFile(m_path, "Haus\n" + latin1Lines + "Baum\n");
+    LockedLineFile file(m_path, TEST_LOG);
+    WarningCount warnings;
+    QStringList lines;
+    QVERIFY(file.read(lines));
+    QCOMPARE(lines, QStringList({QStringLiteral("Haus"), QStringLiteral("Baum")}));
+    QCOMPARE(warnings.value(), 1);
+
+    QVERIFY(appendLine(file, QStringLiteral("Zug"), lines));
+    QCOMPARE(warnings.value(), 1);
+    QCOMPARE(contentOf(m_path), latin1Lines + "Haus\nBaum\nZug\n");
+}
+
+void tst_LockedLineFile::killedWriterLeavesACompleteList()
+{
+    // A list this long takes tens of milliseconds to rewrite, and the writer
+    // does nothing else, so many of the kills land inside a write.
+    const int count = 50000;
+    const int rounds = 40;
+    for (int round = 0; round < rounds; ++round) {
+        QProcess writer;
+        writer.setProcessChannelMode(QProcess::ForwardedErrorChannel);
+        writer.start(QStringLiteral(LINEFILEREWRITER), {m_path, QString::number(count)});
+        QVERIFY(writer.waitForStarted());
+        // From its first complete list on the writer rewrites the file
+        // without a pause, so a kill may come at any point of a write.
+        QVERIFY(writer.waitForReadyRead(60000));
+        const int delay = QRandomGenerator::global()->bounded(50);
+        QThread::msleep(ulong(delay));
+        writer.kill();
+        QVERIFY(writer.waitForFinished());
+        QCOMPARE(writer.exitStatus(), QProcess::CrashExit);
+
+        const QString error = tornListError(contentOf(m_path), count);
+        QVERIFY2(error.isEmpty(),
+                 qPrintable(QStringLiteral("round %1, killed after %2 ms: %3").arg(round).arg(delay).arg(error)));
+        QStringList lines;
+        QVERIFY(LockedLineFile(m_path, TEST_LOG).read(lines));
+        QCOMPARE(lines.size(), count);
+    }
 }
 
 void tst_LockedLineFile::staleLockOfADeadProcessIsTakenOver()

@@ -37,11 +37,35 @@ private Q_SLOTS:
     void unstorableReplacementsAreRefused_data();
     void unstorableReplacementsAreRefused();
     void reloadSeesOtherWriters();
+    void removingTakesOnlyTheWordAsWritten();
+    void removingKeepsUnreadableLinesAndReplacements();
+    void removingFromAnUnreadableListFails();
+    void codesAreTheWordListsOfTheFolder();
     void twoProcessesAddingAtOnceLoseNothing();
+    void removingWhileAnotherProcessAddsLosesNothing();
 
 private:
+    // Starts personalstorewriter with @p arguments (see there).
+    static void startWriter(QProcess &writer, const QStringList &arguments);
+    static void waitForWriters(QProcess *writers, int count);
+
     QString m_folder;
 };
+
+void tst_PersonalStore::startWriter(QProcess &writer, const QStringList &arguments)
+{
+    writer.setProcessChannelMode(QProcess::ForwardedChannels);
+    writer.start(QStringLiteral(PERSONALSTOREWRITER), arguments);
+}
+
+void tst_PersonalStore::waitForWriters(QProcess *writers, int count)
+{
+    for (int i = 0; i < count; ++i) {
+        QVERIFY(writers[i].waitForFinished(240000));
+        QCOMPARE(writers[i].exitStatus(), QProcess::NormalExit);
+        QCOMPARE(writers[i].exitCode(), 0);
+    }
+}
 
 void tst_PersonalStore::init()
 {
@@ -180,21 +204,85 @@ void tst_PersonalStore::reloadSeesOtherWriters()
     QVERIFY(first.words().contains(QStringLiteral("lekker")));
 }
 
+void tst_PersonalStore::removingTakesOnlyTheWordAsWritten()
+{
+    PersonalStore store(m_folder, QStringLiteral("de_XX"), TEST_LOG);
+    for (const char *word : {"Straße", "gurke", "Gurke", "Straße", "apfel"})
+        QVERIFY(store.addWord(QString::fromUtf8(word)));
+    QCOMPARE(store.wordList(),
+             QStringList({QStringLiteral("Straße"), QStringLiteral("gurke"), QStringLiteral("Gurke"),
+                          QStringLiteral("apfel")}));
+
+    QCOMPARE(store.removeWord(QStringLiteral("gurke")), PersonalStore::Removal::Removed);
+    QVERIFY(store.words().contains(QStringLiteral("Gurke")));
+    QVERIFY(!store.words().contains(QStringLiteral("gurke")));
+    QCOMPARE(store.removeWord(QStringLiteral("gurke")), PersonalStore::Removal::Absent);
+    QCOMPARE(store.removeWord(QStringLiteral("APFEL")), PersonalStore::Removal::Absent);
+    QCOMPARE(store.removeWord(QString()), PersonalStore::Removal::Absent);
+    QCOMPARE(store.wordList(),
+             QStringList({QStringLiteral("Straße"), QStringLiteral("Gurke"), QStringLiteral("apfel")}));
+    QCOMPARE(contentOf(store.wordFile()), QStringLiteral("Straße\nGurke\napfel\n").toUtf8());
+
+    // Removing the last word leaves an empty list, not a missing one.
+    for (const char *word : {"Straße", "Gurke", "apfel"})
+        QCOMPARE(store.removeWord(QString::fromUtf8(word)), PersonalStore::Removal::Removed);
+    QVERIFY(store.wordList().isEmpty());
+    QVERIFY(!store.words().contains(QStringLiteral("apfel")));
+    QVERIFY(QFile::exists(store.wordFile()));
+    QCOMPARE(contentOf(store.wordFile()), QByteArray());
+}
+
+void tst_PersonalStore::removingKeepsUnreadableLinesAndReplacements()
+{
+    QDir().mkpath(m_folder);
+    const QString path = m_folder + QStringLiteral("/fr_XX.dic");
+    {
+        QFile file(path);
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        file.write("bonjour\ncaf\xe9\nsalut\n");
+    }
+    QTest::ignoreMessage(QtWarningMsg, QRegularExpression(QStringLiteral("^Skipped unreadable lines in .* 1$")));
+    PersonalStore store(m_folder, QStringLiteral("fr_XX"), TEST_LOG);
+    QVERIFY(store.storeReplacement(QStringLiteral("bonjur"), QStringLiteral("bonjour")));
+    QCOMPARE(store.removeWord(QStringLiteral("bonjour")), PersonalStore::Removal::Removed);
+    QCOMPARE(contentOf(path), QByteArray("caf\xe9\nsalut\n"));
+    QCOMPARE(store.replacement(QStringLiteral("bonjur")), QStringLiteral("bonjour"));
+}
+
+void tst_PersonalStore::removingFromAnUnreadableListFails()
+{
+    // A folder where the list should be cannot be read as a file.
+    QVERIFY(QDir().mkpath(m_folder + QStringLiteral("/it_XX.dic")));
+    QTest::ignoreMessage(QtWarningMsg, QRegularExpression(QStringLiteral("^Cannot read ")));
+    PersonalStore store(m_folder, QStringLiteral("it_XX"), TEST_LOG);
+    QTest::ignoreMessage(QtWarningMsg, QRegularExpression(QStringLiteral("^Cannot read ")));
+    QCOMPARE(store.removeWord(QStringLiteral("ciao")), PersonalStore::Removal::Failed);
+    QVERIFY(QFileInfo(store.wordFile()).isDir());
+}
+
+void tst_PersonalStore::codesAreTheWordListsOfTheFolder()
+{
+    QVERIFY(PersonalStore::codes(m_folder).isEmpty());
+    PersonalStore(m_folder, QStringLiteral("pt_BR"), TEST_LOG).addWord(QStringLiteral("saudade"));
+    PersonalStore(m_folder, QStringLiteral("de_AT"), TEST_LOG).addWord(QStringLiteral("Jause"));
+    PersonalStore(m_folder, QStringLiteral("en_GB"), TEST_LOG)
+        .storeReplacement(QStringLiteral("colr"), QStringLiteral("colour"));
+    QDir().mkpath(m_folder);
+    QFile(m_folder + QStringLiteral("/.dic")).open(QIODevice::WriteOnly);
+    QCOMPARE(PersonalStore::codes(m_folder), QStringList({QStringLiteral("de_AT"), QStringLiteral("pt_BR")}));
+}
+
 void tst_PersonalStore::twoProcessesAddingAtOnceLoseNothing()
 {
     const int count = 1000;
     const QString code = QStringLiteral("en_RACE");
     QProcess writers[2];
     const QString prefixes[2] = {QStringLiteral("alpha"), QStringLiteral("beta")};
-    for (int i = 0; i < 2; ++i) {
-        writers[i].setProcessChannelMode(QProcess::ForwardedChannels);
-        writers[i].start(QStringLiteral(PERSONALSTOREWRITER), {m_folder, code, prefixes[i], QString::number(count)});
-    }
-    for (QProcess &writer : writers) {
-        QVERIFY(writer.waitForFinished(240000));
-        QCOMPARE(writer.exitStatus(), QProcess::NormalExit);
-        QCOMPARE(writer.exitCode(), 0);
-    }
+    for (int i = 0; i < 2; ++i)
+        startWriter(writers[i], {QStringLiteral("add"), m_folder, code, prefixes[i], QString::number(count)});
+    waitForWriters(writers, 2);
+    if (QTest::currentTestFailed())
+        return;
 
     PersonalStore store(m_folder, code, TEST_LOG);
     const QList<QByteArray> lines = contentOf(m_folder + QLatin1Char('/') + code + QStringLiteral(".dic")).split('\n');
@@ -202,6 +290,30 @@ void tst_PersonalStore::twoProcessesAddingAtOnceLoseNothing()
     for (const QString &prefix : prefixes) {
         for (int i = 0; i < count; ++i)
             QVERIFY2(store.words().contains(prefix + QString::number(i)), qPrintable(prefix + QString::number(i)));
+    }
+}
+
+void tst_PersonalStore::removingWhileAnotherProcessAddsLosesNothing()
+{
+    const int count = 600;
+    const QString code = QStringLiteral("en_RACE");
+    {
+        PersonalStore seed(m_folder, code, TEST_LOG);
+        for (int i = 0; i < count; ++i)
+            QVERIFY(seed.addWord(QStringLiteral("old") + QString::number(i)));
+    }
+    QProcess writers[2];
+    startWriter(writers[0], {QStringLiteral("remove"), m_folder, code, QStringLiteral("old"), QString::number(count)});
+    startWriter(writers[1], {QStringLiteral("add"), m_folder, code, QStringLiteral("new"), QString::number(count)});
+    waitForWriters(writers, 2);
+    if (QTest::currentTestFailed())
+        return;
+
+    PersonalStore store(m_folder, code, TEST_LOG);
+    QCOMPARE(store.wordList().size(), count);
+    for (int i = 0; i < count; ++i) {
+        QVERIFY2(store.words().contains(QStringLiteral("new") + QString::number(i)), qPrintable(QString::number(i)));
+        QVERIFY2(!store.words().contains(QStringLiteral("old") + QString::number(i)), qPrintable(QString::number(i)));
     }
 }
 

@@ -30,6 +30,11 @@ AspellClient::AspellClient(QObject *parent)
 {
 }
 
+// Measured with bench/backends (see the README): by far the fastest, and
+// the best first suggestion in English, but on average over English, German
+// and French its suggestions trail those on Hunspell-format dictionaries
+// (clearly so in German), which are also the newer word lists in Debian. So
+// it comes after the Hunspell and Nuspell backends.
 int AspellClient::reliability() const
 {
     return 20;

@@ -1,6 +1,7 @@
 #include "aspelldictionary.h"
 
 #include "lexornaspell_debug_p.h"
+#include "utf8encoder.h"
 
 #include <aspell.h>
 
@@ -8,15 +9,14 @@ namespace Lexorn {
 
 namespace {
 
-// Aspell reads up to the first NUL whatever length it is given, and treats
-// control characters as word separators: such words are never correct.
-bool isCheckable(const QString &word)
+// Aspell copies the word onto the stack: one of some million letters
+// overflows it. No dictionary word comes near this length.
+constexpr int maxWordLength = 100;
+
+// Refuses over-long words as well as what the encoder refuses.
+bool encodeWord(const QString &word, std::string &out)
 {
-    for (const QChar c : word) {
-        if (c.category() == QChar::Other_Control || c.isSurrogate())
-            return false;
-    }
-    return true;
+    return word.size() <= maxWordLength && Utf8Encoder::encode(word, out);
 }
 
 QStringList toStringList(const AspellWordList *words)
@@ -60,47 +60,51 @@ AspellDictionary::~AspellDictionary()
     delete_aspell_speller(m_speller);
 }
 
+// Aspell reads up to the first NUL whatever length it is given, and treats
+// control characters as word separators: the encoder refuses words with them,
+// which are then never correct, as are over-long words.
 bool AspellDictionary::isCorrect(const QString &word) const
 {
-    if (!isCheckable(word))
-        return false;
-    const QByteArray utf8 = word.toUtf8();
-    return aspell_speller_check(m_speller, utf8.constData(), utf8.size()) == 1;
+    return encodeWord(word, m_buffer)
+        && aspell_speller_check(m_speller, m_buffer.data(), int(m_buffer.size())) == 1;
 }
 
 QStringList AspellDictionary::suggest(const QString &word) const
 {
-    if (word.isEmpty() || !isCheckable(word))
+    if (word.isEmpty() || !encodeWord(word, m_buffer))
         return {};
-    const QByteArray utf8 = word.toUtf8();
-    return toStringList(aspell_speller_suggest(m_speller, utf8.constData(), utf8.size()));
+    return toStringList(aspell_speller_suggest(m_speller, m_buffer.data(), int(m_buffer.size())));
 }
 
 bool AspellDictionary::storeReplacement(const QString &bad, const QString &good)
 {
-    if (bad.isEmpty() || good.isEmpty() || !isCheckable(bad) || !isCheckable(good))
+    std::string goodUtf8;
+    if (bad.isEmpty() || good.isEmpty() || !encodeWord(good, goodUtf8) || !encodeWord(bad, m_buffer))
         return false;
-    const QByteArray badUtf8 = bad.toUtf8();
-    const QByteArray goodUtf8 = good.toUtf8();
-    return aspell_speller_store_replacement(m_speller, badUtf8.constData(), badUtf8.size(), goodUtf8.constData(),
-                                            goodUtf8.size())
-        && saveWordLists();
+    // Aspell's result here is not a success flag (it is often 0 after a
+    // success): its error state tells.
+    aspell_speller_store_replacement(m_speller, m_buffer.data(), int(m_buffer.size()), goodUtf8.data(),
+                                     int(goodUtf8.size()));
+    if (aspell_speller_error_number(m_speller) != 0) {
+        qCWarning(LEXORN_ASPELL_LOG) << "Aspell cannot store the replacement for" << bad << ":"
+                                     << aspell_speller_error_message(m_speller);
+        return false;
+    }
+    return saveWordLists();
 }
 
 bool AspellDictionary::addToPersonal(const QString &word)
 {
-    if (word.isEmpty() || !isCheckable(word))
+    if (word.isEmpty() || !encodeWord(word, m_buffer))
         return false;
-    const QByteArray utf8 = word.toUtf8();
-    return aspell_speller_add_to_personal(m_speller, utf8.constData(), utf8.size()) && saveWordLists();
+    return aspell_speller_add_to_personal(m_speller, m_buffer.data(), int(m_buffer.size())) && saveWordLists();
 }
 
 bool AspellDictionary::addToSession(const QString &word)
 {
-    if (word.isEmpty() || !isCheckable(word))
+    if (word.isEmpty() || !encodeWord(word, m_buffer))
         return false;
-    const QByteArray utf8 = word.toUtf8();
-    return aspell_speller_add_to_session(m_speller, utf8.constData(), utf8.size());
+    return aspell_speller_add_to_session(m_speller, m_buffer.data(), int(m_buffer.size()));
 }
 
 bool AspellDictionary::saveWordLists()

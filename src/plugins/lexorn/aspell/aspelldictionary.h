@@ -3,6 +3,8 @@
 
 #include <LexornCore/spellerplugin.h>
 
+#include <string>
+
 struct AspellSpeller;
 
 namespace Lexorn {
@@ -27,6 +29,8 @@ private:
     bool saveWordLists();
 
     AspellSpeller *m_speller;
+    // Reused for every word, so that checking allocates nothing.
+    mutable std::string m_buffer;
 };
 
 } // namespace Lexorn

@@ -1,33 +1,28 @@
 #include "hunspellengine.h"
 
 #include "lexornhunspell_debug_p.h"
+#include "utf8encoder.h"
 
 #include <QtCore/QFile>
 #include <QtCore/QTextCodec>
 
 #include <hunspell.hxx>
 
+#include <algorithm>
+
 namespace Lexorn {
 
 namespace {
 
-// Hunspell's own limit for words in 8-bit dictionaries. It takes longer
-// words in UTF-8 ones (up to 300 bytes), but spends a tenth of a second and
-// more to find no suggestion for them; no real word comes near this length.
-constexpr int maxWordLength = 100;
-
-bool openForReading(QFile &file)
-{
-    if (file.open(QIODevice::ReadOnly))
-        return true;
-    qCWarning(LEXORN_HUNSPELL_LOG) << "Cannot read the dictionary file" << file.fileName() << file.errorString();
-    return false;
-}
-
 // Hunspell loads a word list whose first line is not a word count as an empty
 // dictionary without telling anyone, which would flag every word.
-bool hasWordCount(QFile &dic)
+bool hasWordCount(const QString &path)
 {
+    QFile dic(path);
+    if (!dic.open(QIODevice::ReadOnly)) {
+        qCWarning(LEXORN_HUNSPELL_LOG) << "Cannot read the dictionary file" << path << dic.errorString();
+        return false;
+    }
     QByteArray line = dic.readLine(256);
     if (line.startsWith("\xef\xbb\xbf"))
         line.remove(0, 3);
@@ -39,7 +34,7 @@ bool hasWordCount(QFile &dic)
     const int count = line.left(digits).toInt(&ok);
     if (ok && count > 0)
         return true;
-    qCWarning(LEXORN_HUNSPELL_LOG) << "The dictionary file" << dic.fileName() << "does not start with a word count";
+    qCWarning(LEXORN_HUNSPELL_LOG) << "The dictionary file" << path << "does not start with a word count";
     return false;
 }
 
@@ -51,30 +46,11 @@ QTextCodec *codecFor(const QByteArray &encoding)
     return QTextCodec::codecForName(encoding);
 }
 
-char *appendUtf8(char *out, uint codePoint)
-{
-    if (codePoint < 0x800) {
-        *out++ = char(0xc0 | (codePoint >> 6));
-    } else {
-        if (codePoint < 0x10000) {
-            *out++ = char(0xe0 | (codePoint >> 12));
-        } else {
-            *out++ = char(0xf0 | (codePoint >> 18));
-            *out++ = char(0x80 | ((codePoint >> 12) & 0x3f));
-        }
-        *out++ = char(0x80 | ((codePoint >> 6) & 0x3f));
-    }
-    *out++ = char(0x80 | (codePoint & 0x3f));
-    return out;
-}
-
 } // namespace
 
 QSharedPointer<HunspellEngine> HunspellEngine::load(const DictionaryLocator::Files &files)
 {
-    QFile aff(files.affPath);
-    QFile dic(files.dicPath);
-    if (!openForReading(aff) || !openForReading(dic) || !hasWordCount(dic))
+    if (!files.checkReadable(LEXORN_HUNSPELL_LOG) || !hasWordCount(files.dicPath))
         return {};
     try {
         auto hunspell = std::make_unique<Hunspell>(QFile::encodeName(files.affPath).constData(),
@@ -106,7 +82,7 @@ HunspellEngine::~HunspellEngine() = default;
 
 bool HunspellEngine::spell(const QString &word) const
 {
-    if (word.size() > maxWordLength || !encode(word))
+    if (!encode(word))
         return false;
     try {
         return m_hunspell->spell(m_buffer);
@@ -117,7 +93,7 @@ bool HunspellEngine::spell(const QString &word) const
 
 QStringList HunspellEngine::suggest(const QString &word) const
 {
-    if (word.isEmpty() || word.size() > maxWordLength || !encode(word))
+    if (!encode(word))
         return {};
     std::vector<std::string> found;
     try {
@@ -135,49 +111,14 @@ QStringList HunspellEngine::suggest(const QString &word) const
 bool HunspellEngine::encode(const QString &word) const
 {
     if (!m_codec)
-        return encodeUtf8(word);
+        return Utf8Encoder::encode(word, m_buffer);
+    if (std::any_of(word.cbegin(), word.cend(), [](QChar c) { return Utf8Encoder::isControl(c.unicode()); }))
+        return false;
     QTextCodec::ConverterState state(QTextCodec::IgnoreHeader);
     const QByteArray bytes = m_codec->fromUnicode(word.constData(), word.size(), &state);
-    if (state.invalidChars > 0 || bytes.contains('\0'))
+    if (state.invalidChars > 0)
         return false;
     m_buffer.assign(bytes.constData(), size_t(bytes.size()));
-    return true;
-}
-
-// QString::toUtf8() would allocate for every word and turn an unpaired
-// surrogate into '?', which the dictionary may well accept.
-bool HunspellEngine::encodeUtf8(const QString &word) const
-{
-    const ushort *const begin = reinterpret_cast<const ushort *>(word.constData());
-    const ushort *const end = begin + word.size();
-    // Most words are ASCII: copy them without the multi-byte branches. The
-    // test is false for NUL, which no dictionary word holds.
-    m_buffer.resize(size_t(word.size()));
-    char *out = &m_buffer[0];
-    const ushort *in = begin;
-    while (in < end && uint(*in) - 1u < 0x7fu)
-        *out++ = char(*in++);
-    if (in == end)
-        return true;
-
-    const size_t asciiPrefix = size_t(in - begin);
-    m_buffer.resize(asciiPrefix + size_t(end - in) * 3);
-    out = &m_buffer[asciiPrefix];
-    while (in < end) {
-        const uint unit = *in++;
-        if (unit < 0x80) {
-            if (unit == 0)
-                return false;
-            *out++ = char(unit);
-        } else if (!QChar::isSurrogate(unit)) {
-            out = appendUtf8(out, unit);
-        } else if (QChar::isHighSurrogate(unit) && in < end && QChar::isLowSurrogate(*in)) {
-            out = appendUtf8(out, QChar::surrogateToUcs4(ushort(unit), *in++));
-        } else {
-            return false;
-        }
-    }
-    m_buffer.resize(size_t(out - m_buffer.data()));
     return true;
 }
 

@@ -1,6 +1,7 @@
 #include "dictionarylocator.h"
 
 #include <QtCore/QDir>
+#include <QtCore/QFile>
 #include <QtCore/QFileInfo>
 #include <QtCore/QStandardPaths>
 
@@ -13,6 +14,18 @@ QString DictionaryLocator::Files::identity() const
     if (aff.isEmpty() || dic.isEmpty())
         return QString();
     return aff + QLatin1Char('\n') + dic;
+}
+
+bool DictionaryLocator::Files::checkReadable(LockedLineFile::Log log) const
+{
+    for (const QString &path : {affPath, dicPath}) {
+        QFile file(path);
+        if (!file.open(QIODevice::ReadOnly)) {
+            qCWarning(log) << "Cannot read the dictionary file" << path << file.errorString();
+            return false;
+        }
+    }
+    return true;
 }
 
 DictionaryLocator::DictionaryLocator(const QStringList &folders)

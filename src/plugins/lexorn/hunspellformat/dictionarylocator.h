@@ -1,6 +1,8 @@
 #ifndef LEXORN_DICTIONARYLOCATOR_H
 #define LEXORN_DICTIONARYLOCATOR_H
 
+#include "lockedlinefile.h"
+
 #include <QtCore/QMap>
 #include <QtCore/QStringList>
 
@@ -18,6 +20,11 @@ public:
         // The canonical paths of both files, or empty when either is gone.
         // Codes that are links to the same files share this identity.
         QString identity() const;
+
+        // Whether both files can be opened for reading; warns naming the
+        // one that cannot. The engine libraries tell no more than that they
+        // failed.
+        bool checkReadable(LockedLineFile::Log log) const;
     };
 
     explicit DictionaryLocator(const QStringList &folders = defaultFolders());

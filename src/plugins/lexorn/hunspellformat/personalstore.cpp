@@ -1,5 +1,6 @@
 #include "personalstore.h"
 
+#include <QtCore/QDir>
 #include <QtCore/QStandardPaths>
 
 #include <algorithm>
@@ -27,6 +28,24 @@ PersonalStore::PersonalStore(const QString &folder, const QString &code, LockedL
 QString PersonalStore::defaultFolder()
 {
     return QStandardPaths::writableLocation(QStandardPaths::GenericDataLocation) + QStringLiteral("/lexorn/personal");
+}
+
+QStringList PersonalStore::codes(const QString &folder)
+{
+    const QString suffix = QStringLiteral(".dic");
+    QStringList found;
+    const QStringList files =
+        QDir(folder).entryList({QLatin1Char('*') + suffix}, QDir::Files | QDir::CaseSensitive, QDir::Name);
+    for (const QString &file : files) {
+        if (file.size() > suffix.size())
+            found.append(file.chopped(suffix.size()));
+    }
+    return found;
+}
+
+QString PersonalStore::wordFile() const
+{
+    return m_wordFile.path();
 }
 
 void PersonalStore::reload()
@@ -63,6 +82,27 @@ bool PersonalStore::addWord(const QString &word)
     return true;
 }
 
+QStringList PersonalStore::wordList() const
+{
+    return m_wordList;
+}
+
+PersonalStore::Removal PersonalStore::removeWord(const QString &word)
+{
+    bool found = false;
+    QStringList lines;
+    const bool updated = m_wordFile.update(
+        [&word, &found](QStringList &current) {
+            found = current.removeAll(word) > 0;
+            return found;
+        },
+        lines);
+    if (!updated)
+        return Removal::Failed;
+    takeWords(lines);
+    return found ? Removal::Removed : Removal::Absent;
+}
+
 QString PersonalStore::replacement(const QString &bad) const
 {
     return m_replacements.value(bad);
@@ -94,9 +134,12 @@ bool PersonalStore::storeReplacement(const QString &bad, const QString &good)
 void PersonalStore::takeWords(const QStringList &lines)
 {
     m_words = WordSet();
+    m_wordList.clear();
     for (const QString &line : lines) {
-        if (!line.contains(fieldSeparator))
+        if (!line.contains(fieldSeparator)) {
             m_words.insert(line);
+            m_wordList.append(line);
+        }
     }
 }
 

@@ -17,16 +17,31 @@ class PersonalStore
 public:
     PersonalStore(const QString &folder, const QString &code, LockedLineFile::Log log);
 
+    enum class Removal {
+        Removed,
+        Absent,
+        Failed, // the list could not be read or written
+    };
+
     // The per-user folder of personal word lists.
     static QString defaultFolder();
+    // The codes that have a word list in @p folder, sorted.
+    static QStringList codes(const QString &folder);
+
+    QString wordFile() const;
 
     // Reads both files again.
     void reload();
 
     const WordSet &words() const;
+    // The words as stored, in the order they were added.
+    QStringList wordList() const;
     // False when @p word cannot be stored (empty, control characters, tab,
     // unpaired surrogates) or the list cannot be written.
     bool addWord(const QString &word);
+    // Removes @p word as written (not its case variants), keeping whatever
+    // other processes added in the meantime.
+    Removal removeWord(const QString &word);
 
     // The replacement last stored for @p bad, or empty.
     QString replacement(const QString &bad) const;
@@ -39,6 +54,7 @@ private:
     LockedLineFile m_wordFile;
     LockedLineFile m_replacementFile;
     WordSet m_words;
+    QStringList m_wordList;
     QHash<QString, QString> m_replacements;
 };
 

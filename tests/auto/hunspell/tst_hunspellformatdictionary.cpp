@@ -1,7 +1,10 @@
-// The Hunspell backend's dictionaries as applications reach them: through
-// the Loader, which finds the built plug-in on QT_PLUGIN_PATH.
+// The dictionaries of a backend that reads Hunspell-format files, as
+// applications reach them: through the Loader, which finds the built plug-in
+// on QT_PLUGIN_PATH. Built once for each such backend, named by
+// LEXORN_BACKEND_NAME, which is made the default client.
 
 #include <LexornCore/loader.h>
+#include <LexornCore/settingsimpl.h>
 #include <LexornCore/speller.h>
 #include <LexornCore/spellerplugin.h>
 
@@ -15,6 +18,7 @@ using Lexorn::SpellerPlugin;
 
 namespace {
 
+const QString backendName = QStringLiteral(LEXORN_BACKEND_NAME);
 const QString utf8 = QStringLiteral("lx_UTF8");
 const QString latin1 = QStringLiteral("lx_LATIN1");
 
@@ -31,13 +35,13 @@ bool hasSystemDictionary(const QString &code)
 
 } // namespace
 
-class tst_HunspellDictionary : public QObject
+class tst_HunspellFormatDictionary : public QObject
 {
     Q_OBJECT
 
 private:
     // A dictionary object of its own, not the Loader's cached one.
-    static SpellerPlugin *open(const QString &code);
+    static SpellerPlugin *open(const QString &code, const QString &backend = backendName);
 
 private Q_SLOTS:
     void initTestCase();
@@ -53,34 +57,37 @@ private Q_SLOTS:
     void personalWordsPersistPerCode();
     void personalWordsTheCharacterSetCannotHold();
     void storedReplacementComesFirstOnce();
+    void personalListsAreSharedWithTheOtherBackend();
     void systemDictionaries_data();
     void systemDictionaries();
 };
 
-SpellerPlugin *tst_HunspellDictionary::open(const QString &code)
+SpellerPlugin *tst_HunspellFormatDictionary::open(const QString &code, const QString &backend)
 {
-    return Loader::openLoader()->createSpeller(code, QStringLiteral("Hunspell"));
+    return Loader::openLoader()->createSpeller(code, backend);
 }
 
-void tst_HunspellDictionary::initTestCase()
+void tst_HunspellFormatDictionary::initTestCase()
 {
     // Before the Loader exists: the backend looks for dictionaries once.
     qputenv("DICPATH", LEXORN_HUNSPELL_FIXTURES);
     QVERIFY(Loader::openLoader());
+    // Every Speller of the tests below then uses this backend.
+    QVERIFY(Loader::openLoader()->settings()->setDefaultClient(backendName));
 }
 
-void tst_HunspellDictionary::loaderFindsTheBackend()
+void tst_HunspellFormatDictionary::loaderFindsTheBackend()
 {
     const Loader *loader = Loader::openLoader();
-    QVERIFY(loader->clients().contains(QStringLiteral("Hunspell")));
-    QVERIFY(loader->languages().contains(utf8));
+    QVERIFY(loader->clients().contains(backendName));
+    QVERIFY(loader->clientsForLanguage(utf8).contains(backendName));
     Speller speller(utf8);
     QVERIFY(speller.isValid());
     QVERIFY(speller.isCorrect(QStringLiteral("café")));
     QVERIFY(speller.isMisspelled(QStringLiteral("cafe")));
 }
 
-void tst_HunspellDictionary::wordsInEveryCharacterSet_data()
+void tst_HunspellFormatDictionary::wordsInEveryCharacterSet_data()
 {
     QTest::addColumn<QString>("code");
     QTest::addColumn<QString>("word");
@@ -104,7 +111,7 @@ void tst_HunspellDictionary::wordsInEveryCharacterSet_data()
     QTest::newRow("lx_LATIN1 euro sign") << latin1 << QStringLiteral("caf€") << false;
 }
 
-void tst_HunspellDictionary::wordsInEveryCharacterSet()
+void tst_HunspellFormatDictionary::wordsInEveryCharacterSet()
 {
     QFETCH(QString, code);
     QFETCH(QString, word);
@@ -114,7 +121,7 @@ void tst_HunspellDictionary::wordsInEveryCharacterSet()
     QCOMPARE(speller.isCorrect(word), correct);
 }
 
-void tst_HunspellDictionary::suggestionsComeBackDecoded_data()
+void tst_HunspellFormatDictionary::suggestionsComeBackDecoded_data()
 {
     QTest::addColumn<QString>("code");
     QTest::addColumn<QString>("word");
@@ -127,7 +134,7 @@ void tst_HunspellDictionary::suggestionsComeBackDecoded_data()
     }
 }
 
-void tst_HunspellDictionary::suggestionsComeBackDecoded()
+void tst_HunspellFormatDictionary::suggestionsComeBackDecoded()
 {
     QFETCH(QString, code);
     QFETCH(QString, word);
@@ -136,7 +143,7 @@ void tst_HunspellDictionary::suggestionsComeBackDecoded()
     QVERIFY2(suggestions.contains(suggestion), qPrintable(suggestions.join(QLatin1Char(','))));
 }
 
-void tst_HunspellDictionary::awkwardInput_data()
+void tst_HunspellFormatDictionary::awkwardInput_data()
 {
     QTest::addColumn<QString>("code");
     QTest::addColumn<QString>("word");
@@ -173,7 +180,7 @@ void tst_HunspellDictionary::awkwardInput_data()
     }
 }
 
-void tst_HunspellDictionary::awkwardInput()
+void tst_HunspellFormatDictionary::awkwardInput()
 {
     QFETCH(QString, code);
     QFETCH(QString, word);
@@ -192,7 +199,7 @@ void tst_HunspellDictionary::awkwardInput()
     QCOMPARE(checked, isCorrect ? QStringList {QStringLiteral("kept")} : suggestions);
 }
 
-void tst_HunspellDictionary::sessionWordsStayWithTheirObject()
+void tst_HunspellFormatDictionary::sessionWordsStayWithTheirObject()
 {
     // lx_ALIAS is a link to lx_SHARED: one engine, two dictionaries.
     QScopedPointer<SpellerPlugin> shared(open(QStringLiteral("lx_SHARED")));
@@ -209,7 +216,7 @@ void tst_HunspellDictionary::sessionWordsStayWithTheirObject()
     QVERIFY(!QFile::exists(personalFile(QStringLiteral("lx_SHARED"), ".dic")));
 }
 
-void tst_HunspellDictionary::personalWordsPersistPerCode()
+void tst_HunspellFormatDictionary::personalWordsPersistPerCode()
 {
     const QString word = QStringLiteral("persönlich");
     {
@@ -236,7 +243,7 @@ void tst_HunspellDictionary::personalWordsPersistPerCode()
     QVERIFY(laterAlias->isMisspelled(word));
 }
 
-void tst_HunspellDictionary::personalWordsTheCharacterSetCannotHold()
+void tst_HunspellFormatDictionary::personalWordsTheCharacterSetCannotHold()
 {
     const QString word = QStringLiteral("жcafé");
     QScopedPointer<SpellerPlugin> dict(open(latin1));
@@ -246,7 +253,7 @@ void tst_HunspellDictionary::personalWordsTheCharacterSetCannotHold()
     QVERIFY(dict->isMisspelled(QStringLiteral("?café")));
 }
 
-void tst_HunspellDictionary::storedReplacementComesFirstOnce()
+void tst_HunspellFormatDictionary::storedReplacementComesFirstOnce()
 {
     {
         QScopedPointer<SpellerPlugin> dict(open(utf8));
@@ -271,7 +278,24 @@ void tst_HunspellDictionary::storedReplacementComesFirstOnce()
     QVERIFY(alias->suggest(QStringLiteral("qqqq")).isEmpty());
 }
 
-void tst_HunspellDictionary::systemDictionaries_data()
+void tst_HunspellFormatDictionary::personalListsAreSharedWithTheOtherBackend()
+{
+    const QString other =
+        backendName == QLatin1String("Hunspell") ? QStringLiteral("Nuspell") : QStringLiteral("Hunspell");
+    if (!Loader::openLoader()->clientsForLanguage(utf8).contains(other))
+        QSKIP("the other backend is not built");
+    const QString word = QStringLiteral("gemeinsam");
+    QScopedPointer<SpellerPlugin> theirs(open(utf8, other));
+    QVERIFY(theirs);
+    QVERIFY(theirs->addToPersonal(word));
+    QVERIFY(theirs->storeReplacement(QStringLiteral("gemeinsan"), word));
+    // Seen by the next dictionary object, as changes of other processes are.
+    QScopedPointer<SpellerPlugin> later(open(utf8));
+    QVERIFY(later->isCorrect(word));
+    QCOMPARE(later->suggest(QStringLiteral("gemeinsan")).value(0), word);
+}
+
+void tst_HunspellFormatDictionary::systemDictionaries_data()
 {
     QTest::addColumn<QString>("code");
     QTest::addColumn<QString>("correct");
@@ -288,7 +312,7 @@ void tst_HunspellDictionary::systemDictionaries_data()
                            << QStringLiteral("привет");
 }
 
-void tst_HunspellDictionary::systemDictionaries()
+void tst_HunspellFormatDictionary::systemDictionaries()
 {
     QFETCH(QString, code);
     QFETCH(QString, correct);
@@ -304,5 +328,5 @@ void tst_HunspellDictionary::systemDictionaries()
     QVERIFY2(suggestions.contains(suggestion), qPrintable(suggestions.join(QLatin1Char(','))));
 }
 
-LEXORN_TEST_MAIN(tst_HunspellDictionary)
-#include "tst_hunspelldictionary.moc"
+LEXORN_TEST_MAIN(tst_HunspellFormatDictionary)
+#include "tst_hunspellformatdictionary.moc"

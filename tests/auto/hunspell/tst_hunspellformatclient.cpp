@@ -1,3 +1,8 @@
+// A backend that reads Hunspell-format dictionaries, as its plug-in file
+// shows it: built once for each such backend, which the definitions
+// LEXORN_BACKEND_PLUGIN, LEXORN_BACKEND_NAME, LEXORN_BACKEND_LOG and
+// LEXORN_BACKEND_RELIABILITY name.
+
 #include <LexornCore/client.h>
 #include <LexornCore/spellerplugin.h>
 
@@ -13,13 +18,15 @@ using Lexorn::SpellerPlugin;
 
 namespace {
 
+const QString backendName = QStringLiteral(LEXORN_BACKEND_NAME);
+
 // Counts the debug messages of the backend that announce a dictionary load.
 int s_loads = 0;
 QtMessageHandler s_previousHandler = nullptr;
 
 void countLoads(QtMsgType type, const QMessageLogContext &context, const QString &message)
 {
-    if (type == QtDebugMsg && qstrcmp(context.category, "tavik.lexorn.hunspell") == 0
+    if (type == QtDebugMsg && qstrcmp(context.category, LEXORN_BACKEND_LOG) == 0
         && message.startsWith(QLatin1String("Loaded the dictionary"))) {
         ++s_loads;
         return;
@@ -29,7 +36,7 @@ void countLoads(QtMsgType type, const QMessageLogContext &context, const QString
 
 } // namespace
 
-class tst_HunspellClient : public QObject
+class tst_HunspellFormatClient : public QObject
 {
     Q_OBJECT
 
@@ -43,46 +50,53 @@ private Q_SLOTS:
     void linkedCodesShareOneEngine();
     void unloadableDictionaryGivesNull_data();
     void unloadableDictionaryGivesNull();
+    void vanishedFilesGiveNull();
     void unknownCodeGivesNull();
 
 private:
-    QPluginLoader m_plugin {QStringLiteral(LEXORN_HUNSPELL_PLUGIN)};
+    QPluginLoader m_plugin {QStringLiteral(LEXORN_BACKEND_PLUGIN)};
     Client *m_client = nullptr;
+    // Holds a dictionary that is deleted before the backend asks for it.
+    QTemporaryDir m_vanishing;
 };
 
-void tst_HunspellClient::initTestCase()
+void tst_HunspellFormatClient::initTestCase()
 {
+    QVERIFY(m_vanishing.isValid());
+    for (const char *suffix : {".aff", ".dic"}) {
+        QVERIFY(QFile::copy(QStringLiteral(LEXORN_HUNSPELL_FIXTURES "/lx_UTF8") + QLatin1String(suffix),
+                            m_vanishing.filePath(QStringLiteral("lx_VANISHED") + QLatin1String(suffix))));
+    }
     // The backend looks for dictionaries once, when it is created.
-    qputenv("DICPATH", LEXORN_HUNSPELL_FIXTURES);
+    qputenv("DICPATH", QFile::encodeName(QStringLiteral(LEXORN_HUNSPELL_FIXTURES ":") + m_vanishing.path()));
     m_client = qobject_cast<Client *>(m_plugin.instance());
     QVERIFY2(m_client, qPrintable(m_plugin.errorString()));
-    QLoggingCategory::setFilterRules(QStringLiteral("tavik.lexorn.hunspell.debug=true"));
+    QLoggingCategory::setFilterRules(QStringLiteral(LEXORN_BACKEND_LOG ".debug=true"));
     s_previousHandler = qInstallMessageHandler(countLoads);
 }
 
-void tst_HunspellClient::cleanupTestCase()
+void tst_HunspellFormatClient::cleanupTestCase()
 {
     qInstallMessageHandler(s_previousHandler);
 }
 
-void tst_HunspellClient::metadataCarriesItsOwnInterfaceId()
+void tst_HunspellFormatClient::metadataCarriesItsOwnInterfaceId()
 {
     // The Loader skips a second plug-in file with an interface id it has
     // already taken, so the id must name this backend.
     const QString iid = m_plugin.metaData().value(QStringLiteral("IID")).toString();
-    QVERIFY(!iid.isEmpty());
-    QVERIFY(iid != QLatin1String(LexornClient_iid));
+    QCOMPARE(iid, QLatin1String(LexornClient_iid ".") + backendName);
     QCOMPARE(m_plugin.metaData().value(QStringLiteral("MetaData")).toObject().value(QStringLiteral("Name")).toString(),
-             QStringLiteral("Hunspell"));
+             backendName);
 }
 
-void tst_HunspellClient::describesItself()
+void tst_HunspellFormatClient::describesItself()
 {
-    QCOMPARE(m_client->name(), QStringLiteral("Hunspell"));
-    QCOMPARE(m_client->reliability(), 50);
+    QCOMPARE(m_client->name(), backendName);
+    QCOMPARE(m_client->reliability(), LEXORN_BACKEND_RELIABILITY);
 }
 
-void tst_HunspellClient::servesTheFixturesAndTheSystemDictionaries()
+void tst_HunspellFormatClient::servesTheFixturesAndTheSystemDictionaries()
 {
     const QStringList languages = m_client->languages();
     for (const char *code : {"lx_UTF8", "lx_LATIN1", "lx_SHARED", "lx_ALIAS", "lx_NOCOUNT", "lx_BADSET"})
@@ -93,7 +107,7 @@ void tst_HunspellClient::servesTheFixturesAndTheSystemDictionaries()
     QCOMPARE(QStringList(languages).removeDuplicates(), 0);
 }
 
-void tst_HunspellClient::linkedCodesShareOneEngine()
+void tst_HunspellFormatClient::linkedCodesShareOneEngine()
 {
     s_loads = 0;
     QScopedPointer<SpellerPlugin> shared(m_client->createSpeller(QStringLiteral("lx_SHARED")));
@@ -118,29 +132,49 @@ void tst_HunspellClient::linkedCodesShareOneEngine()
     QVERIFY(later->isCorrect(QStringLiteral("engine")));
 }
 
-void tst_HunspellClient::unloadableDictionaryGivesNull_data()
+void tst_HunspellFormatClient::unloadableDictionaryGivesNull_data()
 {
     QTest::addColumn<QString>("code");
     QTest::addColumn<QString>("warning");
+    // Hunspell loads both without complaint, so the backend checks first;
+    // Nuspell throws, and the backend passes on its reason.
+    const bool hunspell = backendName == QLatin1String("Hunspell");
     QTest::newRow("no word count") << QStringLiteral("lx_NOCOUNT")
-                                   << QStringLiteral("^The dictionary file .*/lx_NOCOUNT\\.dic.* does not start");
+                                   << (hunspell
+                                           ? QStringLiteral("^The dictionary file .*/lx_NOCOUNT\\.dic.* does not start")
+                                           : QStringLiteral(
+                                               "^Cannot load the dictionary .*/lx_NOCOUNT\\.dic.*no number"));
     QTest::newRow("unknown character set")
-        << QStringLiteral("lx_BADSET") << QStringLiteral("^Unknown character set .*NO-SUCH-CHARSET.*/lx_BADSET\\.aff");
+        << QStringLiteral("lx_BADSET")
+        << (hunspell ? QStringLiteral("^Unknown character set .*NO-SUCH-CHARSET.*/lx_BADSET\\.aff")
+                     : QStringLiteral("^Cannot load the dictionary .*/lx_BADSET\\.aff.*NO-SUCH-CHARSET"));
 }
 
-void tst_HunspellClient::unloadableDictionaryGivesNull()
+void tst_HunspellFormatClient::unloadableDictionaryGivesNull()
 {
     QFETCH(QString, code);
     QFETCH(QString, warning);
     QTest::ignoreMessage(QtWarningMsg, QRegularExpression(warning));
     QVERIFY(!m_client->createSpeller(code));
+    // Not remembered as loaded: asked again, it tries again.
+    QTest::ignoreMessage(QtWarningMsg, QRegularExpression(warning));
+    QVERIFY(!m_client->createSpeller(code));
 }
 
-void tst_HunspellClient::unknownCodeGivesNull()
+void tst_HunspellFormatClient::vanishedFilesGiveNull()
+{
+    QVERIFY(m_client->languages().contains(QStringLiteral("lx_VANISHED")));
+    QVERIFY(QFile::remove(m_vanishing.filePath(QStringLiteral("lx_VANISHED.dic"))));
+    QTest::ignoreMessage(QtWarningMsg,
+                         QRegularExpression(QStringLiteral("^The dictionary files are gone: .*/lx_VANISHED\\.aff")));
+    QVERIFY(!m_client->createSpeller(QStringLiteral("lx_VANISHED")));
+}
+
+void tst_HunspellFormatClient::unknownCodeGivesNull()
 {
     QTest::ignoreMessage(QtWarningMsg, QRegularExpression(QStringLiteral("^No dictionary for the language .*xx_NONE")));
     QVERIFY(!m_client->createSpeller(QStringLiteral("xx_NONE")));
 }
 
-LEXORN_TEST_MAIN(tst_HunspellClient)
-#include "tst_hunspellclient.moc"
+LEXORN_TEST_MAIN(tst_HunspellFormatClient)
+#include "tst_hunspellformatclient.moc"

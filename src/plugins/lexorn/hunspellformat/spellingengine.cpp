@@ -1,0 +1,7 @@
+#include "spellingengine.h"
+
+namespace Lexorn {
+
+SpellingEngine::~SpellingEngine() = default;
+
+} // namespace Lexorn

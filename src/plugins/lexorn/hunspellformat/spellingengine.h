@@ -1,0 +1,33 @@
+#ifndef LEXORN_SPELLINGENGINE_H
+#define LEXORN_SPELLINGENGINE_H
+
+#include <QtCore/QStringList>
+
+namespace Lexorn {
+
+// One loaded Hunspell-format dictionary, as an engine library reads it.
+// Dictionary objects of every code linked to the same files share it, so it
+// holds nothing the user adds. It is handed words of at most
+// HunspellFormatDictionary::maxWordLength code units. Not for use from
+// several threads at once.
+class SpellingEngine
+{
+public:
+    virtual ~SpellingEngine();
+
+    // False, and no suggestions, for words that hold a control character
+    // or an unpaired surrogate (see Utf8Encoder), and for words the
+    // dictionary's character set cannot represent.
+    virtual bool spell(const QString &word) const = 0;
+    virtual QStringList suggest(const QString &word) const = 0;
+
+protected:
+    SpellingEngine() = default;
+
+private:
+    Q_DISABLE_COPY(SpellingEngine)
+};
+
+} // namespace Lexorn
+
+#endif

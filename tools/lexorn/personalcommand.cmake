@@ -1,0 +1,12 @@
+# The personal command manages the lists of Lexorn's own backends: the shared
+# Hunspell-format store, and Aspell's through its library when it is there.
+target_sources(lexorn PRIVATE
+    ${CMAKE_CURRENT_LIST_DIR}/personalcommand.cpp ${CMAKE_CURRENT_LIST_DIR}/personalcommand.h)
+target_link_libraries(lexorn PRIVATE lexorn_hunspellformat)
+if(ASPELL_INCLUDE_DIR AND ASPELL_LIBRARY)
+    target_sources(lexorn PRIVATE
+        ${CMAKE_CURRENT_LIST_DIR}/aspellpersonallist.cpp ${CMAKE_CURRENT_LIST_DIR}/aspellpersonallist.h)
+    target_include_directories(lexorn PRIVATE "${ASPELL_INCLUDE_DIR}")
+    target_link_libraries(lexorn PRIVATE "${ASPELL_LIBRARY}")
+    target_compile_definitions(lexorn PRIVATE LEXORN_TOOL_HAVE_ASPELL)
+endif()

@@ -1,0 +1,27 @@
+#ifndef LEXORN_TOOL_PERSONALCOMMAND_H
+#define LEXORN_TOOL_PERSONALCOMMAND_H
+
+#include "command.h"
+
+// "lexorn personal list|remove|path": the personal word lists of Lexorn's own
+// backends. Hunspell and Nuspell share Lexorn's lists, one per code; Aspell
+// keeps its own, one per language.
+class PersonalCommand : public Command
+{
+    Q_DECLARE_TR_FUNCTIONS(PersonalCommand)
+public:
+    QString name() const override;
+    QString summary() const override;
+
+protected:
+    void setUpParser(QCommandLineParser &parser) override;
+    int run(const QCommandLineParser &parser) override;
+
+private:
+    // Every list, or only those of @p code when it is not empty.
+    int list(const QString &code);
+    int remove(const QString &code, const QStringList &words);
+    int path();
+};
+
+#endif
