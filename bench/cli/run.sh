@@ -47,7 +47,7 @@ PY
 # measure COMMAND...: prints "seconds kilobytes" of one run.
 measure() {
     /usr/bin/time -f '%e %M' -o "$work/time" "$@" >/dev/null 2>&1 || true
-    cat "$work/time"
+    tail -n 1 "$work/time"
 }
 
 repeat "$work/en.txt" "${sizes[0]}" "$work/english.txt"
