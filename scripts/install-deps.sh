@@ -10,6 +10,8 @@ packages=(
     qtbase5-dev qtdeclarative5-dev qttools5-dev qttools5-dev-tools
     # tests and benchmarks
     libgtest-dev libbenchmark-dev
+    # fuzzing (libFuzzer comes with Clang's runtime libraries)
+    clang libclang-rt-14-dev
     # spelling engines and their dictionaries
     libhunspell-dev hunspell libnuspell-dev libaspell-dev aspell-en aspell-de aspell-fr
     hunspell-en-us hunspell-en-gb hunspell-en-au hunspell-en-ca hunspell-en-za

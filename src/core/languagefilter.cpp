@@ -29,27 +29,31 @@ public:
         guesser.setLimits(5, 0.1);
     }
 
-    // Keeps the current item readable across an edit of the wrapped buffer,
-    // which may move or free the text its view points into: the item's text
-    // is copied once, then edited along with the buffer.
+    // The wrapped buffer may be edited or replaced through a copy of this
+    // filter, which frees the text a view into it points at: the current
+    // item keeps a text of its own.
+    void takeItem(const Token &item)
+    {
+        sentenceText = item.view.toString();
+        currentSentence = {QStringView(sentenceText), item.position};
+    }
+
+    // Edits the current item's own text along with the wrapped buffer.
     void followEdit(int offset, int length, const QString &replacement)
     {
         if (currentSentence.view.isNull())
             return;
-        if (currentSentence.view.data() != editedSentence.constData())
-            editedSentence = currentSentence.view.toString();
         const int start = offset - currentSentence.position;
-        if (start >= 0 && start < editedSentence.size() && length >= 0)
-            editedSentence.replace(start, qMin(length, editedSentence.size() - start), replacement);
-        currentSentence.view = QStringView(editedSentence);
+        if (start >= 0 && start < sentenceText.size() && length >= 0)
+            sentenceText.replace(start, qMin(length, sentenceText.size() - start), replacement);
+        currentSentence.view = QStringView(sentenceText);
     }
 
     // Shared with copies of the filter: the last one deletes it.
     QSharedPointer<AbstractTokenizer> inner;
+    // The item next() returned last; its view points into sentenceText.
     Token currentSentence;
-    // The current item's text after edits; currentSentence points into it
-    // once the item was edited.
-    QString editedSentence;
+    QString sentenceText;
     QString sentenceLanguage;
     QString previousLanguage;
     GuessLanguage guesser;
@@ -65,9 +69,7 @@ LanguageFilter::LanguageFilter(const LanguageFilter &other)
     : AbstractTokenizer()
     , d(new LanguageFilterPrivate(other.d->inner))
 {
-    d->currentSentence = other.d->currentSentence;
-    // Shares the other's text, so the view stays valid after it is gone.
-    d->editedSentence = other.d->editedSentence;
+    d->takeItem(other.d->currentSentence);
     d->sentenceLanguage = other.d->sentenceLanguage;
     d->previousLanguage = other.d->previousLanguage;
 }
@@ -78,8 +80,7 @@ void LanguageFilter::setBuffer(const QString &text)
 {
     d->inner->setBuffer(text);
     // The current item pointed into the previous buffer.
-    d->currentSentence = Token();
-    d->editedSentence.clear();
+    d->takeItem(Token());
 }
 
 bool LanguageFilter::hasNext() const
@@ -89,11 +90,11 @@ bool LanguageFilter::hasNext() const
 
 Token LanguageFilter::next()
 {
-    d->currentSentence = d->inner->next();
-    d->editedSentence.clear();
+    const Token item = d->inner->next();
+    d->takeItem(item);
     d->previousLanguage = d->sentenceLanguage;
     d->sentenceLanguage = QString();
-    return d->currentSentence;
+    return item;
 }
 
 QString LanguageFilter::buffer() const

@@ -1,5 +1,6 @@
 #include "settingsimpl.h"
 
+#include "lexorncore_debug_p.h"
 #include "loader.h"
 #include "settings.h"
 
@@ -44,6 +45,9 @@ public:
     int disablePercentageWordError = 0;
     int disableWordErrorCount = 0;
     QMap<QString, bool> ignoreWords;
+    // How the storage read last time, so that a broken file is reported
+    // once and not at every restore().
+    QSettings::Status storageStatus = QSettings::NoError;
 
     void markChanged()
     {
@@ -91,6 +95,19 @@ void SettingsImpl::restore()
     d->autodetectLanguage =
         storage.value(QStringLiteral("autodetectLanguage"), Settings::defaultAutodetectLanguage()).toBool();
     replaceIgnoreList(storage.value(ignoreKey(d->defaultLanguage), Settings::defaultIgnoreList()).toStringList());
+
+    // QSettings quietly gives the defaults for whatever it could not read.
+    const QSettings::Status status = storage.status();
+    if (status != d->storageStatus) {
+        if (status == QSettings::FormatError)
+            qCWarning(LEXORN_CORE_LOG)
+                << "Lexorn: The settings file is damaged, unreadable settings take their defaults:"
+                << storage.fileName();
+        else if (status == QSettings::AccessError)
+            qCWarning(LEXORN_CORE_LOG) << "Lexorn: Unable to read the settings file, using the default settings:"
+                                       << storage.fileName();
+    }
+    d->storageStatus = status;
 }
 
 void SettingsImpl::save()

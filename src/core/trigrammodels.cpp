@@ -4,42 +4,46 @@
 
 #include <QtCore/QDataStream>
 #include <QtCore/QFile>
-#include <QtCore/QMultiHash>
 
 #include <algorithm>
+#include <utility>
 #include <vector>
 
 namespace Lexorn {
 
 namespace {
 
-// Independent of the order in which the entries of a model are visited, so
-// that equal models get equal fingerprints.
-uint fingerprint(const TrigramModels::Model &model)
+// The entries of @p model in one fixed order, so that equal models give
+// equal bytes whatever order their entries were read in.
+QByteArray canonicalForm(const TrigramModels::Model &model)
 {
-    uint sum = 0;
+    std::vector<std::pair<QString, int>> entries;
+    entries.reserve(size_t(model.size()));
     for (auto it = model.cbegin(); it != model.cend(); ++it)
-        sum += qHash(it.key(), 0) ^ (uint(it.value()) * 2654435761U);
-    return sum;
+        entries.emplace_back(it.key(), it.value());
+    std::sort(entries.begin(), entries.end());
+    QByteArray bytes;
+    QDataStream out(&bytes, QIODevice::WriteOnly);
+    for (const auto &entry : entries)
+        out << entry.first << qint32(entry.second);
+    return bytes;
 }
 
 // The file holds one copy of a profile for each locale name of its language;
-// keep one in memory and let the others share it.
+// keep one in memory and let the others share it. Models are matched by
+// their canonical form in a hash with Qt's per-process seed: comparing
+// QHash objects directly, or after a hash of their own, takes quadratic time
+// on files that repeat trigrams in different orders or collide on purpose.
 void shareEqualModels(TrigramModels::Table &table)
 {
-    QMultiHash<uint, TrigramModels::Model> distinct;
+    QHash<QByteArray, TrigramModels::Model> distinct;
     for (auto it = table.begin(); it != table.end(); ++it) {
-        const uint key = fingerprint(it.value());
-        bool shared = false;
-        for (auto known = distinct.constFind(key); known != distinct.cend() && known.key() == key; ++known) {
-            if (known.value() == it.value()) {
-                it.value() = known.value();
-                shared = true;
-                break;
-            }
-        }
-        if (!shared)
-            distinct.insert(key, it.value());
+        const QByteArray form = canonicalForm(it.value());
+        const auto known = distinct.constFind(form);
+        if (known != distinct.cend())
+            it.value() = known.value();
+        else
+            distinct.insert(form, it.value());
     }
 }
 

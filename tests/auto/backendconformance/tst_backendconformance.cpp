@@ -133,6 +133,9 @@ void tst_BackendConformance::awkwardInputNeverBreaks_data()
     for (const QString &backend : shippedBackends) {
         const auto row = [&](const char *what) { return (backend + QLatin1Char(':') + QLatin1String(what)).toUtf8(); };
         QTest::newRow(row("10000 letters").constData()) << backend << QString(10000, QLatin1Char('a')) << 0;
+        // Aspell once took words of this size onto its stack and crashed.
+        QTest::newRow(row("12 million letters").constData())
+            << backend << QStringLiteral("houses").repeated(2000000) << 0;
         QTest::newRow(row("digits").constData()) << backend << QStringLiteral("h0use") << 0;
         QTest::newRow(row("hyphenated").constData()) << backend << QStringLiteral("house-boat") << -1;
         QTest::newRow(row("hyphenated misspelling").constData()) << backend << QStringLiteral("hosue-boat") << 0;

@@ -2,6 +2,7 @@
 
 #include <lexorntest.h>
 
+#include <QtCore/QDateTime>
 #include <QtCore/QFile>
 #include <QtCore/QLockFile>
 #include <QtCore/QProcess>
@@ -105,6 +106,7 @@ private Q_SLOTS:
     void latin1ListKeepsItsLines();
     void killedWriterLeavesACompleteList();
     void staleLockOfADeadProcessIsTakenOver();
+    void emptyLockOfAKilledProcessIsTakenOver();
     void heldLockMakesTheUpdateFail();
     void storable_data();
     void storable();
@@ -265,6 +267,22 @@ void tst_LockedLineFile::staleLockOfADeadProcessIsTakenOver()
 {
     // What a crashed writer leaves behind: its PID, name and host name.
     writeFile(m_path + QStringLiteral(".lock"), "999999999\nwriter\n" + QSysInfo::machineHostName().toUtf8() + '\n');
+    LockedLineFile file(m_path, TEST_LOG);
+    QStringList lines;
+    QVERIFY(appendLine(file, QStringLiteral("alpha"), lines));
+    QCOMPARE(contentOf(m_path), QByteArray("alpha\n"));
+}
+
+void tst_LockedLineFile::emptyLockOfAKilledProcessIsTakenOver()
+{
+    // A writer killed between creating its lock file and filling it in.
+    const QString lockPath = m_path + QStringLiteral(".lock");
+    writeFile(lockPath, QByteArray());
+    QFile lockFile(lockPath);
+    QVERIFY(lockFile.open(QIODevice::ReadWrite));
+    QVERIFY(lockFile.setFileTime(QDateTime::currentDateTime().addSecs(-60), QFileDevice::FileModificationTime));
+    lockFile.close();
+
     LockedLineFile file(m_path, TEST_LOG);
     QStringList lines;
     QVERIFY(appendLine(file, QStringLiteral("alpha"), lines));

@@ -61,6 +61,8 @@ private Q_SLOTS:
     void wrapsAnyTokenizer();
     void copySharesTheWrappedTokenizer();
     void copyOutlivesAnEditedOriginal();
+    void editThroughACopyKeepsTheItem_data();
+    void editThroughACopyKeepsTheItem();
     void languageAfterNewBufferWithoutNext();
     void withoutDictionaries_data();
     void withoutDictionaries();
@@ -249,6 +251,38 @@ void LanguageFilterTest::copyOutlivesAnEditedOriginal()
     delete original;
     // The edited sentence text is the copy's too.
     QCOMPARE(copy.language(), QStringLiteral("de_DE"));
+}
+
+void LanguageFilterTest::editThroughACopyKeepsTheItem_data()
+{
+    QTest::addColumn<bool>("newBuffer");
+    QTest::newRow("replace through the copy") << false;
+    QTest::newRow("new buffer through the copy") << true;
+}
+
+// An edit through one filter may free the shared buffer under the other's
+// current item, which must still be readable.
+void LanguageFilterTest::editThroughACopyKeepsTheItem()
+{
+    if (m_withoutDictionaries)
+        QSKIP("needs the test backend");
+    QFETCH(bool, newBuffer);
+    setDefaultLanguage(QStringLiteral("en_US"));
+    LanguageFilter original(new SentenceTokenizer(english + german));
+    original.next();
+    // After an edit the wrapped buffer is no longer shared with the text the
+    // segmentation started from, so the next item points into it alone.
+    original.replace(0, 3, QStringLiteral("The"));
+    original.next();
+    LanguageFilter copy(original);
+    if (newBuffer)
+        copy.setBuffer(french.repeated(100));
+    else
+        copy.replace(english.size(), german.size(), french.repeated(100));
+    QCOMPARE(original.language(), QStringLiteral("de_DE"));
+    original.replace(english.size(), 3, QStringLiteral("Das"));
+    QCOMPARE(original.language(), QStringLiteral("de_DE"));
+    QCOMPARE(copy.buffer(), original.buffer());
 }
 
 // Not meaningful, but the previous buffer is never read once it is gone.

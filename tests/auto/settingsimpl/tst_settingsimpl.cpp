@@ -1,11 +1,16 @@
 #include "lexorntest.h"
+#include "messagecapture.h"
 
 #include <LexornCore/loader.h>
 #include <LexornCore/settings.h>
 #include <LexornCore/settingsimpl.h>
 
+#include <QtCore/QDir>
 #include <QtCore/QFile>
+#include <QtCore/QFileInfo>
 #include <QtCore/QLocale>
+#include <QtCore/QRegularExpression>
+#include <QtCore/QScopeGuard>
 #include <QtCore/QSettings>
 #include <QtTest/QSignalSpy>
 
@@ -145,6 +150,11 @@ private Q_SLOTS:
         QTest::newRow("percentage not a number")
             << "Lexorn_AsYouTypeDisablePercentage" << QVariant(QStringLiteral("many")) << QVariant(0);
         QTest::newRow("word count") << "Lexorn_AsYouTypeDisableWordCount" << QVariant(7) << QVariant(7);
+        QTest::newRow("word count stored as a list")
+            << "Lexorn_AsYouTypeDisableWordCount" << QVariant(QStringList {QStringLiteral("7"), QStringLiteral("8")})
+            << QVariant(0);
+        QTest::newRow("upper case stored as a number") << "checkUppercase" << QVariant(0) << QVariant(false);
+        QTest::newRow("client stored as a number") << "defaultClient" << QVariant(7) << QVariant(QStringLiteral("7"));
     }
 
     void storedValuesRead()
@@ -159,24 +169,58 @@ private Q_SLOTS:
         QVERIFY(!store()->modified());
     }
 
-    void corruptStorageGivesDefaults()
+    void unreadableStorageGivesDefaults_data()
     {
-        {
-            QFile file(storage().fileName());
+        QTest::addColumn<bool>("folder");
+        QTest::addColumn<QString>("warning");
+
+        QTest::newRow("garbage") << false << "^Lexorn: The settings file is damaged, .*: \"(.*)\"$";
+        QTest::newRow("folder in place of the file")
+            << true << "^Lexorn: Unable to read the settings file, .*: \"(.*)\"$";
+    }
+
+    void unreadableStorageGivesDefaults()
+    {
+        QFETCH(bool, folder);
+        QFETCH(QString, warning);
+
+        const QString path = storage().fileName();
+        // Later tests need a settings file there again.
+        const auto removeFolder = qScopeGuard([&] {
+            if (folder)
+                QDir(path).removeRecursively();
+        });
+        if (folder) {
+            QVERIFY(QFile::remove(path) || !QFile::exists(path));
+            QVERIFY(QDir().mkpath(path));
+        } else {
+            QFile file(path);
             QVERIFY(file.open(QIODevice::WriteOnly));
             file.write(QByteArray("\x00\xff\xfe[[[broken\n\x01\x02\x03 no key here\n]]]\n", 34));
         }
         store()->setCheckUppercase(false);
+        MessageCapture messages;
         store()->restore();
         QVERIFY(store()->checkUppercase());
         QCOMPARE(store()->disablePercentageWordError(), 90);
         QCOMPARE(store()->defaultLanguage(), QLocale::system().name());
         QCOMPARE(store()->currentIgnoreList(), sortedBuiltInIgnoreList());
 
-        // Saving replaces the broken file with a readable one.
+        // One warning naming the file, not one at every restore().
+        store()->restore();
+        messages.stop();
+        const QStringList warnings = messages.messages(QtWarningMsg);
+        QCOMPARE(warnings.size(), 1);
+        const QRegularExpressionMatch match = QRegularExpression(warning).match(warnings.first());
+        QVERIFY2(match.hasMatch(), qPrintable(warnings.first()));
+        QCOMPARE(match.captured(1), path);
+
+        // Saving replaces a broken file with a readable one; a folder is left alone.
         store()->setCheckUppercase(false);
         store()->save();
-        QCOMPARE(storage().value(QStringLiteral("checkUppercase")), QVariant(false));
+        QCOMPARE(QFileInfo(path).isDir(), folder);
+        if (!folder)
+            QCOMPARE(storage().value(QStringLiteral("checkUppercase")), QVariant(false));
     }
 
     void saveAndRestoreRoundTrip()

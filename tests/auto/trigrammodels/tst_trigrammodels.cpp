@@ -100,6 +100,7 @@ private Q_SLOTS:
 
     void readsTheLayout();
     void sharesEqualModels();
+    void sharesModelsOfRepeatedTrigrams();
     void keepsRepeatedNames();
     void missingFile();
     void shortModels_data();
@@ -203,6 +204,28 @@ void TestTrigramModels::sharesEqualModels()
     QVERIFY(de.isSharedWith(table.value(QStringLiteral("de_CH"))));
     QCOMPARE(table.value(QStringLiteral("fr_FR")), modelOf(reordered));
     QVERIFY(!de.isSharedWith(table.value(QStringLiteral("fr_FR"))));
+}
+
+// Equal models that repeat one trigram in different orders were once
+// compared in quadratic time: a file of a few megabytes stalled the load for
+// many minutes.
+void TestTrigramModels::sharesModelsOfRepeatedTrigrams()
+{
+    const int count = 200000;
+    const QByteArray bytes = serialized([](QDataStream &out) {
+        out << quint32(2) << QStringLiteral("aa_AA") << quint32(count);
+        for (int place = 0; place < count; ++place)
+            out << QStringLiteral("abc") << qint32(place);
+        out << QStringLiteral("bb_BB") << quint32(count);
+        for (int place = count - 1; place >= 0; --place)
+            out << QStringLiteral("abc") << qint32(place);
+    });
+    TrigramModels::Table table;
+    QVERIFY(TrigramModels::load(writeFile(QStringLiteral("repeated-trigrams.map"), bytes), table));
+    QCOMPARE(table.size(), 2);
+    const TrigramModels::Model first = table.value(QStringLiteral("aa_AA"));
+    QCOMPARE(first.size(), count);
+    QVERIFY(first.isSharedWith(table.value(QStringLiteral("bb_BB"))));
 }
 
 void TestTrigramModels::keepsRepeatedNames()

@@ -1,5 +1,6 @@
 #include "lockedlinefile.h"
 
+#include <QtCore/QDateTime>
 #include <QtCore/QDeadlineTimer>
 #include <QtCore/QDir>
 #include <QtCore/QFile>
@@ -15,6 +16,10 @@ namespace {
 
 // Another process holds the lock only for one read and one write.
 constexpr int lockTimeoutMs = 10000;
+// A process killed right after creating the lock file leaves it empty, and
+// QLockFile can then not tell that its owner is gone; such a lock is taken
+// over once it is this old, well within the time a writer waits.
+constexpr qint64 unreadableLockMs = 3000;
 
 bool isControl(ushort unit)
 {
@@ -23,13 +28,21 @@ bool isControl(ushort unit)
 
 // QLockFile's own waiting starts at 100 ms and doubles, far more than the
 // lock is ever held; poll in short, growing steps instead.
-bool acquire(QLockFile &lock)
+bool acquire(QLockFile &lock, const QString &lockPath)
 {
     QDeadlineTimer deadline(lockTimeoutMs);
     unsigned long pause = 1;
     while (!lock.tryLock(0)) {
         if (lock.error() != QLockFile::LockFailedError || deadline.hasExpired())
             return false;
+        qint64 pid = 0;
+        QString host;
+        QString application;
+        if (!lock.getLockInfo(&pid, &host, &application)
+            && QFileInfo(lockPath).lastModified().msecsTo(QDateTime::currentDateTime()) > unreadableLockMs) {
+            lock.removeStaleLockFile();
+            continue;
+        }
         QThread::msleep(pause);
         pause = qMin(pause * 2, 50ul);
     }
@@ -123,8 +136,9 @@ bool LockedLineFile::update(const std::function<bool(QStringList &lines)> &edit,
         qCWarning(m_log) << "Cannot create the folder" << folder;
         return false;
     }
-    QLockFile lock(m_path + QStringLiteral(".lock"));
-    if (!acquire(lock)) {
+    const QString lockPath = m_path + QStringLiteral(".lock");
+    QLockFile lock(lockPath);
+    if (!acquire(lock, lockPath)) {
         qCWarning(m_log) << "Cannot lock" << m_path << "error:" << lock.error();
         return false;
     }
