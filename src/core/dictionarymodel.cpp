@@ -17,7 +17,7 @@ DictionaryModel::DictionaryModel(Settings *parent)
 void DictionaryModel::reload()
 {
     beginResetModel();
-    const Speller speller{QString()};
+    const Speller speller {QString()};
     m_preferred = speller.preferredDictionaries();
     m_dictionaries = speller.availableDictionaries();
     endResetModel();

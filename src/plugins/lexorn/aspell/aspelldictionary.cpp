@@ -65,8 +65,7 @@ AspellDictionary::~AspellDictionary()
 // which are then never correct, as are over-long words.
 bool AspellDictionary::isCorrect(const QString &word) const
 {
-    return encodeWord(word, m_buffer)
-        && aspell_speller_check(m_speller, m_buffer.data(), int(m_buffer.size())) == 1;
+    return encodeWord(word, m_buffer) && aspell_speller_check(m_speller, m_buffer.data(), int(m_buffer.size())) == 1;
 }
 
 QStringList AspellDictionary::suggest(const QString &word) const
