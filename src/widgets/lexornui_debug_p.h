@@ -1,0 +1,8 @@
+#ifndef LEXORN_LEXORNUI_DEBUG_P_H
+#define LEXORN_LEXORNUI_DEBUG_P_H
+
+#include <QtCore/QLoggingCategory>
+
+Q_DECLARE_LOGGING_CATEGORY(LEXORN_UI_LOG)
+
+#endif
