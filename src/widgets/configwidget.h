@@ -1,0 +1,58 @@
+#ifndef LEXORN_CONFIGWIDGET_H
+#define LEXORN_CONFIGWIDGET_H
+
+#include <LexornWidgets/lexornwidgets_export.h>
+
+#include <QtWidgets/QWidget>
+
+namespace Lexorn {
+
+class ConfigWidgetPrivate;
+
+/**
+ * The spell-checking settings page bound to the stored settings: filled
+ * from them when built, written back by save(). Ignored words added or
+ * removed take effect in the whole process at once, before any save().
+ */
+class LEXORNWIDGETS_EXPORT ConfigWidget : public QWidget
+{
+    Q_OBJECT
+public:
+    explicit ConfigWidget(QWidget *parent = nullptr);
+    ~ConfigWidget() override;
+
+    bool backgroundCheckingButtonShown() const;
+
+    void setLanguage(const QString &language);
+    /** The current dictionary code; null when there are no dictionaries. */
+    QString language() const;
+
+public Q_SLOTS:
+    void save();
+    void setBackgroundCheckingButtonShown(bool);
+    /**
+     * Puts the built-in defaults into the form, returns the combo box to the
+     * stored default language and resets the ignore list, shown and in the
+     * settings, to Settings::defaultIgnoreList(). Nothing is written.
+     */
+    void slotDefault();
+
+protected Q_SLOTS:
+    void slotIgnoreWordRemoved();
+    void slotIgnoreWordAdded();
+
+private Q_SLOTS:
+    void slotUpdateButton(const QString &text);
+    void slotSelectionChanged();
+
+Q_SIGNALS:
+    void configChanged();
+
+private:
+    Q_DISABLE_COPY(ConfigWidget)
+    ConfigWidgetPrivate *const d;
+};
+
+} // namespace Lexorn
+
+#endif

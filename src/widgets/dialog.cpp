@@ -1,0 +1,354 @@
+#include "dialog.h"
+
+#include "readonlystringlistmodel_p.h"
+#include "ui_lexornui.h"
+
+#include <LexornCore/backgroundchecker.h>
+#include <LexornCore/speller.h>
+
+#include <QtCore/QMap>
+#include <QtCore/QPointer>
+#include <QtWidgets/QDialogButtonBox>
+#include <QtWidgets/QMessageBox>
+#include <QtWidgets/QProgressDialog>
+#include <QtWidgets/QVBoxLayout>
+
+namespace Lexorn {
+
+class DialogPrivate
+{
+public:
+    void loadLanguageCodes()
+    {
+        languageCodes = checker->speller().availableDictionaries();
+    }
+
+    void selectCheckerLanguage()
+    {
+        form.m_language->setCurrentByDictionary(checker->speller().language());
+    }
+
+    void showMisspelling(const QString &word)
+    {
+        form.m_unknownWord->setText(word);
+        form.m_contextLabel->setText(checker->currentContext());
+        const QStringList suggestions = checker->suggest(word);
+        if (suggestions.isEmpty())
+            form.m_replacement->clear();
+        else
+            form.m_replacement->setText(suggestions.first());
+        suggestionModel->setStringList(suggestions);
+    }
+
+    // Cancel runs inside the indicator's own canceled() signal, where it must
+    // not be deleted at once.
+    void removeProgressDialog(bool deferred)
+    {
+        if (!progressDialog)
+            return;
+        progressDialog->hide();
+        if (deferred)
+            progressDialog->deleteLater();
+        else
+            delete progressDialog;
+        progressDialog = nullptr;
+    }
+
+    Ui::LexornUi form;
+    ReadOnlyStringListModel *suggestionModel = nullptr;
+    QWidget *formWidget = nullptr;
+    QDialogButtonBox *buttonBox = nullptr;
+    QProgressDialog *progressDialog = nullptr;
+    QString originalBuffer;
+    // Not owned; a checker destroyed too early leaves the dialog inert
+    // rather than dangling.
+    QPointer<BackgroundChecker> checker;
+    QString currentWord;
+    int wordStart = 0;
+    QMap<QString, QString> autoReplacements;
+    bool restartRequested = false;
+    QMap<QString, QString> languageCodes;
+    int progressDelay = -1;
+    bool announceCompletion = false;
+    bool continueAfterReplace = true;
+    bool wasCanceled = false;
+};
+
+Dialog::Dialog(BackgroundChecker *checker, QWidget *parent)
+    : QDialog(parent)
+    , d(new DialogPrivate)
+{
+    d->checker = checker;
+    setModal(true);
+    setWindowTitle(tr("Check Spelling", "@title:window"));
+
+    auto *layout = new QVBoxLayout(this);
+    d->formWidget = new QWidget(this);
+    d->form.setupUi(d->formWidget);
+    layout->addWidget(d->formWidget);
+    setGuiEnabled(false);
+
+    d->buttonBox = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, this);
+    layout->addWidget(d->buttonBox);
+
+    if (d->checker) {
+        d->loadLanguageCodes();
+        d->selectCheckerLanguage();
+    }
+
+    d->restartRequested = false;
+    d->suggestionModel = new ReadOnlyStringListModel(this);
+    d->form.m_suggestions->setModel(d->suggestionModel);
+
+    connect(d->form.m_addBtn, &QPushButton::clicked, this, &Dialog::slotAddWord);
+    connect(d->form.m_replaceBtn, &QPushButton::clicked, this, &Dialog::slotReplaceWord);
+    connect(d->form.m_replaceAllBtn, &QPushButton::clicked, this, &Dialog::slotReplaceAll);
+    connect(d->form.m_skipBtn, &QPushButton::clicked, this, &Dialog::slotSkip);
+    connect(d->form.m_skipAllBtn, &QPushButton::clicked, this, &Dialog::slotSkipAll);
+    connect(d->form.m_suggestBtn, &QPushButton::clicked, this, &Dialog::slotSuggest);
+    connect(d->form.m_language, &QComboBox::textActivated, this, &Dialog::slotChangeLanguage);
+    connect(d->form.m_suggestions, &QListView::clicked, this, &Dialog::slotSelectionChanged);
+    if (d->checker) {
+        connect(d->checker, &BackgroundChecker::misspelling, this, &Dialog::slotMisspelling);
+        connect(d->checker, &BackgroundChecker::done, this, &Dialog::slotDone);
+    }
+    // The replacement field already holds the suggestion from the click
+    // that precedes every double click.
+    connect(d->form.m_suggestions, &QListView::doubleClicked, this, &Dialog::slotReplaceWord);
+    connect(d->buttonBox, &QDialogButtonBox::accepted, this, &Dialog::slotFinished);
+    connect(d->buttonBox, &QDialogButtonBox::rejected, this, &Dialog::slotCancel);
+    connect(d->form.m_replacement, &QLineEdit::returnPressed, this, &Dialog::slotReplaceWord);
+    connect(d->form.m_autoCorrect, &QPushButton::clicked, this, &Dialog::slotAutocorrect);
+    d->form.m_autoCorrect->hide();
+}
+
+Dialog::~Dialog()
+{
+    delete d;
+}
+
+void Dialog::show()
+{
+    if (!d->checker)
+        return;
+    d->wasCanceled = false;
+    d->loadLanguageCodes();
+    if (!d->originalBuffer.isEmpty())
+        d->checker->setText(d->originalBuffer);
+    else
+        d->checker->start();
+    setProgressDialogVisible(true);
+}
+
+QString Dialog::originalBuffer() const
+{
+    return d->originalBuffer;
+}
+
+QString Dialog::buffer() const
+{
+    return d->checker ? d->checker->text() : QString();
+}
+
+void Dialog::activeAutoCorrect(bool active)
+{
+    d->form.m_autoCorrect->setVisible(active);
+}
+
+void Dialog::showProgressDialog(int timeout)
+{
+    d->progressDelay = timeout;
+}
+
+void Dialog::showSpellCheckCompletionMessage(bool b)
+{
+    d->announceCompletion = b;
+}
+
+void Dialog::setSpellCheckContinuedAfterReplacement(bool b)
+{
+    d->continueAfterReplace = b;
+}
+
+void Dialog::setBuffer(const QString &buf)
+{
+    d->originalBuffer = buf;
+    d->restartRequested = true;
+}
+
+void Dialog::slotMisspelling(const QString &word, int start)
+{
+    setGuiEnabled(true);
+    setProgressDialogVisible(false);
+    Q_EMIT misspelling(word, start);
+    // A host that disables updates handles each word itself.
+    if (!updatesEnabled())
+        return;
+
+    d->currentWord = word;
+    d->wordStart = start;
+    const auto replacement = d->autoReplacements.constFind(word);
+    if (replacement != d->autoReplacements.cend()) {
+        d->form.m_replacement->setText(*replacement);
+        slotReplaceWord();
+    } else {
+        d->showMisspelling(word);
+    }
+    QDialog::show();
+}
+
+void Dialog::slotDone()
+{
+    d->restartRequested = false;
+    const QString text = d->checker->text();
+    Q_EMIT done(text);
+    Q_EMIT spellCheckDone(text);
+    if (d->restartRequested) {
+        d->selectCheckerLanguage();
+        d->checker->setText(d->originalBuffer);
+        d->restartRequested = false;
+        return;
+    }
+    setProgressDialogVisible(false);
+    Q_EMIT spellCheckStatus(tr("Spell check complete."));
+    accept();
+    if (!d->wasCanceled && d->announceCompletion) {
+        QMessageBox::information(this, tr("Check Spelling", "@title:window"), tr("Spell check complete."),
+                                 QMessageBox::Ok, QMessageBox::NoButton);
+    }
+}
+
+void Dialog::slotFinished()
+{
+    setProgressDialogVisible(false);
+    Q_EMIT stop();
+    const QString text = buffer();
+    Q_EMIT done(text);
+    Q_EMIT spellCheckDone(text);
+    Q_EMIT spellCheckStatus(tr("Spell check stopped."));
+    accept();
+}
+
+void Dialog::slotCancel()
+{
+    d->wasCanceled = true;
+    d->removeProgressDialog(true);
+    Q_EMIT cancel();
+    Q_EMIT spellCheckStatus(tr("Spell check canceled."));
+    reject();
+}
+
+void Dialog::slotAddWord()
+{
+    if (!beginWordAction())
+        return;
+    d->checker->addWordToPersonal(d->currentWord);
+    d->checker->continueChecking();
+}
+
+void Dialog::slotReplaceWord()
+{
+    if (!beginWordAction())
+        return;
+    const QString replacement = d->form.m_replacement->text();
+    Q_EMIT replace(d->currentWord, d->wordStart, replacement);
+    if (d->continueAfterReplace) {
+        d->checker->replace(d->wordStart, d->currentWord, replacement);
+        d->checker->continueChecking();
+    } else {
+        d->checker->stop();
+    }
+}
+
+void Dialog::slotReplaceAll()
+{
+    if (!beginWordAction())
+        return;
+    d->autoReplacements[d->currentWord] = d->form.m_replacement->text();
+    slotReplaceWord();
+}
+
+void Dialog::slotSkip()
+{
+    if (!beginWordAction())
+        return;
+    d->checker->continueChecking();
+}
+
+void Dialog::slotSkipAll()
+{
+    if (!beginWordAction())
+        return;
+    // Only for this process: the user was told the word stays out of the
+    // dictionary.
+    d->checker->addWordToSession(d->currentWord);
+    d->checker->continueChecking();
+}
+
+bool Dialog::beginWordAction()
+{
+    if (!d->checker)
+        return false;
+    setGuiEnabled(false);
+    setProgressDialogVisible(true);
+    return true;
+}
+
+void Dialog::slotSuggest()
+{
+    if (!d->checker)
+        return;
+    d->suggestionModel->setStringList(d->checker->suggest(d->form.m_replacement->text()));
+}
+
+void Dialog::slotChangeLanguage(const QString &name)
+{
+    const QString code = d->languageCodes.value(name);
+    if (code.isEmpty() || !d->checker)
+        return;
+    d->checker->changeLanguage(code);
+    slotSuggest();
+    Q_EMIT languageChanged(code);
+}
+
+void Dialog::slotSelectionChanged(const QModelIndex &index)
+{
+    d->form.m_replacement->setText(index.data().toString());
+}
+
+void Dialog::slotAutocorrect()
+{
+    if (!beginWordAction())
+        return;
+    Q_EMIT autoCorrect(d->currentWord, d->form.m_replacement->text());
+    slotReplaceWord();
+}
+
+void Dialog::setGuiEnabled(bool b)
+{
+    d->formWidget->setEnabled(b);
+}
+
+void Dialog::setProgressDialogVisible(bool b)
+{
+    if (!b) {
+        d->removeProgressDialog(false);
+        return;
+    }
+    if (d->progressDelay < 0 || d->progressDialog)
+        return;
+
+    d->progressDialog = new QProgressDialog(this);
+    d->progressDialog->setLabelText(tr("Spell checking in progress...", "progress label"));
+    d->progressDialog->setWindowTitle(tr("Check Spelling", "@title:window"));
+    d->progressDialog->setModal(true);
+    d->progressDialog->setAutoClose(false);
+    d->progressDialog->setAutoReset(false);
+    d->progressDialog->reset();
+    d->progressDialog->setRange(0, 0);
+    d->progressDialog->setValue(0);
+    connect(d->progressDialog, &QProgressDialog::canceled, this, &Dialog::slotCancel);
+    d->progressDialog->setMinimumDuration(d->progressDelay);
+}
+
+} // namespace Lexorn
