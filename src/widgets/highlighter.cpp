@@ -1,0 +1,274 @@
+#include "highlighter.h"
+
+#include "asyoutypechecker_p.h"
+#include "lexornui_debug_p.h"
+
+#include <LexornCore/speller.h>
+
+#include <QtCore/QTimer>
+#include <QtGui/QKeyEvent>
+#include <QtGui/QTextCharFormat>
+#include <QtWidgets/QPlainTextEdit>
+#include <QtWidgets/QTextEdit>
+
+namespace Lexorn {
+
+class HighlighterPrivate : public AsYouTypeChecker, public AsYouTypeChecker::BlockHost
+{
+public:
+    HighlighterPrivate(Highlighter *q, QTextEdit *textEdit, QPlainTextEdit *plainTextEdit, const QColor &color)
+        : AsYouTypeChecker(q, LEXORN_UI_LOG(), [q] { q->slotAutoDetection(); })
+        , q(q)
+        , textEdit(textEdit)
+        , plainTextEdit(plainTextEdit)
+        , misspelledColor(color.isValid() ? color : QColor(Qt::red))
+    {
+        QObject::connect(rehighlightTimer, &QTimer::timeout, q, &Highlighter::slotRehighlight);
+    }
+
+    QWidget *edit() const
+    {
+        return textEdit ? static_cast<QWidget *>(textEdit) : plainTextEdit;
+    }
+
+    QWidget *viewport() const
+    {
+        return textEdit ? textEdit->viewport() : plainTextEdit->viewport();
+    }
+
+    QTextCursor editorCursor() const
+    {
+        return textEdit ? textEdit->textCursor() : plainTextEdit->textCursor();
+    }
+
+    QTextBlockUserData *currentBlockUserData() const override
+    {
+        return q->currentBlockUserData();
+    }
+
+    void setCurrentBlockUserData(QTextBlockUserData *data) override
+    {
+        q->setCurrentBlockUserData(data);
+    }
+
+    void setMisspelled(int start, int count) override
+    {
+        q->setMisspelled(start, count);
+    }
+
+    void unsetMisspelled(int start, int count) override
+    {
+        q->unsetMisspelled(start, count);
+    }
+
+    Highlighter *const q;
+    QTextEdit *const textEdit;
+    QPlainTextEdit *const plainTextEdit;
+    QColor misspelledColor;
+    QMetaObject::Connection documentConnection;
+};
+
+Highlighter::Highlighter(QTextEdit *edit, const QColor &color)
+    : QSyntaxHighlighter(edit)
+    , d(new HighlighterPrivate(this, edit, nullptr, color))
+{
+    edit->installEventFilter(this);
+    edit->viewport()->installEventFilter(this);
+}
+
+Highlighter::Highlighter(QPlainTextEdit *edit, const QColor &color)
+    : QSyntaxHighlighter(edit)
+    , d(new HighlighterPrivate(this, nullptr, edit, color))
+{
+    d->documentConnected = false;
+    QSyntaxHighlighter::setDocument(edit->document());
+    edit->installEventFilter(this);
+    edit->viewport()->installEventFilter(this);
+}
+
+Highlighter::~Highlighter()
+{
+    delete d;
+}
+
+void Highlighter::setDocument(QTextDocument *document)
+{
+    QObject::disconnect(d->documentConnection);
+    d->documentConnected = false;
+    QSyntaxHighlighter::setDocument(document);
+}
+
+bool Highlighter::spellCheckerFound() const
+{
+    return d->spellCheckerFound;
+}
+
+QString Highlighter::currentLanguage() const
+{
+    return d->speller->language();
+}
+
+bool Highlighter::automatic() const
+{
+    return d->automatic;
+}
+
+void Highlighter::setAutomatic(bool automatic)
+{
+    if (automatic == d->automatic)
+        return;
+    d->automatic = automatic;
+    if (automatic)
+        slotAutoDetection();
+}
+
+bool Highlighter::autoDetectLanguageDisabled() const
+{
+    return d->autoDetectLanguageDisabled;
+}
+
+void Highlighter::setAutoDetectLanguageDisabled(bool autoDetectDisabled)
+{
+    d->autoDetectLanguageDisabled = autoDetectDisabled;
+}
+
+bool Highlighter::intraWordEditing() const
+{
+    return d->intraWordEditing;
+}
+
+void Highlighter::setIntraWordEditing(bool editing)
+{
+    d->intraWordEditing = editing;
+}
+
+bool Highlighter::isActive() const
+{
+    return d->active;
+}
+
+void Highlighter::setActive(bool active)
+{
+    if (active == d->active)
+        return;
+    d->active = active;
+    rehighlight();
+    Q_EMIT activeChanged(active ? tr("As-you-type spell checking enabled.")
+                                : tr("As-you-type spell checking disabled."));
+}
+
+bool Highlighter::checkerEnabledByDefault() const
+{
+    return d->checkerEnabledByDefault();
+}
+
+QStringList Highlighter::suggestionsForWord(const QString &word, int max)
+{
+    return d->suggestionsForWord(word, QTextCursor(), max);
+}
+
+QStringList Highlighter::suggestionsForWord(const QString &word, const QTextCursor &cursor, int max)
+{
+    return d->suggestionsForWord(word, cursor, max);
+}
+
+bool Highlighter::isWordMisspelled(const QString &word)
+{
+    return d->speller->isMisspelled(word);
+}
+
+void Highlighter::addWordToDictionary(const QString &word)
+{
+    d->speller->addToPersonal(word);
+}
+
+void Highlighter::ignoreWord(const QString &word)
+{
+    d->speller->addToSession(word);
+}
+
+void Highlighter::setMisspelledColor(const QColor &color)
+{
+    d->misspelledColor = color;
+}
+
+void Highlighter::setCurrentLanguage(const QString &language)
+{
+    d->changeLanguage(language);
+}
+
+void Highlighter::slotAutoDetection()
+{
+    switch (d->applyErrorRule()) {
+    case AsYouTypeChecker::ActiveChange::Disabled:
+        Q_EMIT activeChanged(tr("Too many misspelled words. As-you-type spell checking disabled."));
+        break;
+    case AsYouTypeChecker::ActiveChange::Enabled:
+        Q_EMIT activeChanged(tr("As-you-type spell checking enabled."));
+        break;
+    case AsYouTypeChecker::ActiveChange::None:
+        break;
+    }
+}
+
+void Highlighter::slotRehighlight()
+{
+    d->rehighlight(d->editorCursor());
+}
+
+void Highlighter::highlightBlock(const QString &text)
+{
+    if (AsYouTypeChecker::isBlank(text) || !d->active || !d->spellCheckerFound)
+        return;
+
+    if (!d->documentConnected) {
+        // The document's signal gives (position, removed, added). The
+        // connection is tied to this document: a later one has its own.
+        QTextDocument *connected = document();
+        d->documentConnection = connect(connected, &QTextDocument::contentsChange, this,
+                                        [this, connected](int position, int charsRemoved, int charsAdded) {
+                                            if (connected == document())
+                                                contentsChange(position, charsAdded, charsRemoved);
+                                        });
+        d->documentConnected = true;
+    }
+
+    // A word still being typed at the end of the paragraph is left alone
+    // until the user moves on, so that it is not flagged half-written.
+    if (!AsYouTypeChecker::isWordBeingTypedAtEnd(text, currentBlock(), d->editorCursor(), 1))
+        d->checkBlock(text, *d);
+    setCurrentBlockState(0);
+}
+
+void Highlighter::setMisspelled(int start, int count)
+{
+    QTextCharFormat format;
+    format.setFontUnderline(true);
+    format.setUnderlineStyle(QTextCharFormat::SpellCheckUnderline);
+    format.setUnderlineColor(d->misspelledColor);
+    setFormat(start, count, format);
+}
+
+void Highlighter::unsetMisspelled(int start, int count)
+{
+    setFormat(start, count, QTextCharFormat());
+}
+
+bool Highlighter::eventFilter(QObject *watched, QEvent *event)
+{
+    if (!d->spellCheckerFound)
+        return false;
+    if (watched == d->edit() && event->type() == QEvent::KeyPress)
+        d->keyPressed(*static_cast<QKeyEvent *>(event), true);
+    else if (event->type() == QEvent::MouseButtonPress && watched == d->viewport())
+        d->mousePressed();
+    return false;
+}
+
+void Highlighter::contentsChange(int pos, int added, int removed)
+{
+    if (const QTextDocument *current = document())
+        AsYouTypeChecker::invalidateLanguageCaches(current, pos, added, removed);
+}
+
+} // namespace Lexorn
