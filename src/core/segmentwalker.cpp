@@ -13,6 +13,7 @@ void SegmentWalker::setBuffer(const QString &text)
     spansValid = false;
     cursor = -1;
     content = text;
+    addressRunEnd = -1;
     // The last token pointed into the previous buffer, which may be gone now.
     current = Token();
 }
@@ -64,6 +65,7 @@ void SegmentWalker::replace(int offset, int length, const QString &replacement)
 
     content.replace(offset, length, replacement);
     current = Token();
+    addressRunEnd = -1;
     if (!spansValid)
         return;
     const int shift = length - replacement.size();

@@ -38,6 +38,9 @@ public:
     // Word walks only.
     bool insideAddress = false;
     bool skipAllCaps = false;
+    // End of the run of non-space characters that insideAddress was last
+    // decided for; -1 when the next word decides anew.
+    int addressRunEnd = -1;
     mutable TextBreaks::Spans spans;
 
 private:

@@ -6,20 +6,48 @@ namespace Lexorn {
 
 namespace {
 
+// The code point at @p index, a surrogate pair decoded; a lone surrogate is
+// itself, and so neither a letter nor upper case.
+char32_t codePointAt(QStringView text, qsizetype index)
+{
+    const QChar c = text[index];
+    if (c.isHighSurrogate() && index + 1 < text.size() && text[index + 1].isLowSurrogate())
+        return QChar::surrogateToUcs4(c, text[index + 1]);
+    return c.unicode();
+}
+
 // A word without any letter that is not an uppercase letter; digits and
 // punctuation do not count either way.
 bool isAllUppercase(QStringView word)
 {
-    for (const QChar c : word) {
-        const ushort u = c.unicode();
+    for (qsizetype i = 0; i < word.size(); ++i) {
+        const ushort u = word[i].unicode();
         if (u < 0x80) {
             if (u >= 'a' && u <= 'z')
                 return false;
-        } else if (c.isLetter() && c.category() != QChar::Letter_Uppercase) {
-            return false;
+            continue;
         }
+        const char32_t c = codePointAt(word, i);
+        if (c > 0xFFFF)
+            ++i;
+        if (QChar::isLetter(c) && QChar::category(c) != QChar::Letter_Uppercase)
+            return false;
     }
     return true;
+}
+
+// Whether text[begin, end) holds an "@" or a "://".
+bool holdsAddressMark(const QString &text, int begin, int end)
+{
+    const QChar *chars = text.constData();
+    for (int i = begin; i < end; ++i) {
+        if (chars[i] == QLatin1Char('@'))
+            return true;
+        if (chars[i] == QLatin1Char(':') && i + 2 < end && chars[i + 1] == QLatin1Char('/')
+            && chars[i + 2] == QLatin1Char('/'))
+            return true;
+    }
+    return false;
 }
 
 } // namespace
@@ -34,6 +62,9 @@ WordTokenizer::~WordTokenizer() = default;
 
 void WordTokenizer::setBuffer(const QString &text)
 {
+    // An address never goes on into another buffer: the start of a buffer
+    // ends it like white space does.
+    d->insideAddress = false;
     d->setBuffer(text);
 }
 
@@ -45,27 +76,24 @@ bool WordTokenizer::hasNext() const
 Token WordTokenizer::next()
 {
     const Token n = d->next();
-    const QString &text = d->content;
-    const int length = text.size();
-
-    // An address ends at the first word preceded by white space.
-    if (d->insideAddress && n.position >= 1 && n.position <= length && text.at(n.position - 1).isSpace())
-        d->insideAddress = false;
-
-    if (d->insideAddress && !hasNext())
+    if (n.view.isEmpty())
         return n;
 
-    // The word right before "@" or "://" already belongs to the address. The
-    // empty token, and items moved before the buffer by edits, have no end
-    // inside the buffer to look at.
-    const int end = n.position + n.view.size();
-    if (end >= 0) {
-        if (end < length && text.at(end) == QLatin1Char('@'))
-            d->insideAddress = true;
-        if (end + 2 < length && text.at(end) == QLatin1Char(':') && text.at(end + 1) == QLatin1Char('/')
-            && text.at(end + 2) == QLatin1Char('/'))
-            d->insideAddress = true;
-    }
+    // An e-mail address or URL is the whole run of non-space characters
+    // around its "@" or "://", dots, dashes and words before the mark
+    // included. Each run is decided once, at its first word.
+    const QString &text = d->content;
+    const int begin = int(n.view.data() - text.constData());
+    if (begin < d->addressRunEnd)
+        return n;
+    int runBegin = begin;
+    while (runBegin > 0 && !text.at(runBegin - 1).isSpace())
+        --runBegin;
+    int runEnd = begin + int(n.view.size());
+    while (runEnd < text.size() && !text.at(runEnd).isSpace())
+        ++runEnd;
+    d->insideAddress = holdsAddressMark(text, runBegin, runEnd);
+    d->addressRunEnd = runEnd;
     return n;
 }
 
@@ -89,7 +117,7 @@ bool WordTokenizer::isSpellcheckable() const
     const QStringView word = d->current.view;
     if (word.isNull() || word.isEmpty())
         return false;
-    if (!word.front().isLetter())
+    if (!QChar::isLetter(codePointAt(word, 0)))
         return false;
     if (d->insideAddress)
         return false;

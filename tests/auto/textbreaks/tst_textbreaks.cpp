@@ -75,9 +75,16 @@ void TextBreaksTest::wordBreaks_data()
     QTest::newRow("address parts are separate words")
         << QStringLiteral("me@example.org") << QStringLiteral("0+2 3+7 11+3");
     QTest::newRow("ideographs are not words") << QString::fromUtf8("中文字") << QString();
-    // The boundary ending "abc" starts the katakana word, but it is never examined.
-    QTest::newRow("word right after a word is not reported")
-        << QString::fromUtf8("abcカタカナ def") << QStringLiteral("0+3 8+3");
+    // The boundary ending one word starts the next where scripts change.
+    QTest::newRow("Latin then Katakana") << QString::fromUtf8("abcカタカナ def") << QStringLiteral("0+3 3+4 8+3");
+    QTest::newRow("Katakana then Latin") << QString::fromUtf8("カタカナabc") << QStringLiteral("0+4 4+3");
+    // Thai is written without spaces: every word touches the next.
+    QTest::newRow("Thai sentence") << QString::fromUtf8("ผมชอบกินข้าวมาก") << QStringLiteral("0+2 2+3 5+3 8+4 12+3");
+    QTest::newRow("Thai sentence with a full stop")
+        << QString::fromUtf8("ผมชอบกินข้าวมาก.") << QStringLiteral("0+2 2+3 5+3 8+4 12+3");
+    QTest::newRow("Thai and Latin words between spaces")
+        << QString::fromUtf8("ไป abc ผมชอบ xyz") << QStringLiteral("0+2 3+3 7+2 9+3 13+3");
+    QTest::newRow("quoted Thai") << QString::fromUtf8("\"ผมชอบ\"") << QStringLiteral("1+2 3+3");
     QTest::newRow("emoji between letters counts two code units")
         << QString::fromUtf8("a😀b") << QStringLiteral("0+1 3+1");
     QTest::newRow("letter outside the BMP inside a word") << QString::fromUtf8("𝐀bc def") << QStringLiteral("0+4 5+3");

@@ -40,7 +40,9 @@ private Q_SLOTS:
     void hasNextUntilTheLastWord();
     void spellcheckable_data();
     void spellcheckable();
-    void addressStateSurvivesNewBuffer();
+    void addressEndsWithItsBuffer();
+    void replaceInsideAnAddress_data();
+    void replaceInsideAnAddress();
     void replace_data();
     void replace();
     void replaceBeforeTheWalk();
@@ -130,9 +132,30 @@ void WordTokenizerTest::spellcheckable_data()
     QTest::newRow("titlecase letter is not uppercase") << QString::fromUtf8("ǅA") << true << QString::fromUtf8("ǅA@0");
     QTest::newRow("caseless scripts are never all uppercase")
         << QString::fromUtf8("שלום カタカナ") << true << QString::fromUtf8("שלום@0 カタカナ@5");
-    // Only the first code unit is looked at, and a surrogate is no letter.
+    QTest::newRow("dotted e-mail address skipped whole")
+        << QStringLiteral("Write to chet.ramey@case.edu now") << false
+        << QStringLiteral("Write@0 to@6 !chet@9 !ramey@14 !case@20 !edu@25 now@29");
+    QTest::newRow("address in brackets") << QStringLiteral("(see <bob.lee@x.org>) then") << false
+                                         << QStringLiteral("see@1 !bob@6 !lee@10 !x@14 !org@16 then@22");
+    QTest::newRow("URL then a full stop then a word") << QStringLiteral("Visit https://example.org/. Teh next") << false
+                                                      << QStringLiteral("Visit@0 !https@6 !example@14 !org@22 Teh@28 next@32");
+    QTest::newRow("URL with a user name")
+        << QStringLiteral("ftp://me.you@host x") << false << QStringLiteral("!ftp@0 !me@6 !you@9 !host@13 x@18");
+    QTest::newRow("Latin then Katakana") << QString::fromUtf8("abcカタカナ") << false
+                                         << QString::fromUtf8("abc@0 カタカナ@3");
+    QTest::newRow("Katakana then Latin") << QString::fromUtf8("カタカナabc") << false
+                                         << QString::fromUtf8("カタカナ@0 abc@4");
+    QTest::newRow("Thai words touching") << QString::fromUtf8("ผมชอบกินข้าวมาก") << false
+                                         << QString::fromUtf8("ผม@0 ชอบ@2 กิน@5 ข้าว@8 มาก@12");
     QTest::newRow("letter outside the BMP first")
-        << QString::fromUtf8("𝐀bc def") << false << QStringLiteral("!𝐀bc@0 def@5");
+        << QString::fromUtf8("𝐀bc def") << false << QString::fromUtf8("𝐀bc@0 def@5");
+    // Deseret, Osage and Adlam have cases; their letters are pairs of code units.
+    QTest::newRow("small letters outside the BMP are not upper case")
+        << QString::fromUtf8("𐐨𐐯𐑊𐐬 𐓘𐓟𐓐 𞤢𞤣𞤤") << true
+        << QString::fromUtf8("𐐨𐐯𐑊𐐬@0 𐓘𐓟𐓐@9 𞤢𞤣𞤤@16");
+    QTest::newRow("capitals outside the BMP skipped on request")
+        << QString::fromUtf8("𐐀𐐁 𐐀𐐨 𞤀𞤁") << true
+        << QString::fromUtf8("!𐐀𐐁@0 𐐀𐐨@5 !𞤀𞤁@10");
     QTest::newRow("emoji shifts later positions by two")
         << QString::fromUtf8("a😀b c") << false << QStringLiteral("a@0 b@3 c@5");
     QTest::newRow("NUL and lone surrogates")
@@ -150,17 +173,46 @@ void WordTokenizerTest::spellcheckable()
     QCOMPARE(walk(tokenizer), words);
 }
 
-void WordTokenizerTest::addressStateSurvivesNewBuffer()
+// The checkers hand over one sentence at a time: an address at the end of
+// one must not hide the first words of the next.
+void WordTokenizerTest::addressEndsWithItsBuffer()
 {
     WordTokenizer tokenizer(QStringLiteral("ask me@"));
     QCOMPARE(walk(tokenizer), QStringLiteral("ask@0 !me@4"));
 
-    // Nothing precedes the first word, so the address goes on until white space.
-    tokenizer.setBuffer(QStringLiteral("host.org then"));
-    QCOMPARE(walk(tokenizer), QStringLiteral("!host@0 !org@5 then@9"));
+    tokenizer.setBuffer(QStringLiteral("Teh.org then"));
+    QCOMPARE(walk(tokenizer), QStringLiteral("Teh@0 org@4 then@8"));
 
-    tokenizer.setBuffer(QStringLiteral("plain"));
-    QCOMPARE(walk(tokenizer), QStringLiteral("plain@0"));
+    tokenizer.setBuffer(QStringLiteral("see https://example.org/."));
+    QCOMPARE(walk(tokenizer), QStringLiteral("see@0 !https@4 !example@12 !org@20"));
+    tokenizer.setBuffer(QStringLiteral("Teh next"));
+    QCOMPARE(walk(tokenizer), QStringLiteral("Teh@0 next@4"));
+}
+
+// An edit inside an address leaves the rest of it skipped, and one that
+// removes the "@" makes the rest checkable.
+void WordTokenizerTest::replaceInsideAnAddress_data()
+{
+    QTest::addColumn<int>("replacedLength");
+    QTest::addColumn<QString>("replacement");
+    QTest::addColumn<QString>("rest");
+
+    QTest::newRow("longer name") << 2 << QStringLiteral("you") << QStringLiteral("!host@6 !next@11 word@16");
+    QTest::newRow("@ removed") << 3 << QStringLiteral("me ") << QStringLiteral("host@5 next@10 word@15");
+}
+
+void WordTokenizerTest::replaceInsideAnAddress()
+{
+    QFETCH(int, replacedLength);
+    QFETCH(QString, replacement);
+    QFETCH(QString, rest);
+
+    WordTokenizer tokenizer(QStringLiteral("a me@host,next word"));
+    tokenizer.next();
+    const Token me = tokenizer.next();
+    QVERIFY(!tokenizer.isSpellcheckable());
+    tokenizer.replace(me.position, replacedLength, replacement);
+    QCOMPARE(walk(tokenizer), rest);
 }
 
 void WordTokenizerTest::replace_data()
