@@ -10,6 +10,8 @@ packages=(
     qtbase5-dev qtdeclarative5-dev qttools5-dev qttools5-dev-tools
     # tests and benchmarks
     libgtest-dev libbenchmark-dev
+    # translation tests (a system locale of their own), the X server tests and the README screenshots
+    qtbase5-private-dev xvfb xdotool imagemagick
     # fuzzing (libFuzzer comes with Clang's runtime libraries)
     clang libclang-rt-14-dev
     # spelling engines and their dictionaries
