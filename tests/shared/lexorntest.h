@@ -39,4 +39,19 @@ inline QTemporaryDir &isolateUserFolders()
         return QTest::qExec(&tc, argc, argv);                                                                          \
     }
 
+#ifdef QT_WIDGETS_LIB
+#include <QtWidgets/QApplication>
+
+// The same for tests that drive widgets.
+#define LEXORN_WIDGETS_TEST_MAIN(TestObject)                                                                           \
+    int main(int argc, char *argv[])                                                                                   \
+    {                                                                                                                  \
+        LexornTest::isolateUserFolders();                                                                              \
+        QApplication app(argc, argv);                                                                                  \
+        TestObject tc;                                                                                                 \
+        QTEST_SET_MAIN_SOURCE_PATH                                                                                     \
+        return QTest::qExec(&tc, argc, argv);                                                                          \
+    }
+#endif
+
 #endif

@@ -1,0 +1,970 @@
+#include "languagecache_p.h"
+#include "lexorntest.h"
+
+#include <LexornCore/loader.h>
+#include <LexornCore/sentencetokenizer.h>
+#include <LexornCore/settingsimpl.h>
+#include <LexornWidgets/highlighter.h>
+
+#include <QtCore/QLoggingCategory>
+#include <QtCore/QSettings>
+#include <QtCore/QTimer>
+#include <QtGui/QTextBlock>
+#include <QtGui/QTextLayout>
+#include <QtTest/QSignalSpy>
+#include <QtWidgets/QPlainTextEdit>
+#include <QtWidgets/QTextEdit>
+
+#include <memory>
+
+using Lexorn::Highlighter;
+using Lexorn::LanguageCache;
+using Lexorn::Loader;
+
+namespace {
+
+const QString tooManyErrors = QStringLiteral("Too many misspelled words. As-you-type spell checking disabled.");
+const QString checkingEnabled = QStringLiteral("As-you-type spell checking enabled.");
+const QString checkingDisabled = QStringLiteral("As-you-type spell checking disabled.");
+
+QSettings storage()
+{
+    return QSettings(QStringLiteral("Orvel"), QStringLiteral("Lexorn"));
+}
+
+// The backend under test: the test backend unless LEXORN_TEST_CLIENT names
+// a real one.
+QString clientUnderTest()
+{
+    return QString::fromLocal8Bit(qgetenv("LEXORN_TEST_CLIENT"));
+}
+
+bool usesTestBackend()
+{
+    return clientUnderTest().isEmpty();
+}
+
+QTimer *rehighlightTimer(const Highlighter *highlighter)
+{
+    return highlighter->findChild<QTimer *>();
+}
+
+// Lets the highlighter run everything it scheduled: the re-highlight timer
+// and the auto-detection queued behind it.
+bool settle(const Highlighter *highlighter)
+{
+    const bool idle = QTest::qWaitFor([&] { return !rehighlightTimer(highlighter)->isActive(); }, 5000);
+    QCoreApplication::processEvents();
+    return idle;
+}
+
+bool isSpellCheckUnderline(const QTextCharFormat &format)
+{
+    return format.underlineStyle() == QTextCharFormat::SpellCheckUnderline;
+}
+
+// The words that carry the spell-check underline, read back from the
+// layouts, in document order.
+QStringList underlinedWords(const QTextDocument *document)
+{
+    QStringList words;
+    for (QTextBlock block = document->begin(); block.isValid(); block = block.next()) {
+        const auto ranges = block.layout()->formats();
+        for (const QTextLayout::FormatRange &range : ranges) {
+            if (isSpellCheckUnderline(range.format))
+                words.append(block.text().mid(range.start, range.length));
+        }
+    }
+    return words;
+}
+
+QStringList underlinedWords(const QTextBlock &block)
+{
+    QStringList words;
+    const auto ranges = block.layout()->formats();
+    for (const QTextLayout::FormatRange &range : ranges) {
+        if (isSpellCheckUnderline(range.format))
+            words.append(block.text().mid(range.start, range.length));
+    }
+    return words;
+}
+
+LanguageCache *cacheOf(const QTextBlock &block)
+{
+    return dynamic_cast<LanguageCache *>(block.userData());
+}
+
+// The sentences the highlighter's filter will meet in text, as cache keys.
+QVector<QPair<int, int>> sentenceSpans(const QString &text)
+{
+    Lexorn::SentenceTokenizer sentences(text);
+    QVector<QPair<int, int>> spans;
+    while (sentences.hasNext()) {
+        const Lexorn::Token sentence = sentences.next();
+        spans.append({sentence.position, int(sentence.view.size())});
+    }
+    return spans;
+}
+
+QString repeatedWords(const QString &word, int count)
+{
+    QStringList words;
+    for (int i = 0; i < count; ++i)
+        words.append(word);
+    return words.join(QLatin1Char(' '));
+}
+
+// One key pressed and released while the modifiers are held already:
+// QTest::keyClick() presses the modifier keys as well, and those are keys
+// of their own to the highlighter.
+void pressKey(QWidget *widget, int key, int modifiers)
+{
+    const auto held = Qt::KeyboardModifiers(modifiers);
+    QKeyEvent press(QEvent::KeyPress, key, held);
+    QKeyEvent release(QEvent::KeyRelease, key, held);
+    QApplication::sendEvent(widget, &press);
+    QApplication::sendEvent(widget, &release);
+}
+
+// A highlighter that tells how often Qt ran its block pass and which hooks
+// the pass called.
+class RecordingHighlighter : public Highlighter
+{
+public:
+    using Highlighter::Highlighter;
+
+    int blockPasses = 0;
+    QStringList hookCalls;
+
+protected:
+    void highlightBlock(const QString &text) override
+    {
+        ++blockPasses;
+        Highlighter::highlightBlock(text);
+    }
+
+    void setMisspelled(int start, int count) override
+    {
+        hookCalls.append(QStringLiteral("set %1 %2").arg(start).arg(count));
+        Highlighter::setMisspelled(start, count);
+    }
+
+    void unsetMisspelled(int start, int count) override
+    {
+        hookCalls.append(QStringLiteral("unset %1 %2").arg(start).arg(count));
+        Highlighter::unsetMisspelled(start, count);
+    }
+};
+
+} // namespace
+
+class HighlighterTest : public QObject
+{
+    Q_OBJECT
+
+private Q_SLOTS:
+    void initTestCase()
+    {
+        // The test backend serves a copy of its lists, so that one test can
+        // take a dictionary away.
+        QVERIFY(m_words.isValid());
+        const QDir source(QStringLiteral(LEXORN_TEST_BACKEND_WORDS));
+        const QStringList files = source.entryList(QDir::Files);
+        for (const QString &file : files)
+            QVERIFY(QFile::copy(source.filePath(file), m_words.filePath(file)));
+        qputenv("LEXORN_TESTBACKEND_WORDS", QFile::encodeName(m_words.path()));
+        QVERIFY(Loader::openLoader()->languages().contains(QStringLiteral("en_US")));
+        if (!usesTestBackend())
+            QVERIFY2(Loader::openLoader()->clients().contains(clientUnderTest()), qPrintable(clientUnderTest()));
+    }
+
+    void init()
+    {
+        QSettings stored = storage();
+        stored.clear();
+        stored.setValue(QStringLiteral("defaultLanguage"), QStringLiteral("en_US"));
+        stored.setValue(QStringLiteral("autodetectLanguage"), false);
+        if (!usesTestBackend())
+            stored.setValue(QStringLiteral("defaultClient"), clientUnderTest());
+        stored.sync();
+        Loader::openLoader()->settings()->restore();
+        Loader::openLoader()->clearSpellerCache();
+    }
+
+    void misspelledWordsAreUnderlined_data()
+    {
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<QStringList>("underlined");
+
+        QTest::newRow("one misspelled word") << QStringLiteral("the wrold is here") << QStringList {"wrold"};
+        QTest::newRow("correct text") << QStringLiteral("Hello, the world is good.") << QStringList();
+        QTest::newRow("every paragraph") << QStringLiteral("teh water\nthe time\nwrold and teh")
+                                         << QStringList {"teh", "wrold", "teh"};
+        QTest::newRow("sentences of one paragraph")
+            << QStringLiteral("The wrold is good. Teh time is now.") << QStringList {"wrold", "Teh"};
+        QTest::newRow("addresses are not words")
+            << QStringLiteral("write to wrold@example.com or http://wrold.example.com/teh") << QStringList();
+        QTest::newRow("capitals are checked") << QStringLiteral("the WROLD") << QStringList {"WROLD"};
+    }
+
+    void misspelledWordsAreUnderlined()
+    {
+        QFETCH(QString, text);
+        QFETCH(QStringList, underlined);
+
+        QTextEdit edit;
+        edit.setPlainText(text);
+        auto *highlighter = new Highlighter(&edit, QColor());
+        QVERIFY(highlighter->spellCheckerFound());
+        QVERIFY(settle(highlighter));
+        QCOMPARE(underlinedWords(edit.document()), underlined);
+    }
+
+    void underlineFormat()
+    {
+        QTextEdit edit;
+        edit.setPlainText(QStringLiteral("the wrold"));
+        auto *highlighter = new Highlighter(&edit, QColor());
+        QVERIFY(settle(highlighter));
+
+        const auto ranges = edit.document()->firstBlock().layout()->formats();
+        QCOMPARE(ranges.size(), 1);
+        QCOMPARE(ranges.first().start, 4);
+        QCOMPARE(ranges.first().length, 5);
+        const QTextCharFormat format = ranges.first().format;
+        QCOMPARE(format.underlineStyle(), QTextCharFormat::SpellCheckUnderline);
+        QCOMPARE(format.underlineColor(), QColor(Qt::red));
+    }
+
+    void underlineColour_data()
+    {
+        QTest::addColumn<QColor>("given");
+        QTest::addColumn<QColor>("expected");
+        QTest::newRow("invalid gives red") << QColor() << QColor(Qt::red);
+        QTest::newRow("a valid colour is used") << QColor(Qt::blue) << QColor(Qt::blue);
+    }
+
+    void underlineColour()
+    {
+        QFETCH(QColor, given);
+        QFETCH(QColor, expected);
+
+        QPlainTextEdit edit;
+        edit.setPlainText(QStringLiteral("wrold"));
+        auto *highlighter = new Highlighter(&edit, given);
+        QVERIFY(settle(highlighter));
+        QCOMPARE(edit.document()->firstBlock().layout()->formats().value(0).format.underlineColor(), expected);
+
+        // A new colour shows from the next pass on.
+        highlighter->setMisspelledColor(Qt::green);
+        QCOMPARE(edit.document()->firstBlock().layout()->formats().value(0).format.underlineColor(), expected);
+        highlighter->rehighlight();
+        QCOMPARE(edit.document()->firstBlock().layout()->formats().value(0).format.underlineColor(), QColor(Qt::green));
+    }
+
+    void plainTextEditIsChecked()
+    {
+        QPlainTextEdit edit;
+        edit.setPlainText(QStringLiteral("teh water\nwrold"));
+        auto *highlighter = new Highlighter(&edit, QColor());
+        QCOMPARE(highlighter->document(), edit.document());
+        QCOMPARE(highlighter->parent(), &edit);
+        QVERIFY(settle(highlighter));
+        QCOMPARE(underlinedWords(edit.document()), QStringList({"teh", "wrold"}));
+    }
+
+    void hooksAreCalledForEveryCheckedWord()
+    {
+        QTextEdit edit;
+        edit.setPlainText(QStringLiteral("the wrold, 42 teh"));
+        auto *highlighter = new RecordingHighlighter(&edit, QColor());
+        QVERIFY(settle(highlighter));
+        highlighter->hookCalls.clear();
+        highlighter->rehighlight();
+        // "42" does not start with a letter and is not examined.
+        QCOMPARE(highlighter->hookCalls, QStringList({"unset 0 3", "set 4 5", "set 14 3"}));
+    }
+
+    void blankBlockGetsNothing()
+    {
+        QTextEdit edit;
+        edit.setPlainText(QStringLiteral("wrold\n \t  \n"));
+        auto *highlighter = new RecordingHighlighter(&edit, QColor());
+        QVERIFY(settle(highlighter));
+        const QTextBlock blank = edit.document()->findBlockByNumber(1);
+        QVERIFY(blank.layout()->formats().isEmpty());
+        QCOMPARE(blank.userState(), -1);
+        QCOMPARE(blank.userData(), nullptr);
+        QCOMPARE(edit.document()->firstBlock().userState(), 0);
+    }
+
+    void tooManyErrorsThresholds_data()
+    {
+        QTest::addColumn<int>("words");
+        QTest::addColumn<int>("errors");
+        QTest::addColumn<int>("countLimit"); // -1: the stored defaults
+        QTest::addColumn<int>("percentLimit");
+        QTest::addColumn<bool>("disabled");
+
+        QTest::newRow("nine words decide nothing") << 9 << 9 << 0 << 0 << false;
+        QTest::newRow("ten words are enough") << 10 << 10 << 0 << 0 << true;
+        QTest::newRow("8 of 20 reach both limits") << 20 << 8 << 5 << 40 << true;
+        QTest::newRow("7 of 20 stay below the percentage") << 20 << 7 << 5 << 40 << false;
+        QTest::newRow("4 of 10 stay below the count") << 10 << 4 << 5 << 40 << false;
+        QTest::newRow("defaults: 100 of 110 misspelled") << 110 << 100 << -1 << -1 << true;
+        QTest::newRow("defaults: 100 of 112 misspelled") << 112 << 100 << -1 << -1 << false;
+        QTest::newRow("defaults: 99 of 99 misspelled") << 99 << 99 << -1 << -1 << false;
+    }
+
+    void tooManyErrorsThresholds()
+    {
+        QFETCH(int, words);
+        QFETCH(int, errors);
+        QFETCH(int, countLimit);
+        QFETCH(int, percentLimit);
+        QFETCH(bool, disabled);
+
+        if (countLimit >= 0) {
+            QSettings stored = storage();
+            stored.setValue(QStringLiteral("Lexorn_AsYouTypeDisableWordCount"), countLimit);
+            stored.setValue(QStringLiteral("Lexorn_AsYouTypeDisablePercentage"), percentLimit);
+        }
+
+        QTextEdit edit;
+        QString text = repeatedWords(QStringLiteral("wrold"), errors);
+        if (words > errors)
+            text += QLatin1Char(' ') + repeatedWords(QStringLiteral("the"), words - errors);
+        edit.setPlainText(text);
+        auto *highlighter = new Highlighter(&edit, QColor());
+        QSignalSpy activeChanged(highlighter, &Highlighter::activeChanged);
+        highlighter->setAutomatic(true);
+        QVERIFY(settle(highlighter));
+
+        QCOMPARE(highlighter->isActive(), !disabled);
+        if (disabled) {
+            QCOMPARE(activeChanged.count(), 1);
+            QCOMPARE(activeChanged.first().first().toString(), tooManyErrors);
+            // The rule changes nothing on screen until the next pass.
+            QCOMPARE(underlinedWords(edit.document()).size(), errors);
+            highlighter->rehighlight();
+            QVERIFY(underlinedWords(edit.document()).isEmpty());
+        } else {
+            QCOMPARE(activeChanged.count(), 0);
+        }
+    }
+
+    void errorRuleNeedsAutomatic()
+    {
+        QSettings stored = storage();
+        stored.setValue(QStringLiteral("Lexorn_AsYouTypeDisableWordCount"), 0);
+        stored.setValue(QStringLiteral("Lexorn_AsYouTypeDisablePercentage"), 0);
+
+        QTextEdit edit;
+        edit.setPlainText(repeatedWords(QStringLiteral("wrold"), 20));
+        auto *highlighter = new Highlighter(&edit, QColor());
+        QSignalSpy activeChanged(highlighter, &Highlighter::activeChanged);
+        QVERIFY(settle(highlighter));
+        QVERIFY(highlighter->isActive());
+
+        // Switching the rule on applies it at once; again changes nothing.
+        highlighter->setAutomatic(true);
+        QVERIFY(highlighter->automatic());
+        QVERIFY(!highlighter->isActive());
+        QCOMPARE(activeChanged.count(), 1);
+        highlighter->setAutomatic(true);
+        QCOMPARE(activeChanged.count(), 1);
+    }
+
+    void spaceQueuesTheErrorRule()
+    {
+        QSettings stored = storage();
+        stored.setValue(QStringLiteral("Lexorn_AsYouTypeDisableWordCount"), 1);
+        stored.setValue(QStringLiteral("Lexorn_AsYouTypeDisablePercentage"), 0);
+
+        QTextEdit edit;
+        edit.setPlainText(repeatedWords(QStringLiteral("the"), 10) + QLatin1Char(' '));
+        edit.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&edit));
+        auto *highlighter = new Highlighter(&edit, QColor());
+        highlighter->setAutomatic(true);
+        QVERIFY(settle(highlighter));
+        QVERIFY(highlighter->isActive());
+        QSignalSpy activeChanged(highlighter, &Highlighter::activeChanged);
+
+        edit.moveCursor(QTextCursor::End);
+        QTest::keyClicks(&edit, QStringLiteral("teh"));
+        // The misspelled word is counted while typed; only a space, Return or
+        // Enter asks the rule about it.
+        QCoreApplication::processEvents();
+        QVERIFY(highlighter->isActive());
+        QTest::keyClick(&edit, Qt::Key_Space);
+        QTRY_VERIFY(!highlighter->isActive());
+        QCOMPARE(activeChanged.count(), 1);
+        QCOMPARE(activeChanged.first().first().toString(), tooManyErrors);
+    }
+
+    void setActive()
+    {
+        QTextEdit edit;
+        edit.setPlainText(QStringLiteral("teh wrold"));
+        auto *highlighter = new Highlighter(&edit, QColor());
+        QVERIFY(settle(highlighter));
+        QSignalSpy activeChanged(highlighter, &Highlighter::activeChanged);
+
+        highlighter->setActive(true);
+        QCOMPARE(activeChanged.count(), 0);
+
+        highlighter->setActive(false);
+        QVERIFY(!highlighter->isActive());
+        QVERIFY(underlinedWords(edit.document()).isEmpty());
+        QCOMPARE(activeChanged.count(), 1);
+        QCOMPARE(activeChanged.takeFirst().first().toString(), checkingDisabled);
+
+        highlighter->setActive(true);
+        QCOMPARE(underlinedWords(edit.document()), QStringList({"teh", "wrold"}));
+        QCOMPARE(activeChanged.count(), 1);
+        QCOMPARE(activeChanged.takeFirst().first().toString(), checkingEnabled);
+    }
+
+    void navigationKeys_data()
+    {
+        QTest::addColumn<int>("key");
+        QTest::addColumn<int>("modifiers");
+        QTest::addColumn<bool>("navigation");
+
+        const int none = Qt::NoModifier;
+        const int control = Qt::ControlModifier;
+        QTest::newRow("Home") << int(Qt::Key_Home) << none << true;
+        QTest::newRow("End") << int(Qt::Key_End) << none << true;
+        QTest::newRow("Left") << int(Qt::Key_Left) << none << true;
+        QTest::newRow("Shift+Left") << int(Qt::Key_Left) << int(Qt::ShiftModifier) << true;
+        QTest::newRow("Up") << int(Qt::Key_Up) << none << true;
+        QTest::newRow("Right") << int(Qt::Key_Right) << none << true;
+        QTest::newRow("Down") << int(Qt::Key_Down) << none << true;
+        QTest::newRow("PageUp") << int(Qt::Key_PageUp) << none << true;
+        QTest::newRow("PageDown") << int(Qt::Key_PageDown) << none << true;
+        QTest::newRow("Return") << int(Qt::Key_Return) << none << true;
+        QTest::newRow("Enter") << int(Qt::Key_Enter) << int(Qt::KeypadModifier) << true;
+        QTest::newRow("Control+A") << int(Qt::Key_A) << control << true;
+        QTest::newRow("Control+B") << int(Qt::Key_B) << control << true;
+        QTest::newRow("Control+E") << int(Qt::Key_E) << control << true;
+        QTest::newRow("Control+N") << int(Qt::Key_N) << control << true;
+        QTest::newRow("Control+P") << int(Qt::Key_P) << control << true;
+        QTest::newRow("Control+Shift+A") << int(Qt::Key_A) << int(Qt::ControlModifier | Qt::ShiftModifier) << false;
+        QTest::newRow("Alt+A") << int(Qt::Key_A) << int(Qt::AltModifier) << false;
+        QTest::newRow("Control+F") << int(Qt::Key_F) << control << false;
+        QTest::newRow("a letter") << int(Qt::Key_X) << none << false;
+        QTest::newRow("Space") << int(Qt::Key_Space) << none << false;
+        QTest::newRow("Backspace") << int(Qt::Key_Backspace) << none << false;
+    }
+
+    void navigationKeys()
+    {
+        QFETCH(int, key);
+        QFETCH(int, modifiers);
+        QFETCH(bool, navigation);
+
+        QTextEdit edit;
+        edit.setPlainText(QStringLiteral("the water\nthe time"));
+        edit.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&edit));
+        auto *highlighter = new Highlighter(&edit, QColor());
+        QVERIFY(settle(highlighter));
+
+        highlighter->setIntraWordEditing(true);
+        pressKey(&edit, key, modifiers);
+        QCOMPARE(highlighter->intraWordEditing(), !navigation);
+        QCOMPARE(rehighlightTimer(highlighter)->isActive(), navigation);
+        if (navigation)
+            QCOMPARE(rehighlightTimer(highlighter)->interval(), 500);
+
+        // Without typing in between, moving again schedules nothing.
+        QVERIFY(settle(highlighter));
+        highlighter->setIntraWordEditing(false);
+        pressKey(&edit, key, modifiers);
+        QCOMPARE(rehighlightTimer(highlighter)->isActive(), false);
+        QCOMPARE(highlighter->intraWordEditing(), !navigation);
+    }
+
+    void leavingTheWordRehighlightsEverything()
+    {
+        QTextEdit edit;
+        edit.setPlainText(QStringLiteral("the water\nthe wrld\nteh time"));
+        edit.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&edit));
+        auto *highlighter = new RecordingHighlighter(&edit, QColor());
+        QVERIFY(settle(highlighter));
+        const int passes = highlighter->blockPasses;
+
+        // Type an "o" into "wrld": only that paragraph is examined.
+        QTextCursor cursor(edit.document()->findBlockByNumber(1));
+        cursor.setPosition(cursor.position() + 6);
+        edit.setTextCursor(cursor);
+        QTest::keyClick(&edit, Qt::Key_O);
+        QCOMPARE(edit.document()->findBlockByNumber(1).text(), QStringLiteral("the wrold"));
+        QVERIFY(highlighter->intraWordEditing());
+        QVERIFY(!rehighlightTimer(highlighter)->isActive());
+        QCOMPARE(highlighter->blockPasses, passes + 1);
+
+        QTest::keyClick(&edit, Qt::Key_Left);
+        QVERIFY(!highlighter->intraWordEditing());
+        QVERIFY(rehighlightTimer(highlighter)->isActive());
+        QCOMPARE(rehighlightTimer(highlighter)->interval(), 500);
+        QTest::qWait(200);
+        QCOMPARE(highlighter->blockPasses, passes + 1);
+        QTRY_COMPARE(highlighter->blockPasses, passes + 4);
+        QCOMPARE(underlinedWords(edit.document()), QStringList({"wrold", "teh"}));
+
+        QTest::keyClick(&edit, Qt::Key_Left);
+        QVERIFY(!rehighlightTimer(highlighter)->isActive());
+
+        // Control+Shift+A is no movement: it counts as typing.
+        QTest::keyClick(&edit, Qt::Key_A, Qt::ControlModifier | Qt::ShiftModifier);
+        QVERIFY(highlighter->intraWordEditing());
+        QVERIFY(!rehighlightTimer(highlighter)->isActive());
+    }
+
+    void keyPressesPostponeThePendingPass()
+    {
+        QTextEdit edit;
+        edit.setPlainText(QStringLiteral("the water"));
+        edit.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&edit));
+        auto *highlighter = new Highlighter(&edit, QColor());
+        QVERIFY(settle(highlighter));
+
+        QTest::keyClick(&edit, Qt::Key_X);
+        QTest::keyClick(&edit, Qt::Key_Right);
+        QTimer *timer = rehighlightTimer(highlighter);
+        QVERIFY(timer->isActive());
+        QTest::qWait(300);
+        QTest::keyClick(&edit, Qt::Key_Y);
+        QVERIFY(timer->isActive());
+        QCOMPARE(timer->interval(), 500);
+        QVERIFY2(timer->remainingTime() > 350, qPrintable(QString::number(timer->remainingTime())));
+    }
+
+    void clickEndsTyping()
+    {
+        QTextEdit edit;
+        edit.setPlainText(QStringLiteral("the water"));
+        edit.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&edit));
+        auto *highlighter = new RecordingHighlighter(&edit, QColor());
+        QVERIFY(settle(highlighter));
+
+        QTest::keyClick(&edit, Qt::Key_X);
+        QVERIFY(highlighter->intraWordEditing());
+        QTest::mousePress(edit.viewport(), Qt::LeftButton, {}, QPoint(5, 5));
+        QVERIFY(!highlighter->intraWordEditing());
+        QVERIFY(rehighlightTimer(highlighter)->isActive());
+        QCOMPARE(rehighlightTimer(highlighter)->interval(), 0);
+        QTest::mouseRelease(edit.viewport(), Qt::LeftButton, {}, QPoint(5, 5));
+        const int passes = highlighter->blockPasses;
+        QVERIFY(settle(highlighter));
+        QCOMPARE(highlighter->blockPasses, passes + 1);
+
+        // A click without typing first schedules nothing.
+        QTest::mouseClick(edit.viewport(), Qt::LeftButton, {}, QPoint(5, 5));
+        QVERIFY(!rehighlightTimer(highlighter)->isActive());
+    }
+
+    // Typing a word at the end of paragraph 40 leaves that paragraph alone
+    // until the user moves on, and only that one.
+    void wordTypedAtEndOfParagraphIsSkipped()
+    {
+        QStringList paragraphs;
+        for (int i = 0; i < 50; ++i)
+            paragraphs.append(QStringLiteral("teh wrol."));
+        QTextEdit edit;
+        edit.setPlainText(paragraphs.join(QLatin1Char('\n')));
+        edit.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&edit));
+        auto *highlighter = new Highlighter(&edit, QColor());
+        QVERIFY(settle(highlighter));
+        QCOMPARE(underlinedWords(edit.document()).size(), 100);
+
+        const QTextBlock fortieth = edit.document()->findBlockByNumber(40);
+        QTextCursor cursor(fortieth);
+        cursor.setPosition(fortieth.position() + 8);
+        edit.setTextCursor(cursor);
+        QTest::keyClick(&edit, Qt::Key_D);
+        QCOMPARE(fortieth.text(), QStringLiteral("teh wrold."));
+        QVERIFY(underlinedWords(fortieth).isEmpty());
+
+        // A full pass with the cursor still there skips that paragraph only.
+        highlighter->rehighlight();
+        for (QTextBlock block = edit.document()->begin(); block.isValid(); block = block.next()) {
+            const QStringList expected = block.blockNumber() == 40 ? QStringList() : QStringList({"teh", "wrol"});
+            QCOMPARE(underlinedWords(block), expected);
+        }
+
+        // Once the cursor moves on, the paragraph is checked again.
+        QTest::keyClick(&edit, Qt::Key_Right);
+        QTRY_COMPARE(underlinedWords(edit.document()->findBlockByNumber(40)), QStringList({"teh", "wrold"}));
+    }
+
+    // Another paragraph whose length is the cursor's document position + 1
+    // is checked as usual.
+    void paragraphMatchingCursorPositionIsChecked()
+    {
+        QTextEdit edit;
+        edit.setPlainText(QStringLiteral("the water is good\nwrold."));
+        auto *highlighter = new Highlighter(&edit, QColor());
+        QVERIFY(settle(highlighter));
+
+        QTextCursor cursor(edit.document());
+        cursor.setPosition(5);
+        edit.setTextCursor(cursor);
+        highlighter->rehighlight();
+        QCOMPARE(underlinedWords(edit.document()->findBlockByNumber(1)), QStringList({"wrold"}));
+
+        // The same text as the first paragraph is skipped there.
+        edit.setPlainText(QStringLiteral("wrold."));
+        cursor = QTextCursor(edit.document());
+        cursor.setPosition(5);
+        edit.setTextCursor(cursor);
+        highlighter->rehighlight();
+        QVERIFY(underlinedWords(edit.document()).isEmpty());
+    }
+
+    void setCurrentLanguage()
+    {
+        QTextEdit edit;
+        edit.setPlainText(QStringLiteral("das Haus ist gut"));
+        auto *highlighter = new Highlighter(&edit, QColor());
+        QVERIFY(settle(highlighter));
+        QCOMPARE(highlighter->currentLanguage(), QStringLiteral("en_US"));
+        QVERIFY(!underlinedWords(edit.document()).isEmpty());
+
+        highlighter->setCurrentLanguage(QStringLiteral("de_DE"));
+        QVERIFY(highlighter->spellCheckerFound());
+        QCOMPARE(highlighter->currentLanguage(), QStringLiteral("de_DE"));
+        QVERIFY(rehighlightTimer(highlighter)->isActive());
+        QVERIFY(settle(highlighter));
+        QCOMPARE(underlinedWords(edit.document()), QStringList());
+    }
+
+    void languageWithoutDictionary()
+    {
+        QLoggingCategory::setFilterRules(QStringLiteral("tavik.lexorn.ui.debug=true"));
+        QTextEdit edit;
+        edit.setPlainText(QStringLiteral("the wrold"));
+        edit.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&edit));
+        auto *highlighter = new Highlighter(&edit, QColor());
+        QVERIFY(settle(highlighter));
+
+        QTest::ignoreMessage(QtWarningMsg, "No language dictionaries for the language: \"xx_XX\"");
+        QTest::ignoreMessage(QtDebugMsg, "No dictionary for \" \"xx_XX\" \" staying with the current language.");
+        QSignalSpy activeChanged(highlighter, &Highlighter::activeChanged);
+        highlighter->setCurrentLanguage(QStringLiteral("xx_XX"));
+        QLoggingCategory::setFilterRules(QString());
+        QVERIFY(!highlighter->spellCheckerFound());
+        QCOMPARE(highlighter->currentLanguage(), QStringLiteral("en_US"));
+        QCOMPARE(activeChanged.count(), 0);
+
+        // Idle now: typing neither counts as editing nor gets checked.
+        QTest::keyClick(&edit, Qt::Key_X);
+        QTest::keyClick(&edit, Qt::Key_Left);
+        QVERIFY(!highlighter->intraWordEditing());
+        QVERIFY(!rehighlightTimer(highlighter)->isActive());
+        highlighter->rehighlight();
+        QVERIFY(underlinedWords(edit.document()).isEmpty());
+
+        // A language with a dictionary brings it back.
+        highlighter->setCurrentLanguage(QStringLiteral("en_US"));
+        QVERIFY(highlighter->spellCheckerFound());
+        highlighter->rehighlight();
+        QCOMPARE(underlinedWords(edit.document()), QStringList({"xthe", "wrold"}));
+    }
+
+    void noDictionaryAtConstruction()
+    {
+        if (!usesTestBackend())
+            QSKIP("Only the test backend's dictionary can be taken away");
+        const QString words = m_words.filePath(QStringLiteral("en_US.words"));
+        const QString hidden = words + QStringLiteral(".hidden");
+        QVERIFY(QFile::rename(words, hidden));
+        Loader::openLoader()->clearSpellerCache();
+
+        QTextEdit edit;
+        edit.setPlainText(QStringLiteral("the wrold"));
+        edit.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&edit));
+        auto *highlighter = new Highlighter(&edit, QColor());
+        const bool found = highlighter->spellCheckerFound();
+        const bool scheduled = rehighlightTimer(highlighter)->isActive();
+        QVERIFY(QFile::rename(hidden, words));
+        QVERIFY(!found);
+        QVERIFY(!scheduled);
+        QTest::keyClick(&edit, Qt::Key_X);
+        QVERIFY(!highlighter->intraWordEditing());
+        highlighter->rehighlight();
+        QVERIFY(underlinedWords(edit.document()).isEmpty());
+
+        highlighter->setCurrentLanguage(QStringLiteral("en_US"));
+        QVERIFY(highlighter->spellCheckerFound());
+        highlighter->rehighlight();
+        QCOMPARE(underlinedWords(edit.document()), QStringList({"xthe", "wrold"}));
+    }
+
+    void suggestionLimit_data()
+    {
+        QTest::addColumn<int>("max");
+        QTest::addColumn<int>("expected");
+        // "ay" is one edit away from eleven words of the test backend.
+        QTest::newRow("cut to three") << 3 << 3;
+        QTest::newRow("zero gives none") << 0 << 0;
+        QTest::newRow("negative gives all") << -1 << 11;
+        QTest::newRow("more than there are") << 20 << 11;
+    }
+
+    void suggestionLimit()
+    {
+        if (!usesTestBackend())
+            QSKIP("The counts are those of the test backend's list");
+        QFETCH(int, max);
+        QFETCH(int, expected);
+
+        QTextEdit edit;
+        auto *highlighter = new Highlighter(&edit, QColor());
+        const QStringList all = highlighter->suggestionsForWord(QStringLiteral("ay"), -1);
+        const QStringList limited = highlighter->suggestionsForWord(QStringLiteral("ay"), max);
+        QCOMPARE(limited.size(), expected);
+        QCOMPARE(limited, all.mid(0, expected));
+    }
+
+    void suggestionsFromTheBackend()
+    {
+        QTextEdit edit;
+        auto *highlighter = new Highlighter(&edit, QColor());
+        QVERIFY(highlighter->isWordMisspelled(QStringLiteral("wrold")));
+        QVERIFY(!highlighter->isWordMisspelled(QStringLiteral("world")));
+        QVERIFY(highlighter->suggestionsForWord(QStringLiteral("wrold"), -1).contains(QStringLiteral("world")));
+        QCOMPARE(highlighter->suggestionsForWord(QStringLiteral("wrold"), 1).size(), 1);
+    }
+
+    void suggestionsUseTheCachedLanguage()
+    {
+        QTextEdit edit;
+        edit.setPlainText(QStringLiteral("Das Hau ist gut. The wrold is good."));
+        auto *highlighter = new Highlighter(&edit, QColor());
+        QVERIFY(settle(highlighter));
+        const QTextBlock block = edit.document()->firstBlock();
+        auto *cache = new LanguageCache;
+        cache->sentenceLanguages.insert({0, 17}, QStringLiteral("de_DE"));
+        cache->sentenceLanguages.insert({17, 18}, QString());
+        edit.document()->firstBlock().setUserData(cache);
+
+        // No language recorded at the cursor: the speller keeps its own.
+        QTextCursor cursor(block);
+        cursor.setPosition(25);
+        highlighter->suggestionsForWord(QStringLiteral("wrold"), cursor, 5);
+        QCOMPARE(highlighter->currentLanguage(), QStringLiteral("en_US"));
+
+        cursor.setPosition(5);
+        const QStringList german = highlighter->suggestionsForWord(QStringLiteral("Hau"), cursor, -1);
+        QCOMPARE(highlighter->currentLanguage(), QStringLiteral("de_DE"));
+        if (usesTestBackend())
+            QVERIFY(german.contains(QStringLiteral("Haus")));
+
+        // The speller keeps that language for the calls without a cursor.
+        QCOMPARE(highlighter->suggestionsForWord(QStringLiteral("Hau"), -1), german);
+    }
+
+    void ignoreAndAddWords()
+    {
+        QTextEdit edit;
+        auto *highlighter = new Highlighter(&edit, QColor());
+        QVERIFY(highlighter->isWordMisspelled(QStringLiteral("Wroldish")));
+        highlighter->ignoreWord(QStringLiteral("Wroldish"));
+        QVERIFY(!highlighter->isWordMisspelled(QStringLiteral("Wroldish")));
+
+        highlighter->addWordToDictionary(QStringLiteral("Lexornish"));
+        QVERIFY(!highlighter->isWordMisspelled(QStringLiteral("Lexornish")));
+        QTextEdit other;
+        auto *second = new Highlighter(&other, QColor());
+        QVERIFY(!second->isWordMisspelled(QStringLiteral("Lexornish")));
+    }
+
+    void plainAccessors()
+    {
+        QTextEdit edit;
+        auto *highlighter = new Highlighter(&edit, QColor());
+        QVERIFY(highlighter->isActive());
+        QVERIFY(!highlighter->automatic());
+        QVERIFY(!highlighter->autoDetectLanguageDisabled());
+        QVERIFY(!highlighter->intraWordEditing());
+        highlighter->setAutoDetectLanguageDisabled(true);
+        QVERIFY(highlighter->autoDetectLanguageDisabled());
+        highlighter->setIntraWordEditing(true);
+        QVERIFY(highlighter->intraWordEditing());
+
+        QVERIFY(!highlighter->checkerEnabledByDefault());
+        storage().setValue(QStringLiteral("checkerEnabledByDefault"), true);
+        QTextEdit other;
+        QVERIFY((new Highlighter(&other, QColor()))->checkerEnabledByDefault());
+    }
+
+    void uppercaseWordsFollowTheSetting()
+    {
+        storage().setValue(QStringLiteral("checkUppercase"), false);
+        QTextEdit edit;
+        edit.setPlainText(QStringLiteral("the WROLD and Wrold"));
+        auto *highlighter = new Highlighter(&edit, QColor());
+        QVERIFY(settle(highlighter));
+        QCOMPARE(underlinedWords(edit.document()), QStringList({"Wrold"}));
+    }
+
+    void detectedLanguagesAreCached()
+    {
+        storage().setValue(QStringLiteral("autodetectLanguage"), true);
+        const QString text = QStringLiteral("The water is good. Das Wasser ist gutt.");
+        const auto spans = sentenceSpans(text);
+        QCOMPARE(spans.size(), 2);
+
+        QTextEdit edit;
+        edit.setPlainText(text);
+        auto *highlighter = new Highlighter(&edit, QColor());
+        QVERIFY(settle(highlighter));
+        LanguageCache *cache = cacheOf(edit.document()->firstBlock());
+        QVERIFY(cache);
+        QCOMPARE(cache->sentenceLanguages.keys().toVector(), spans);
+
+        // A recorded language is used as it is; an empty one makes the pass
+        // skip the sentence.
+        cache->sentenceLanguages[spans.at(0)] = QStringLiteral("de_DE");
+        cache->sentenceLanguages[spans.at(1)] = QString();
+        highlighter->rehighlight();
+        QStringList underlined = underlinedWords(edit.document());
+        QVERIFY2(underlined.contains(QStringLiteral("water")), qPrintable(underlined.join(QLatin1Char(' '))));
+        QVERIFY(!underlined.contains(QStringLiteral("gutt")));
+        QCOMPARE(highlighter->currentLanguage(), QStringLiteral("de_DE"));
+
+        // With detection disabled the speller's own language applies to all.
+        highlighter->setAutoDetectLanguageDisabled(true);
+        highlighter->rehighlight();
+        underlined = underlinedWords(edit.document());
+        QVERIFY(underlined.contains(QStringLiteral("water")));
+        QVERIFY(underlined.contains(QStringLiteral("gutt")));
+        QVERIFY(!underlined.contains(QStringLiteral("Wasser")));
+    }
+
+    void foreignUserDataIsReplaced()
+    {
+        storage().setValue(QStringLiteral("autodetectLanguage"), true);
+        QTextEdit edit;
+        edit.setPlainText(QStringLiteral("The water is good."));
+        edit.document()->firstBlock().setUserData(new QTextBlockUserData);
+        auto *highlighter = new Highlighter(&edit, QColor());
+        QVERIFY(settle(highlighter));
+        QVERIFY(cacheOf(edit.document()->firstBlock()));
+    }
+
+    void contentsChangeInvalidatesCaches_data()
+    {
+        QTest::addColumn<int>("block");
+        QTest::addColumn<int>("offset");
+        QTest::addColumn<int>("removed");
+        QTest::addColumn<QString>("inserted");
+        // For each block after the edit, in order: its seeded keys left.
+        QTest::addColumn<QStringList>("left");
+
+        // Each of the five paragraphs "Aaaa aaaa. Bbbb bbbb." is seeded with
+        // the entries (0, 10) and (11, 10).
+        const QString all = QStringLiteral("0,10 11,10");
+        QTest::newRow("typing in a second sentence")
+            << 1 << 15 << 0 << QStringLiteral("x") << QStringList {"0,10", all, all, all};
+        QTest::newRow("typing where a sentence ends")
+            << 1 << 10 << 0 << QStringLiteral("x") << QStringList {"", all, all, all};
+        QTest::newRow("several paragraphs inserted") << 1 << 15 << 0 << QStringLiteral("One.\nTwo.\nThree.\nFour")
+                                                     << QStringList {"0,10", "", "", "", all, all, all};
+        QTest::newRow("paragraphs removed") << 1 << 3 << 40 << QString() << QStringList {"", all, all};
+    }
+
+    void contentsChangeInvalidatesCaches()
+    {
+        QFETCH(int, block);
+        QFETCH(int, offset);
+        QFETCH(int, removed);
+        QFETCH(QString, inserted);
+        QFETCH(QStringList, left);
+
+        QTextEdit edit;
+        edit.setPlainText(
+            QVector<QString>(5, QStringLiteral("Aaaa aaaa. Bbbb bbbb.")).toList().join(QLatin1Char('\n')));
+        auto *highlighter = new Highlighter(&edit, QColor());
+        QVERIFY(settle(highlighter));
+        // Seed every paragraph with entries the highlighter never writes
+        // itself (detection is off), so that only invalidation removes them.
+        for (QTextBlock b = edit.document()->begin(); b.isValid(); b = b.next()) {
+            LanguageCache *cache = cacheOf(b);
+            QVERIFY(cache);
+            cache->sentenceLanguages.insert({0, 10}, QStringLiteral("de_DE"));
+            cache->sentenceLanguages.insert({11, 10}, QStringLiteral("de_DE"));
+        }
+
+        const QTextBlock edited = edit.document()->findBlockByNumber(block);
+        QTextCursor cursor(edited);
+        cursor.setPosition(edited.position() + offset);
+        cursor.setPosition(edited.position() + offset + removed, QTextCursor::KeepAnchor);
+        cursor.insertText(inserted);
+
+        QStringList keysLeft;
+        for (QTextBlock b = edit.document()->findBlockByNumber(block); b.isValid(); b = b.next()) {
+            QStringList keys;
+            if (const LanguageCache *cache = cacheOf(b)) {
+                for (auto it = cache->sentenceLanguages.cbegin(); it != cache->sentenceLanguages.cend(); ++it)
+                    keys.append(QStringLiteral("%1,%2").arg(it.key().first).arg(it.key().second));
+            }
+            keysLeft.append(keys.join(QLatin1Char(' ')));
+        }
+        QCOMPARE(keysLeft, left);
+        // Blocks before the edit keep theirs.
+        QCOMPARE(cacheOf(edit.document()->firstBlock())->sentenceLanguages.size(), 2);
+    }
+
+    void setDocumentFollowsTheNewDocument()
+    {
+        QTextEdit edit;
+        edit.setPlainText(QStringLiteral("the water"));
+        auto *highlighter = new Highlighter(&edit, QColor());
+        QVERIFY(settle(highlighter));
+
+        QTextDocument other;
+        other.documentLayout();
+        other.setPlainText(QStringLiteral("teh time"));
+        highlighter->setDocument(&other);
+        QCOMPARE(highlighter->document(), &other);
+        QTRY_COMPARE(underlinedWords(&other), QStringList({"teh"}));
+
+        // The new document's edits reach the caches of its own blocks only.
+        LanguageCache *cache = cacheOf(other.firstBlock());
+        QVERIFY(cache);
+        cache->sentenceLanguages.insert({0, 8}, QStringLiteral("de_DE"));
+        LanguageCache *old = cacheOf(edit.document()->firstBlock());
+        QVERIFY(old);
+        old->sentenceLanguages.insert({0, 9}, QStringLiteral("de_DE"));
+        QTextCursor(edit.document()).insertText(QStringLiteral("x"));
+        QCOMPARE(old->sentenceLanguages.size(), 1);
+        QTextCursor(&other).insertText(QStringLiteral("x"));
+        QCOMPARE(cacheOf(other.firstBlock())->sentenceLanguages.size(), 0);
+    }
+
+    void destroyedWithItsEdit()
+    {
+        auto *edit = new QTextEdit;
+        QPointer<Highlighter> highlighter = new Highlighter(edit, QColor());
+        edit->setPlainText(QStringLiteral("the wrold"));
+        delete edit;
+        QVERIFY(highlighter.isNull());
+    }
+
+private:
+    QTemporaryDir m_words;
+};
+
+LEXORN_WIDGETS_TEST_MAIN(HighlighterTest)
+
+#include "tst_highlighter.moc"
