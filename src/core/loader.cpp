@@ -187,16 +187,43 @@ SpellerPlugin *Loader::createSpeller(const QString &language, const QString &cli
         }
     }
 
+    // The chosen backend is asked first; where it cannot make the dictionary
+    // (its files vanished or cannot be read) the others serving the code
+    // follow in order. An explicit client is a demand, so it has no stand-in.
+    QVector<Client *> order;
     for (Client *candidate : candidates) {
         if (backend.isEmpty() || candidate->name() == backend) {
-            SpellerPlugin *dict = candidate->createSpeller(plang);
-            qCDebug(LEXORN_CORE_LOG) << "Using the" << candidate->name() << "plugin for language" << plang;
-            return dict;
+            order.append(candidate);
+            break;
+        }
+    }
+    if (order.isEmpty()) {
+        qCWarning(LEXORN_CORE_LOG) << "The default client" << backend
+                                   << "has no language dictionaries for the language:" << plang;
+        return nullptr;
+    }
+    if (client.isEmpty()) {
+        for (Client *candidate : candidates) {
+            if (candidate != order.first())
+                order.append(candidate);
         }
     }
 
-    qCWarning(LEXORN_CORE_LOG) << "The default client" << backend
-                               << "has no language dictionaries for the language:" << plang;
+    for (int i = 0; i < order.size(); ++i) {
+        Client *candidate = order.at(i);
+        if (SpellerPlugin *dict = candidate->createSpeller(plang)) {
+            qCDebug(LEXORN_CORE_LOG) << "Using the" << candidate->name() << "plugin for language" << plang;
+            return dict;
+        }
+        if (i + 1 < order.size())
+            qCWarning(LEXORN_CORE_LOG) << "Lexorn: The" << candidate->name()
+                                       << "plugin could not load the dictionary for language" << plang << "trying the"
+                                       << order.at(i + 1)->name() << "plugin";
+        else
+            qCWarning(LEXORN_CORE_LOG) << "Lexorn: The" << candidate->name()
+                                       << "plugin could not load the dictionary for language" << plang;
+    }
+    Q_EMIT loadingDictionaryFailed(plang);
     return nullptr;
 }
 
@@ -207,10 +234,29 @@ QSharedPointer<SpellerPlugin> Loader::cachedSpeller(const QString &language)
     // Looked up again afterwards: a slot of loadingDictionaryFailed may have
     // used the cache meanwhile, which can rehash it.
     QSharedPointer<SpellerPlugin> created(createSpeller(language, QString()));
+    if (created) {
+        const QStringList words = d->sessionWords.value({language, created->language()});
+        for (const QString &word : words)
+            created->addToSession(word);
+    }
     QSharedPointer<SpellerPlugin> &entry = d->spellerCache[language];
     if (!entry)
         entry = created;
     return entry;
+}
+
+bool Loader::addToSession(const QString &language, const QSharedPointer<SpellerPlugin> &dictionary, const QString &word)
+{
+    if (!dictionary->addToSession(word))
+        return false;
+    QStringList &words = d->sessionWords[{language, dictionary->language()}];
+    if (!words.contains(word))
+        words.append(word);
+    // The caller may hold a dictionary that the cache has replaced since.
+    const QSharedPointer<SpellerPlugin> cached = d->spellerCache.value(language);
+    if (cached && cached != dictionary && cached->language() == dictionary->language())
+        cached->addToSession(word);
+    return true;
 }
 
 void Loader::clearSpellerCache()
@@ -235,7 +281,9 @@ void Loader::loadPlugins()
         for (const QString &file : files)
             loadPlugin(folder.absoluteFilePath(file));
     }
-    if (d->loadedInterfaceIds.isEmpty())
+    // Plug-ins that are not backends take identities too: only registered
+    // backends count.
+    if (d->clientNames.isEmpty())
         qCWarning(LEXORN_CORE_LOG) << "Lexorn: No speller backends available!";
 }
 

@@ -56,6 +56,11 @@ protected:
     void changed();
 
 private:
+    friend class Speller;
+    /// Adds @p word to the session of @p dictionary, which Speller took
+    /// from the cache as @p language, and remembers it for the dictionaries
+    /// that later replace it there.
+    bool addToSession(const QString &language, const QSharedPointer<SpellerPlugin> &dictionary, const QString &word);
     void loadPlugins();
     void loadPlugin(const QString &pluginPath);
 

@@ -3,6 +3,7 @@
 
 #include <QtCore/QHash>
 #include <QtCore/QMap>
+#include <QtCore/QPair>
 #include <QtCore/QSet>
 #include <QtCore/QSharedPointer>
 #include <QtCore/QStringList>
@@ -24,6 +25,9 @@ public:
     QSet<QString> loadedInterfaceIds;
     mutable QStringList languageNameCache;
     QHash<QString, QSharedPointer<SpellerPlugin>> spellerCache;
+    // Words accepted for the session, by cache key and served language, so
+    // that a rebuilt dictionary keeps those of the one it replaces.
+    QMap<QPair<QString, QString>, QStringList> sessionWords;
 };
 
 } // namespace Lexorn

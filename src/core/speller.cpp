@@ -12,11 +12,31 @@ namespace Lexorn {
 class SpellerPrivate
 {
 public:
+    SpellerPrivate()
+        : settings(Loader::openLoader()->settings())
+    {
+    }
+
     explicit SpellerPrivate(const QString &lang)
         : settings(Loader::openLoader()->settings())
         , requestedLanguage(lang)
     {
         refreshDictionary();
+    }
+
+    // A copy of a valid Speller asks for the language the other one is
+    // served, so it does not follow later changes of the default language;
+    // a copy of an invalid one keeps its request and its lack of a
+    // dictionary, rather than falling back to the default language.
+    void copy(SpellerPrivate &other)
+    {
+        if (other.ensureCurrent()) {
+            requestedLanguage = other.dictionary->language();
+            refreshDictionary();
+        } else {
+            requestedLanguage = other.requestedLanguage;
+            dictionary.reset();
+        }
     }
 
     void refreshDictionary()
@@ -59,8 +79,9 @@ Speller::Speller(const QString &lang)
 }
 
 Speller::Speller(const Speller &other)
-    : d(new SpellerPrivate(other.language()))
+    : d(new SpellerPrivate)
 {
+    d->copy(*other.d);
 }
 
 Speller::~Speller()
@@ -70,8 +91,8 @@ Speller::~Speller()
 
 Speller &Speller::operator=(const Speller &other)
 {
-    d->requestedLanguage = other.language();
-    d->refreshDictionary();
+    if (&other != this)
+        d->copy(*other.d);
     return *this;
 }
 
@@ -123,7 +144,7 @@ bool Speller::addToPersonal(const QString &word)
 
 bool Speller::addToSession(const QString &word)
 {
-    return d->ensureCurrent() && d->dictionary->addToSession(word);
+    return d->ensureCurrent() && Loader::openLoader()->addToSession(d->requestedLanguage, d->dictionary, word);
 }
 
 void Speller::save()

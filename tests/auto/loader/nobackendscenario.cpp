@@ -6,16 +6,10 @@
 #include <LexornCore/speller.h>
 #include <LexornCore/spellerplugin.h>
 
-#include <QtCore/QRegularExpression>
 #include <QtTest/QSignalSpy>
 #include <QtTest/QTest>
 
 using Lexorn::Loader;
-
-NoBackendScenario::NoBackendScenario(bool identityTaken)
-    : m_identityTaken(identityTaken)
-{
-}
 
 void NoBackendScenario::loading()
 {
@@ -24,9 +18,8 @@ void NoBackendScenario::loading()
     capture.stop();
 
     QVERIFY(loader);
-    QCOMPARE(
-        capture.contains(QtWarningMsg, QRegularExpression(QStringLiteral("^Lexorn: No speller backends available!$"))),
-        !m_identityTaken);
+    const QString warning = QStringLiteral("Lexorn: No speller backends available!");
+    QCOMPARE(capture.messages(QtWarningMsg).filter(warning), QStringList {warning});
     QVERIFY(loader->clients().isEmpty());
     QVERIFY(loader->languages().isEmpty());
     QVERIFY(loader->languageNames().isEmpty());

@@ -3,21 +3,16 @@
 
 #include <QtCore/QObject>
 
-// Plug-in sets without a single backend. The "no backends" warning depends
-// on the identities taken, not on the backends registered: a Qt plug-in that
-// is no backend silences it, a file that is no plug-in does not.
+// Plug-in sets without a single backend: no folder, a file that is no
+// plug-in, or a Qt plug-in that is no backend (which takes an identity, yet
+// is no backend, so the warning must come all the same).
 class NoBackendScenario : public QObject
 {
     Q_OBJECT
-public:
-    explicit NoBackendScenario(bool identityTaken);
 
 private Q_SLOTS:
     void loading();
     void everyRequestFails();
-
-private:
-    const bool m_identityTaken;
 };
 
 #endif

@@ -1,4 +1,5 @@
 #include "creationscenario.h"
+#include "failoverscenario.h"
 #include "lexorntest.h"
 #include "nobackendscenario.h"
 #include "registrationscenario.h"
@@ -18,10 +19,10 @@ std::unique_ptr<QObject> makeScenario(const QString &name)
         return std::make_unique<RegistrationScenario>();
     if (name == QLatin1String("creation"))
         return std::make_unique<CreationScenario>();
+    if (name == QLatin1String("failover"))
+        return std::make_unique<FailoverScenario>();
     if (name == QLatin1String("no-backends"))
-        return std::make_unique<NoBackendScenario>(false);
-    if (name == QLatin1String("identity-without-backend"))
-        return std::make_unique<NoBackendScenario>(true);
+        return std::make_unique<NoBackendScenario>();
     return nullptr;
 }
 
@@ -43,11 +44,13 @@ private Q_SLOTS:
                                       << "registration";
         QTest::newRow("dictionary creation") << "creation"
                                              << "creation";
+        QTest::newRow("backends that cannot make a listed dictionary") << "failover"
+                                                                       << "failover";
         QTest::newRow("no plug-in folder") << "no-backends"
                                            << "missing";
         QTest::newRow("only a file that is no plug-in") << "no-backends"
                                                         << "brokenonly";
-        QTest::newRow("only a Qt plug-in that is no backend") << "identity-without-backend"
+        QTest::newRow("only a Qt plug-in that is no backend") << "no-backends"
                                                               << "foreignonly";
     }
 

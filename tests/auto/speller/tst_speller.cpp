@@ -3,6 +3,7 @@
 #include <LexornCore/loader.h>
 #include <LexornCore/settingsimpl.h>
 #include <LexornCore/speller.h>
+#include <LexornCore/spellerplugin.h>
 
 #include <QtCore/QFile>
 #include <QtCore/QSettings>
@@ -12,6 +13,7 @@
 using Lexorn::Loader;
 using Lexorn::SettingsImpl;
 using Lexorn::Speller;
+using Lexorn::SpellerPlugin;
 
 namespace {
 
@@ -111,25 +113,48 @@ private Q_SLOTS:
         QCOMPARE(speller.language(), served);
     }
 
-    void copiesTakeTheServedLanguage()
+    void copies_data()
     {
+        QTest::addColumn<bool>("assign");
+        QTest::addColumn<QString>("requested");
+        QTest::addColumn<QString>("language"); // empty: invalid
+
+        for (const bool assign : {false, true}) {
+            const char *how = assign ? "assigned" : "copied";
+            QTest::addRow("%s: explicit code", how) << assign << "fr_FR"
+                                                    << "fr_FR";
+            QTest::addRow("%s: default language, the served code", how) << assign << ""
+                                                                        << "de_DE";
+            QTest::addRow("%s: unserved code stays invalid", how) << assign << "it_IT"
+                                                                  << "";
+        }
+    }
+
+    void copies()
+    {
+        QFETCH(bool, assign);
+        QFETCH(QString, requested);
+        QFETCH(QString, language);
+
         storeDefaultLanguage(QStringLiteral("de_DE"));
-        QTest::ignoreMessage(QtWarningMsg, "No language dictionaries for the language: \"it_IT\"");
-        const Speller invalid(QStringLiteral("it_IT"));
+        if (language.isEmpty())
+            QTest::ignoreMessage(
+                QtWarningMsg,
+                qPrintable(QStringLiteral("No language dictionaries for the language: \"%1\"").arg(requested)));
+        const Speller original(requested);
+        QSignalSpy failed(Loader::openLoader(), &Loader::loadingDictionaryFailed);
 
-        // An invalid speller names no language, so its copy asks for the default.
-        const Speller copy(invalid);
-        QVERIFY(copy.isValid());
-        QCOMPARE(copy.language(), QStringLiteral("de_DE"));
+        Speller target(QStringLiteral("en_US"));
+        if (assign)
+            target = original;
+        const Speller copy = assign ? target : Speller(original);
 
-        Speller assigned(QStringLiteral("fr_FR"));
-        assigned = invalid;
-        QCOMPARE(assigned.language(), QStringLiteral("de_DE"));
-
-        const Speller french(QStringLiteral("fr_FR"));
-        assigned = french;
-        QCOMPARE(assigned.language(), QStringLiteral("fr_FR"));
-        QCOMPARE(Speller(french).language(), QStringLiteral("fr_FR"));
+        // A copy of an invalid Speller must not become a speller for the
+        // default language that flags every word of another one.
+        QCOMPARE(copy.isValid(), !language.isEmpty());
+        QCOMPARE(copy.language(), language);
+        QCOMPARE(copy.isMisspelled(QStringLiteral("xqzv")), !language.isEmpty());
+        QCOMPARE(failed.count(), 0);
     }
 
     void wordOperationsReachTheBackend()
@@ -153,12 +178,14 @@ private Q_SLOTS:
         QVERIFY(speller.isCorrect(QStringLiteral("Lexornish")));
         QVERIFY(speller.isCorrect(QStringLiteral("Orvelish")));
 
-        // restore() builds a new dictionary: session words are gone, personal
-        // words stay, and what storage says now applies.
+        // restore() builds a new dictionary that keeps both kinds of added
+        // words, and what storage says now applies.
+        const QSharedPointer<SpellerPlugin> before = Loader::openLoader()->cachedSpeller(QStringLiteral("en_US"));
         storage().setValue(QStringLiteral("checkUppercase"), false);
         speller.restore();
         QVERIFY(!speller.testAttribute(Speller::CheckUppercase));
-        QVERIFY(speller.isMisspelled(QStringLiteral("Lexornish")));
+        QVERIFY(Loader::openLoader()->cachedSpeller(QStringLiteral("en_US")) != before);
+        QVERIFY(speller.isCorrect(QStringLiteral("Lexornish")));
         QVERIFY(speller.isCorrect(QStringLiteral("Orvelish")));
     }
 
@@ -232,12 +259,12 @@ private Q_SLOTS:
         speller.setDefaultClient(QStringLiteral("Nope"));
         QCOMPARE(speller.defaultLanguage(), QStringLiteral("fr_FR"));
         QCOMPARE(speller.defaultClient(), QStringLiteral("Test"));
-        QCOMPARE(storage().value(QStringLiteral("checkUppercase")), QVariant(true));
+        QCOMPARE(storage().value(QStringLiteral("checkUppercase"), true), QVariant(true));
         QVERIFY(store()->modified());
     }
 
-    // A Speller notices an accepted change at its next word operation:
-    // its session words vanish with the dictionary it rebuilds.
+    // A Speller notices an accepted change at its next word operation and
+    // rebuilds its dictionary.
     void changeRebuildsAtTheNextWordOperation_data()
     {
         QTest::addColumn<bool>("saveInBetween");
@@ -249,26 +276,97 @@ private Q_SLOTS:
     {
         QFETCH(bool, saveInBetween);
 
-        Speller speller(QStringLiteral("en_US"));
-        const Speller holder(QStringLiteral("en_US"));
-        QVERIFY(speller.addToSession(QStringLiteral("zorp")));
+        Loader *loader = Loader::openLoader();
+        const QString english = QStringLiteral("en_US");
+        const Speller speller(english);
+        const QSharedPointer<SpellerPlugin> before = loader->cachedSpeller(english);
 
         QVERIFY(!store()->setCheckUppercase(store()->checkUppercase()));
-        QVERIFY(speller.isCorrect(QStringLiteral("zorp")));
+        QVERIFY(speller.isMisspelled(QStringLiteral("helo")));
+        QCOMPARE(loader->cachedSpeller(english), before);
 
         QVERIFY(store()->setCheckUppercase(!store()->checkUppercase()));
         if (saveInBetween)
             store()->save();
-        QVERIFY(speller.isMisspelled(QStringLiteral("zorp")));
+        QVERIFY(speller.isMisspelled(QStringLiteral("helo")));
+        const QSharedPointer<SpellerPlugin> rebuilt = loader->cachedSpeller(english);
+        QVERIFY(rebuilt != before);
         // Unsaved changes still show as unsaved after the rebuild.
         QCOMPARE(store()->modified(), !saveInBetween);
 
-        // Another Speller keeps the dictionary it holds until it is re-targeted;
-        // new ones get the rebuilt one.
-        QVERIFY(holder.isCorrect(QStringLiteral("zorp")));
-        QVERIFY(Speller(QStringLiteral("en_US")).isMisspelled(QStringLiteral("zorp")));
-        Speller retargeted(holder);
-        QVERIFY(retargeted.isMisspelled(QStringLiteral("zorp")));
+        // Only the first word operation after the change rebuilds.
+        QVERIFY(speller.isMisspelled(QStringLiteral("helo")));
+        QCOMPARE(loader->cachedSpeller(english), rebuilt);
+    }
+
+    // The dialog's "Ignore All" rests on session words: no saved change may
+    // take them away.
+    void sessionWordsSurviveRebuilds_data()
+    {
+        QTest::addColumn<QString>("change");
+
+        QTest::newRow("upper-case attribute") << "CheckUppercase";
+        QTest::newRow("run-together attribute") << "SkipRunTogether";
+        QTest::newRow("autodetection attribute") << "AutodetectLanguage";
+        QTest::newRow("default client") << "defaultClient";
+        QTest::newRow("default language") << "defaultLanguage";
+        QTest::newRow("unsaved option in the store") << "store";
+        QTest::newRow("restore") << "restore";
+    }
+
+    void sessionWordsSurviveRebuilds()
+    {
+        QFETCH(QString, change);
+
+        Loader *loader = Loader::openLoader();
+        const QString english = QStringLiteral("en_US");
+        Speller speller(english);
+        Speller holder(english);
+        QVERIFY(speller.addToSession(QStringLiteral("zorp")));
+        const QSharedPointer<SpellerPlugin> before = loader->cachedSpeller(english);
+
+        if (change == QLatin1String("defaultClient"))
+            speller.setDefaultClient(QStringLiteral("Test"));
+        else if (change == QLatin1String("defaultLanguage"))
+            speller.setDefaultLanguage(QStringLiteral("fr_FR"));
+        else if (change == QLatin1String("store"))
+            QVERIFY(store()->setSkipRunTogether(!store()->skipRunTogether()));
+        else if (change == QLatin1String("restore"))
+            speller.restore();
+        else if (change == QLatin1String("CheckUppercase"))
+            speller.setAttribute(Speller::CheckUppercase, false);
+        else if (change == QLatin1String("SkipRunTogether"))
+            speller.setAttribute(Speller::SkipRunTogether, false);
+        else
+            speller.setAttribute(Speller::AutodetectLanguage, false);
+
+        QVERIFY(speller.isCorrect(QStringLiteral("zorp")));
+        QVERIFY(loader->cachedSpeller(english) != before);
+        QVERIFY(Speller(english).isCorrect(QStringLiteral("zorp")));
+        QVERIFY(Speller(holder).isCorrect(QStringLiteral("zorp")));
+        QVERIFY(Speller(QStringLiteral("de_DE")).isMisspelled(QStringLiteral("zorp")));
+
+        // A Speller still holding the replaced dictionary adds to the new one too.
+        QVERIFY(holder.addToSession(QStringLiteral("blorp")));
+        QVERIFY(holder.isCorrect(QStringLiteral("blorp")));
+        QVERIFY(Speller(english).isCorrect(QStringLiteral("blorp")));
+    }
+
+    void sessionWordsStayWithTheirLanguage()
+    {
+        // The default language's words are not handed to the dictionary of
+        // the next default language, but come back with their own.
+        storeDefaultLanguage(QStringLiteral("en_US"));
+        Speller speller {QString()};
+        QVERIFY(speller.addToSession(QStringLiteral("zorp")));
+
+        speller.setDefaultLanguage(QStringLiteral("de_DE"));
+        QCOMPARE(speller.language(), QStringLiteral("de_DE"));
+        QVERIFY(speller.isMisspelled(QStringLiteral("zorp")));
+
+        speller.setDefaultLanguage(QStringLiteral("en_US"));
+        QCOMPARE(speller.language(), QStringLiteral("en_US"));
+        QVERIFY(speller.isCorrect(QStringLiteral("zorp")));
     }
 
     void isValidDoesNotLookForChanges()

@@ -21,6 +21,7 @@ QString wordsFolderPath()
 TestClient::TestClient(QObject *parent)
     : Lexorn::Client(parent)
     , m_wordsFolder(wordsFolderPath())
+    , m_failingLanguages(QStringLiteral(TESTBACKEND_FAILING_LANGUAGES).split(QLatin1Char(','), Qt::SkipEmptyParts))
 {
     // Read once: the languages a backend reports must not change while it is loaded.
     const QStringList files = m_wordsFolder.entryList({QLatin1Char('*') + wordsSuffix}, QDir::Files, QDir::Name);
@@ -35,7 +36,7 @@ int TestClient::reliability() const
 
 Lexorn::SpellerPlugin *TestClient::createSpeller(const QString &language)
 {
-    if (!m_languages.contains(language))
+    if (!m_languages.contains(language) || m_failingLanguages.contains(language))
         return nullptr;
     const QString personalFolder = QStandardPaths::writableLocation(QStandardPaths::GenericDataLocation)
         + QStringLiteral("/lexorn-testbackend/") + name();

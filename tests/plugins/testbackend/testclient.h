@@ -23,6 +23,8 @@ public:
 
 private:
     QDir m_wordsFolder;
+    // Listed, but never given a dictionary.
+    QStringList m_failingLanguages;
     QStringList m_languages;
 };
 
