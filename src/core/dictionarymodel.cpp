@@ -3,22 +3,59 @@
 #include "settings.h"
 #include "speller.h"
 
+#include <QtCore/QPointer>
+
 #include <iterator>
+#include <optional>
+#include <utility>
 
 namespace Lexorn {
+
+namespace {
+
+// Every model of the process: all of them show the one store.
+QVector<DictionaryModel *> &liveModels()
+{
+    static QVector<DictionaryModel *> models;
+    return models;
+}
+
+// What a check-state value asks for: views send Qt::CheckState values,
+// QML delegates booleans. Anything else, a partial check included, asks for
+// nothing.
+std::optional<bool> requestedPreference(const QVariant &value)
+{
+    if (value.userType() == QMetaType::Bool)
+        return value.toBool();
+    bool isNumber = false;
+    const int state = value.toInt(&isNumber);
+    if (isNumber && state == Qt::Checked)
+        return true;
+    if (isNumber && state == Qt::Unchecked)
+        return false;
+    return std::nullopt;
+}
+
+} // namespace
 
 DictionaryModel::DictionaryModel(Settings *parent)
     : QAbstractListModel(parent)
     , m_settings(parent)
 {
     reload();
+    liveModels().append(this);
+}
+
+DictionaryModel::~DictionaryModel()
+{
+    liveModels().removeOne(this);
 }
 
 void DictionaryModel::reload()
 {
     beginResetModel();
     const Speller speller {QString()};
-    m_preferred = speller.preferredDictionaries();
+    m_preferred = m_settings->preferredLanguages();
     m_dictionaries = speller.availableDictionaries();
     endResetModel();
 }
@@ -48,7 +85,7 @@ QVariant DictionaryModel::data(const QModelIndex &index, int role) const
     case Qt::DisplayRole:
         return entry.key();
     case Qt::CheckStateRole:
-        return m_preferred.contains(entry.key());
+        return m_preferred.contains(entry.value());
     case LanguageCodeRole:
         return entry.value();
     case DefaultRole:
@@ -61,18 +98,24 @@ QVariant DictionaryModel::data(const QModelIndex &index, int role) const
 
 bool DictionaryModel::setData(const QModelIndex &index, const QVariant &value, int role)
 {
-    Q_UNUSED(value)
     if (role != Qt::CheckStateRole || !isRow(index))
         return false;
+    const std::optional<bool> preferred = requestedPreference(value);
+    if (!preferred)
+        return false;
 
-    // A toggle: views send whatever they think the new state is, and only
-    // the row's current state decides.
-    const auto entry = entryAt(index.row());
-    if (!m_preferred.remove(entry.key()))
-        m_preferred.insert(entry.key(), entry.value());
-    m_settings->setPreferredLanguages(m_preferred.values());
-
-    Q_EMIT dataChanged(index, index, {Qt::CheckStateRole});
+    // Start from the store's list, not from what the rows show: another
+    // Settings object, or a restore() after another process wrote, may have
+    // changed it since. Only this row's code changes; the user's order stays.
+    const QString code = entryAt(index.row()).value();
+    QStringList languages = m_settings->preferredLanguages();
+    if (*preferred && !languages.contains(code))
+        languages.append(code);
+    else if (!*preferred)
+        languages.removeAll(code);
+    m_settings->setPreferredLanguages(languages);
+    // Also when nothing was stored: the rows may lag behind the store.
+    refreshPreferred();
     return true;
 }
 
@@ -91,6 +134,33 @@ void DictionaryModel::setDefaultLanguage(const QString &lang)
     if (m_dictionaries.isEmpty())
         return;
     Q_EMIT dataChanged(index(0), index(m_dictionaries.size() - 1), {DefaultRole});
+}
+
+void DictionaryModel::refreshPreferredEverywhere()
+{
+    // A copy: a slot of dataChanged may delete a model.
+    const QVector<DictionaryModel *> models = liveModels();
+    for (DictionaryModel *model : models) {
+        if (liveModels().contains(model))
+            model->refreshPreferred();
+    }
+}
+
+void DictionaryModel::refreshPreferred()
+{
+    const QStringList previous = std::exchange(m_preferred, m_settings->preferredLanguages());
+    QVector<int> changedRows;
+    int row = 0;
+    for (auto it = m_dictionaries.cbegin(); it != m_dictionaries.cend(); ++it, ++row) {
+        if (previous.contains(it.value()) != m_preferred.contains(it.value()))
+            changedRows.append(row);
+    }
+    const QPointer<DictionaryModel> guard(this);
+    for (const int changed : qAsConst(changedRows)) {
+        if (!guard)
+            return;
+        Q_EMIT dataChanged(index(changed), index(changed), {Qt::CheckStateRole});
+    }
 }
 
 } // namespace Lexorn

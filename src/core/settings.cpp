@@ -118,6 +118,8 @@ QStringList Settings::preferredLanguages() const
 void Settings::setPreferredLanguages(const QStringList &lang)
 {
     if (d->store()->setPreferredLanguages(lang)) {
+        // Every model shows the one store, whichever object changed it.
+        DictionaryModel::refreshPreferredEverywhere();
         Q_EMIT modifiedChanged();
         Q_EMIT preferredLanguagesChanged();
     }
@@ -130,12 +132,13 @@ QString Settings::defaultLanguage() const
 
 void Settings::setDefaultLanguage(const QString &lang)
 {
-    if (lang == d->store()->defaultLanguage())
+    // The ignore list belongs to the default language, so it changes with it.
+    const QStringList ignoreList = d->store()->currentIgnoreList();
+    if (!d->store()->setDefaultLanguage(lang))
         return;
-    // The store refuses codes no backend serves; the signals still go out so
-    // that bound views read the value back, and the model follows the request.
-    d->store()->setDefaultLanguage(lang);
     Q_EMIT defaultLanguageChanged();
+    if (d->store()->currentIgnoreList() != ignoreList)
+        Q_EMIT currentIgnoreListChanged();
     Q_EMIT modifiedChanged();
     if (d->dictionaryModel)
         d->dictionaryModel->setDefaultLanguage(lang);

@@ -64,8 +64,8 @@ public:
     void setPreferredLanguages(const QStringList &lang);
 
     QString defaultLanguage() const;
-    /// Only a language some backend serves is stored, but the change signals
-    /// are emitted for any new code.
+    /// Only a language some backend serves is taken; anything else changes
+    /// nothing and emits nothing. The ignore list becomes the new language's.
     void setDefaultLanguage(const QString &lang);
 
     QString defaultClient() const;

@@ -23,6 +23,23 @@ QString ignoreKey(const QString &language)
     return QStringLiteral("ignore_%1").arg(language);
 }
 
+QStringList readIgnoreList(const QSettings &storage, const QString &language)
+{
+    return storage.value(ignoreKey(language), Settings::defaultIgnoreList()).toStringList();
+}
+
+// An empty list is stored as no key, so that the built-in list comes back.
+void writeIgnoreList(QSettings &storage, const QString &language, const QStringList &words)
+{
+    const QString key = ignoreKey(language);
+    if (words.isEmpty()) {
+        if (storage.contains(key))
+            storage.remove(key);
+    } else {
+        storage.setValue(key, words);
+    }
+}
+
 } // namespace
 
 class SettingsImplPrivate
@@ -45,6 +62,11 @@ public:
     int disablePercentageWordError = 0;
     int disableWordErrorCount = 0;
     QMap<QString, bool> ignoreWords;
+    // Whether ignoreWords was edited since it was read or saved.
+    bool ignoreListEdited = false;
+    // Unsaved edits of the lists of languages that were the default before,
+    // which save() writes under their own keys.
+    QMap<QString, QStringList> pendingIgnoreLists;
     // How the storage read last time, so that a broken file is reported
     // once and not at every restore().
     QSettings::Status storageStatus = QSettings::NoError;
@@ -94,7 +116,9 @@ void SettingsImpl::restore()
     d->disableWordErrorCount = storage.value(QStringLiteral("Lexorn_AsYouTypeDisableWordCount"), 100).toInt();
     d->autodetectLanguage =
         storage.value(QStringLiteral("autodetectLanguage"), Settings::defaultAutodetectLanguage()).toBool();
-    replaceIgnoreList(storage.value(ignoreKey(d->defaultLanguage), Settings::defaultIgnoreList()).toStringList());
+    replaceIgnoreList(readIgnoreList(storage, d->defaultLanguage));
+    d->ignoreListEdited = false;
+    d->pendingIgnoreLists.clear();
 
     // QSettings quietly gives the defaults for whatever it could not read.
     const QSettings::Status status = storage.status();
@@ -122,13 +146,11 @@ void SettingsImpl::save()
     storage.setValue(QStringLiteral("checkerEnabledByDefault"), d->checkerEnabledByDefault);
     storage.setValue(QStringLiteral("autodetectLanguage"), d->autodetectLanguage);
 
-    const QString key = ignoreKey(d->defaultLanguage);
-    if (d->ignoreWords.isEmpty()) {
-        if (storage.contains(key))
-            storage.remove(key);
-    } else {
-        storage.setValue(key, currentIgnoreList());
-    }
+    for (auto it = d->pendingIgnoreLists.cbegin(); it != d->pendingIgnoreLists.cend(); ++it)
+        writeIgnoreList(storage, it.key(), it.value());
+    writeIgnoreList(storage, d->defaultLanguage, currentIgnoreList());
+    d->pendingIgnoreLists.clear();
+    d->ignoreListEdited = false;
     storage.sync();
     d->modified = false;
 }
@@ -156,8 +178,18 @@ QString SettingsImpl::defaultLanguage() const
 
 bool SettingsImpl::setDefaultLanguage(const QString &lang)
 {
+    const QString previous = d->defaultLanguage;
     if (!d->loader->languages().contains(lang) || !d->change(d->defaultLanguage, lang))
         return false;
+
+    // The ignore list in memory is always the default language's: the old
+    // language keeps an unsaved edit of its own, and the new one brings its
+    // stored list, or the edit it had before it was left.
+    if (d->ignoreListEdited)
+        d->pendingIgnoreLists.insert(previous, currentIgnoreList());
+    d->ignoreListEdited = d->pendingIgnoreLists.contains(lang);
+    replaceIgnoreList(d->ignoreListEdited ? d->pendingIgnoreLists.take(lang) : readIgnoreList(openStorage(), lang));
+
     d->loader->changed();
     return true;
 }
@@ -245,9 +277,10 @@ QStringList SettingsImpl::currentIgnoreList() const
 
 bool SettingsImpl::setCurrentIgnoreList(const QStringList &ignores)
 {
-    const bool inserted = replaceIgnoreList(ignores);
+    const bool changed = replaceIgnoreList(ignores);
+    d->ignoreListEdited = d->ignoreListEdited || changed;
     d->markChanged();
-    return inserted;
+    return changed;
 }
 
 bool SettingsImpl::addWordToIgnore(const QString &word)
@@ -255,6 +288,7 @@ bool SettingsImpl::addWordToIgnore(const QString &word)
     if (d->ignoreWords.contains(word))
         return false;
     d->ignoreWords.insert(word, true);
+    d->ignoreListEdited = true;
     d->markChanged();
     return true;
 }
@@ -276,10 +310,10 @@ int SettingsImpl::disableWordErrorCount() const
 
 bool SettingsImpl::replaceIgnoreList(const QStringList &ignores)
 {
-    d->ignoreWords.clear();
+    QMap<QString, bool> words;
     for (const QString &word : ignores)
-        d->ignoreWords.insert(word, true);
-    return !ignores.isEmpty();
+        words.insert(word, true);
+    return std::exchange(d->ignoreWords, words) != words;
 }
 
 } // namespace Lexorn

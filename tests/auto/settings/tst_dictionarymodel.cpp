@@ -5,8 +5,11 @@
 #include <LexornCore/settings.h>
 #include <LexornCore/speller.h>
 
+#include <QtCore/QSettings>
 #include <QtCore/QStringListModel>
 #include <QtTest/QSignalSpy>
+
+#include <algorithm>
 
 using Lexorn::Settings;
 
@@ -28,16 +31,6 @@ const QStringList initialPreferred {QStringLiteral("fr_FR"), QStringLiteral("en_
 QMap<QString, QString> availableDictionaries()
 {
     return Lexorn::Speller(QString()).availableDictionaries();
-}
-
-// The codes of @p codes in the order of their display names.
-QStringList inDisplayNameOrder(const QStringList &codes)
-{
-    QStringList ordered;
-    for (const QString &code : availableDictionaries())
-        if (codes.contains(code))
-            ordered.append(code);
-    return ordered;
 }
 
 int rowOf(const QAbstractItemModel *model, const QString &code)
@@ -66,8 +59,10 @@ private Q_SLOTS:
     void rolesWithoutValue_data();
     void rolesWithoutValue();
     void indexesOfNoRow();
-    void setDataToggles_data();
-    void setDataToggles();
+    void setDataSetsTheNamedState_data();
+    void setDataSetsTheNamedState();
+    void setDataStartsFromTheStoredList_data();
+    void setDataStartsFromTheStoredList();
     void setDataRefusesOtherRoles_data();
     void setDataRefusesOtherRoles();
     void toggleKeepsUnservedPreferredCodes();
@@ -187,48 +182,131 @@ void TestDictionaryModel::indexesOfNoRow()
     QCOMPARE(settings.preferredLanguages(), initialPreferred);
 }
 
-void TestDictionaryModel::setDataToggles_data()
+void TestDictionaryModel::setDataSetsTheNamedState_data()
 {
+    QTest::addColumn<QString>("code");
     QTest::addColumn<QVariant>("value");
+    QTest::addColumn<bool>("accepted");
+    QTest::addColumn<QStringList>("preferred"); // the stored list afterwards
 
-    QTest::newRow("true") << QVariant(true);
-    QTest::newRow("false") << QVariant(false);
-    QTest::newRow("Qt::Checked") << QVariant(int(Qt::Checked));
-    QTest::newRow("Qt::Unchecked") << QVariant(int(Qt::Unchecked));
-    QTest::newRow("no value") << QVariant();
+    const QStringList withGerman = initialPreferred + QStringList {QStringLiteral("de_DE")};
+    const QStringList withoutFrench {QStringLiteral("en_US")};
+    const struct {
+        const char *name;
+        QVariant value;
+        int state; // -1: asks for nothing
+    } values[] = {
+        {"true", QVariant(true), Qt::Checked},
+        {"false", QVariant(false), Qt::Unchecked},
+        {"Qt::Checked", QVariant(int(Qt::Checked)), Qt::Checked},
+        {"Qt::Unchecked", QVariant(int(Qt::Unchecked)), Qt::Unchecked},
+        {"Qt::CheckState enum", QVariant::fromValue(Qt::Checked), Qt::Checked},
+        {"Qt::PartiallyChecked", QVariant(int(Qt::PartiallyChecked)), -1},
+        {"invalid", QVariant(), -1},
+        {"text", QVariant(QStringLiteral("yes")), -1},
+    };
+    for (const auto &value : values) {
+        // de_DE is not preferred at the start, fr_FR is.
+        QTest::addRow("%s on an unchecked row", value.name)
+            << "de_DE" << value.value << (value.state != -1)
+            << (value.state == Qt::Checked ? withGerman : initialPreferred);
+        QTest::addRow("%s on a checked row", value.name)
+            << "fr_FR" << value.value << (value.state != -1)
+            << (value.state == Qt::Unchecked ? withoutFrench : initialPreferred);
+    }
 }
 
-void TestDictionaryModel::setDataToggles()
+void TestDictionaryModel::setDataSetsTheNamedState()
 {
+    QFETCH(QString, code);
     QFETCH(QVariant, value);
+    QFETCH(bool, accepted);
+    QFETCH(QStringList, preferred);
 
     Settings settings;
     QAbstractItemModel *model = settings.dictionaryModel();
     SignalRecorder recorder(&settings);
     QSignalSpy dataChanged(model, &QAbstractItemModel::dataChanged);
-    const QModelIndex index = model->index(rowOf(model, QStringLiteral("de_DE")), 0);
+    const QModelIndex index = model->index(rowOf(model, code), 0);
     QVERIFY(index.isValid());
-    QCOMPARE(index.data(CheckedRole), QVariant(false));
 
-    // The value is not looked at: each call flips the row.
-    for (const bool checked : {true, false}) {
-        QVERIFY(model->setData(index, value, CheckedRole));
-        QCOMPARE(index.data(CheckedRole), QVariant(checked));
+    QCOMPARE(model->setData(index, value, CheckedRole), accepted);
+    QCOMPARE(index.data(CheckedRole), QVariant(preferred.contains(code)));
+    // Only the row's code changes in the stored list; the user's order stays.
+    QCOMPARE(settings.preferredLanguages(), preferred);
 
-        // The whole preferred list is stored again, in display-name order.
-        const QStringList preferred =
-            checked ? initialPreferred + QStringList {QStringLiteral("de_DE")} : initialPreferred;
-        QCOMPARE(settings.preferredLanguages(), inDisplayNameOrder(preferred));
-        QCOMPARE(recorder.take(),
-                 (QStringList {QStringLiteral("modifiedChanged"), QStringLiteral("preferredLanguagesChanged")}));
-        QVERIFY(settings.modified());
-
-        QCOMPARE(dataChanged.count(), 1);
-        const QList<QVariant> arguments = dataChanged.takeFirst();
-        QCOMPARE(arguments.at(0).toModelIndex(), index);
-        QCOMPARE(arguments.at(1).toModelIndex(), index);
-        QCOMPARE(arguments.at(2).value<QVector<int>>(), QVector<int> {CheckedRole});
+    if (preferred == initialPreferred) {
+        QCOMPARE(recorder.take(), QStringList());
+        QCOMPARE(dataChanged.count(), 0);
+        QVERIFY(!settings.modified());
+        return;
     }
+    QCOMPARE(recorder.take(),
+             (QStringList {QStringLiteral("modifiedChanged"), QStringLiteral("preferredLanguagesChanged")}));
+    QVERIFY(settings.modified());
+    QCOMPARE(dataChanged.count(), 1);
+    const QList<QVariant> arguments = dataChanged.takeFirst();
+    QCOMPARE(arguments.at(0).toModelIndex(), index);
+    QCOMPARE(arguments.at(1).toModelIndex(), index);
+    QCOMPARE(arguments.at(2).value<QVector<int>>(), QVector<int> {CheckedRole});
+
+    // The same state again changes nothing.
+    QVERIFY(model->setData(index, value, CheckedRole));
+    QCOMPARE(settings.preferredLanguages(), preferred);
+    QCOMPARE(recorder.take(), QStringList());
+    QCOMPARE(dataChanged.count(), 0);
+}
+
+void TestDictionaryModel::setDataStartsFromTheStoredList_data()
+{
+    QTest::addColumn<QString>("writer");
+
+    QTest::newRow("another Settings object") << "settings";
+    QTest::newRow("the store itself") << "store";
+    QTest::newRow("another process, then restore()") << "process";
+}
+
+void TestDictionaryModel::setDataStartsFromTheStoredList()
+{
+    QFETCH(QString, writer);
+
+    Settings settings;
+    QAbstractItemModel *model = settings.dictionaryModel();
+    QSignalSpy dataChanged(model, &QAbstractItemModel::dataChanged);
+    const QStringList french {QStringLiteral("fr_FR")};
+    const int englishRow = rowOf(model, QStringLiteral("en_US"));
+    const int germanRow = rowOf(model, QStringLiteral("de_DE"));
+    QCOMPARE(model->index(englishRow, 0).data(CheckedRole), QVariant(true));
+
+    Settings other;
+    if (writer == QLatin1String("settings")) {
+        other.setPreferredLanguages(french);
+        // Every model shows the one store.
+        QCOMPARE(model->index(englishRow, 0).data(CheckedRole), QVariant(false));
+    } else if (writer == QLatin1String("store")) {
+        QVERIFY(settingsStore()->setPreferredLanguages(french));
+    } else {
+        QSettings(QStringLiteral("Orvel"), QStringLiteral("Lexorn"))
+            .setValue(QStringLiteral("preferredLanguages"), french);
+        settingsStore()->restore();
+    }
+
+    QVERIFY(model->setData(model->index(germanRow, 0), Qt::Checked, CheckedRole));
+    QCOMPARE(settings.preferredLanguages(), french + QStringList {QStringLiteral("de_DE")});
+    QCOMPARE(model->index(germanRow, 0).data(CheckedRole), QVariant(true));
+    QCOMPARE(model->index(englishRow, 0).data(CheckedRole), QVariant(false));
+
+    // Both rows that changed were announced, each once.
+    QList<int> announced;
+    for (const QList<QVariant> &arguments : qAsConst(dataChanged)) {
+        QCOMPARE(arguments.at(0).toModelIndex(), arguments.at(1).toModelIndex());
+        QCOMPARE(arguments.at(2).value<QVector<int>>(), QVector<int> {CheckedRole});
+        announced.append(arguments.at(0).toModelIndex().row());
+    }
+    std::sort(announced.begin(), announced.end());
+    QList<int> expected {englishRow, germanRow};
+    std::sort(expected.begin(), expected.end());
+    QCOMPARE(announced, expected);
 }
 
 void TestDictionaryModel::setDataRefusesOtherRoles_data()
@@ -271,10 +349,8 @@ void TestDictionaryModel::toggleKeepsUnservedPreferredCodes()
     QAbstractItemModel *model = settings.dictionaryModel();
     QCOMPARE(rowOf(model, unserved), -1);
 
-    QVERIFY(model->setData(model->index(rowOf(model, QStringLiteral("de_DE")), 0), QVariant(), CheckedRole));
-    QStringList preferred = settings.preferredLanguages();
-    preferred.sort();
-    QCOMPARE(preferred, (QStringList {QStringLiteral("de_DE"), unserved}));
+    QVERIFY(model->setData(model->index(rowOf(model, QStringLiteral("de_DE")), 0), true, CheckedRole));
+    QCOMPARE(settings.preferredLanguages(), (QStringList {unserved, QStringLiteral("de_DE")}));
 }
 
 void TestDictionaryModel::defaultFollowsSettings()
@@ -307,12 +383,10 @@ void TestDictionaryModel::defaultFollowsSettings()
         return;
     QCOMPARE(defaultRows(), QStringList {QStringLiteral("de_DE")});
 
-    // The model follows the request even where the store refuses it.
+    // A code the store refuses leaves the default row where it is.
     settings.setDefaultLanguage(QStringLiteral("xx_XX"));
-    checkWholeColumnChanged();
-    if (QTest::currentTestFailed())
-        return;
-    QCOMPARE(defaultRows(), QStringList());
+    QCOMPARE(dataChanged.count(), 0);
+    QCOMPARE(defaultRows(), QStringList {QStringLiteral("de_DE")});
     QCOMPARE(settings.defaultLanguage(), QStringLiteral("de_DE"));
 }
 

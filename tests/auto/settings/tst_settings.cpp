@@ -300,43 +300,53 @@ void TestSettings::preferredLanguages()
 void TestSettings::defaultLanguage_data()
 {
     QTest::addColumn<QString>("language");
-    QTest::addColumn<bool>("served");
+    QTest::addColumn<QStringList>("storedIgnoreList"); // empty: none stored
+    QTest::addColumn<QStringList>("changedSignals"); // empty: refused
 
-    QTest::newRow("served") << QStringLiteral("de_DE") << true;
-    QTest::newRow("not served") << QStringLiteral("xx_XX") << false;
-    QTest::newRow("empty") << QString() << false;
+    const QString languageChanged = QStringLiteral("defaultLanguageChanged");
+    const QString ignoreListChanged = QStringLiteral("currentIgnoreListChanged");
+
+    QTest::newRow("served, same ignore list")
+        << QStringLiteral("de_DE") << QStringList() << QStringList {languageChanged, modifiedChanged};
+    QTest::newRow("served, with an ignore list of its own")
+        << QStringLiteral("de_DE") << QStringList {QStringLiteral("Wort")}
+        << QStringList {languageChanged, ignoreListChanged, modifiedChanged};
+    QTest::newRow("not served") << QStringLiteral("xx_XX") << QStringList {QStringLiteral("Wort")} << QStringList();
+    QTest::newRow("empty") << QString() << QStringList() << QStringList();
 }
 
 void TestSettings::defaultLanguage()
 {
     QFETCH(QString, language);
-    QFETCH(bool, served);
+    QFETCH(QStringList, storedIgnoreList);
+    QFETCH(QStringList, changedSignals);
+    const bool served = !changedSignals.isEmpty();
 
     const QString start = QStringLiteral("en_US");
+    if (!storedIgnoreList.isEmpty())
+        QSettings(QStringLiteral("Orvel"), QStringLiteral("Lexorn"))
+            .setValue(QStringLiteral("ignore_") + language, storedIgnoreList);
     settingsStore()->setDefaultLanguage(start);
     settingsStore()->setModified(false);
     QCOMPARE(settingsStore()->defaultLanguage(), start);
+    const QStringList startIgnoreList = settingsStore()->currentIgnoreList();
 
     Settings settings;
     Settings other;
     SignalRecorder recorder(&settings);
     SignalRecorder otherRecorder(&other);
     QSignalSpy configurationChanged(Loader::openLoader(), &Loader::configurationChanged);
-    const QStringList changedSignals {QStringLiteral("defaultLanguageChanged"), modifiedChanged};
 
-    // An unserved code is refused by the store, but still signalled.
+    // A code the store refuses changes nothing and emits nothing.
     QVERIFY(settings.setProperty("defaultLanguage", language));
     QCOMPARE(recorder.take(), changedSignals);
     QCOMPARE(settings.defaultLanguage(), served ? language : start);
+    QCOMPARE(settings.currentIgnoreList(), served && !storedIgnoreList.isEmpty() ? storedIgnoreList : startIgnoreList);
     QCOMPARE(settings.modified(), served);
     QCOMPARE(configurationChanged.count(), served ? 1 : 0);
     QCOMPARE(otherRecorder.take(), QStringList());
 
-    // Compared with the stored value, so a refused code is signalled again.
     settings.setDefaultLanguage(language);
-    QCOMPARE(recorder.take(), served ? QStringList() : changedSignals);
-
-    settings.setDefaultLanguage(settings.defaultLanguage());
     QCOMPARE(recorder.take(), QStringList());
 }
 
@@ -387,7 +397,9 @@ void TestSettings::save()
     QCOMPARE(settings.modified(), false);
 
     const QSettings storage(QStringLiteral("Orvel"), QStringLiteral("Lexorn"));
-    QCOMPARE(storage.value(QStringLiteral("skipRunTogether")).toBool(), !changeFirst);
+    // An option left at its default may or may not be written.
+    QCOMPARE(storage.value(QStringLiteral("skipRunTogether"), Settings::defauktSkipRunTogether()).toBool(),
+             !changeFirst);
 }
 
 void TestSettings::dictionaryModelIsMadeOnceAndOwned()

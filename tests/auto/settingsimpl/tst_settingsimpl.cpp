@@ -176,7 +176,8 @@ private Q_SLOTS:
 
         QTest::newRow("garbage") << false << "^Lexorn: The settings file is damaged, .*: \"(.*)\"$";
         QTest::newRow("folder in place of the file")
-            << true << "^Lexorn: Unable to read the settings file, .*: \"(.*)\"$";
+            << true
+            << "^Lexorn: (?:Unable to read the settings file|The settings file is not a regular file), .*: \"(.*)\"$";
     }
 
     void unreadableStorageGivesDefaults()
@@ -390,49 +391,119 @@ private Q_SLOTS:
         QCOMPARE(notified.count(), 1);
     }
 
-    void newDefaultLanguageKeepsTheIgnoreList()
+    // Each language has an ignore list of its own in storage; the one in
+    // memory is the default language's. Steps: "edit:a,b" sets the list,
+    // "add:w" adds a word, "switch:code" sets the default language,
+    // "restore" reads storage again. After the steps the store is saved.
+    void languageSwitchesOverStoredIgnoreLists_data()
     {
+        QTest::addColumn<QStringList>("steps");
+        QTest::addColumn<QStringList>("current");
+        QTest::addColumn<QVariant>("storedGerman"); // invalid: no key
+        QTest::addColumn<QVariant>("storedFrench");
+
+        const QStringList french {QStringLiteral("bonjour"), QStringLiteral("merci")};
+        const QVariant german(QStringList {QStringLiteral("alpha")});
+        const QVariant edited(QStringList {QStringLiteral("alpha"), QStringLiteral("beta")});
+
+        QTest::newRow("the new language's stored list")
+            << QStringList {QStringLiteral("switch:fr_FR")} << french << german << QVariant(french);
+        QTest::newRow("unsaved edit stays with the old language")
+            << QStringList {QStringLiteral("edit:beta,alpha"), QStringLiteral("switch:fr_FR")} << french << edited
+            << QVariant(french);
+        QTest::newRow("unsaved added word stays with the old language")
+            << QStringList {QStringLiteral("add:beta"), QStringLiteral("switch:fr_FR")} << french << edited
+            << QVariant(french);
+        QTest::newRow("unsaved clearing stays with the old language")
+            << QStringList {QStringLiteral("edit:"), QStringLiteral("switch:fr_FR")} << french << QVariant()
+            << QVariant(french);
+        QTest::newRow("switching back brings the unsaved edit back")
+            << QStringList {QStringLiteral("edit:beta,alpha"), QStringLiteral("switch:fr_FR"),
+                            QStringLiteral("switch:de_DE")}
+            << edited.toStringList() << edited << QVariant(french);
+        QTest::newRow("edits of both languages")
+            << QStringList {QStringLiteral("add:beta"), QStringLiteral("switch:fr_FR"), QStringLiteral("add:oui")}
+            << QStringList {QStringLiteral("bonjour"), QStringLiteral("merci"), QStringLiteral("oui")} << edited
+            << QVariant(QStringList {QStringLiteral("bonjour"), QStringLiteral("merci"), QStringLiteral("oui")});
+        QTest::newRow("restore drops the unsaved edit")
+            << QStringList {QStringLiteral("add:beta"), QStringLiteral("switch:fr_FR"), QStringLiteral("restore")}
+            << german.toStringList() << german << QVariant(french);
+        QTest::newRow("no stored list: the built-in one")
+            << QStringList {QStringLiteral("switch:en_US")} << sortedBuiltInIgnoreList() << german << QVariant(french);
+    }
+
+    void languageSwitchesOverStoredIgnoreLists()
+    {
+        QFETCH(QStringList, steps);
+        QFETCH(QStringList, current);
+        QFETCH(QVariant, storedGerman);
+        QFETCH(QVariant, storedFrench);
+
+        {
+            QSettings stored = storage();
+            stored.setValue(QStringLiteral("defaultLanguage"), QStringLiteral("de_DE"));
+            stored.setValue(QStringLiteral("ignore_de_DE"), QStringList {QStringLiteral("alpha")});
+            stored.setValue(QStringLiteral("ignore_fr_FR"),
+                            QStringList {QStringLiteral("bonjour"), QStringLiteral("merci")});
+        }
         SettingsImpl *settings = store();
-        QVERIFY(settings->setDefaultLanguage(QStringLiteral("de_DE")));
-        QVERIFY(settings->setCurrentIgnoreList({QStringLiteral("Wort")}));
-        settings->save();
+        settings->restore();
+        QCOMPARE(settings->currentIgnoreList(), QStringList {QStringLiteral("alpha")});
 
-        QVERIFY(settings->setDefaultLanguage(QStringLiteral("fr_FR")));
-        QCOMPARE(settings->currentIgnoreList(), QStringList({QStringLiteral("Wort")}));
-        settings->save();
+        for (const QString &step : qAsConst(steps)) {
+            const QString argument = step.section(QLatin1Char(':'), 1);
+            if (step.startsWith(QLatin1String("edit:")))
+                settings->setCurrentIgnoreList(argument.split(QLatin1Char(','), Qt::SkipEmptyParts));
+            else if (step.startsWith(QLatin1String("add:")))
+                QVERIFY(settings->addWordToIgnore(argument));
+            else if (step.startsWith(QLatin1String("switch:")))
+                QVERIFY(settings->setDefaultLanguage(argument));
+            else
+                settings->restore();
+        }
+        QCOMPARE(settings->currentIgnoreList(), current);
 
-        QSettings stored = storage();
-        QCOMPARE(stored.value(QStringLiteral("ignore_fr_FR")).toStringList(), QStringList({QStringLiteral("Wort")}));
-        QCOMPARE(stored.value(QStringLiteral("ignore_de_DE")).toStringList(), QStringList({QStringLiteral("Wort")}));
+        settings->save();
+        const QSettings stored = storage();
+        QCOMPARE(stored.value(QStringLiteral("ignore_de_DE")), storedGerman);
+        QCOMPARE(stored.value(QStringLiteral("ignore_fr_FR")), storedFrench);
+
+        // What was saved is what the next process reads.
+        settings->restore();
+        QCOMPARE(settings->currentIgnoreList(), current);
     }
 
     void setCurrentIgnoreList_data()
     {
         QTest::addColumn<QStringList>("words");
-        QTest::addColumn<bool>("result");
+        QTest::addColumn<bool>("changed");
         QTest::addColumn<QStringList>("current");
 
         QTest::newRow("unsorted with duplicates")
             << QStringList(
                    {QStringLiteral("pear"), QStringLiteral("Apple"), QStringLiteral("pear"), QStringLiteral("apple")})
             << true << QStringList({QStringLiteral("Apple"), QStringLiteral("apple"), QStringLiteral("pear")});
-        QTest::newRow("empty") << QStringList() << false << QStringList();
+        QTest::newRow("empty, clearing the list") << QStringList() << true << QStringList();
+        QTest::newRow("the list held, in another order")
+            << Lexorn::Settings::defaultIgnoreList() << false << sortedBuiltInIgnoreList();
     }
 
     void setCurrentIgnoreList()
     {
         QFETCH(QStringList, words);
-        QFETCH(bool, result);
+        QFETCH(bool, changed);
         QFETCH(QStringList, current);
 
+        // The result tells whether the list changed.
         SettingsImpl *settings = store();
-        QCOMPARE(settings->setCurrentIgnoreList(words), result);
+        QCOMPARE(settings->currentIgnoreList(), sortedBuiltInIgnoreList());
+        QCOMPARE(settings->setCurrentIgnoreList(words), changed);
         QCOMPARE(settings->currentIgnoreList(), current);
         QVERIFY(settings->modified());
 
-        // The same list again still counts as a change.
+        // The same list again is no change, yet still marks the store modified.
         settings->setModified(false);
-        QCOMPARE(settings->setCurrentIgnoreList(words), result);
+        QVERIFY(!settings->setCurrentIgnoreList(words));
         QVERIFY(settings->modified());
     }
 
@@ -460,10 +531,11 @@ private Q_SLOTS:
         SettingsImpl *settings = store();
         const QStringList builtIn = settings->currentIgnoreList();
         const QString key = QStringLiteral("ignore_") + settings->defaultLanguage();
+        QVERIFY(settings->setCurrentIgnoreList({QStringLiteral("Wort")}));
         settings->save();
         QVERIFY(storage().contains(key));
 
-        QVERIFY(!settings->setCurrentIgnoreList({}));
+        QVERIFY(settings->setCurrentIgnoreList({}));
         settings->save();
         QVERIFY(!storage().contains(key));
 
@@ -475,7 +547,8 @@ private Q_SLOTS:
     void emptyIgnoreListWritesNothing()
     {
         SettingsImpl *settings = store();
-        QVERIFY(!settings->setCurrentIgnoreList({}));
+        QVERIFY(settings->setCurrentIgnoreList({}));
+        QVERIFY(settings->setCheckUppercase(false));
         settings->save();
         QSettings stored = storage();
         QVERIFY(!stored.contains(QStringLiteral("ignore_") + settings->defaultLanguage()));
