@@ -50,11 +50,15 @@ void BackgroundCheckerPrivate::restart(const QString &feed)
 
 void BackgroundCheckerPrivate::queueStep()
 {
+    if (stepQueued)
+        return;
+    stepQueued = true;
     QMetaObject::invokeMethod(this, "checkNext", Qt::QueuedConnection);
 }
 
 void BackgroundCheckerPrivate::checkNext()
 {
+    stepQueued = false;
     do {
         while (sentenceStart != -1 && wordTokenizer.hasNext()) {
             const Token w = wordTokenizer.next();

@@ -20,7 +20,8 @@ class BackgroundCheckerPrivate : public QObject
 public:
     BackgroundCheckerPrivate();
 
-    /// Checks @p feed from its first sentence in a later step.
+    /// Checks @p feed from its first sentence in a later step; a step
+    /// already queued does that work.
     void restart(const QString &feed);
     void queueStep();
     void replace(int start, int length, const QString &newText);
@@ -37,6 +38,9 @@ public:
     // Feed position of the sentence held by wordTokenizer; -1 when none is.
     int sentenceStart = -1;
     bool detectionDisabled = false;
+    // At most one step waits in the event loop: a second request before it
+    // runs would report a word the caller never decided on.
+    bool stepQueued = false;
 
 Q_SIGNALS:
     void misspelling(const QString &word, int start);

@@ -239,14 +239,11 @@ private Q_SLOTS:
         QCOMPARE(c.recorder.next(), wordEvent("teh", 0));
         QCOMPARE(c.recorder.settle(), QStringList());
 
-        // Each queued step runs on its own: two requests give two words.
-        c.recorder.call([&] {
-            c.checker.continueChecking();
-            c.checker.continueChecking();
-        });
-        QCOMPARE(c.recorder.next(), wordEvent("wrold", 4));
-        QCOMPARE(c.recorder.next(), wordEvent("xyzzy", 10));
-        QCOMPARE(c.recorder.settle(), QStringList());
+        for (const QString &expected : {wordEvent("wrold", 4), wordEvent("xyzzy", 10)}) {
+            c.recorder.call([&] { c.checker.continueChecking(); });
+            QCOMPARE(c.recorder.next(), expected);
+            QCOMPARE(c.recorder.settle(), QStringList());
+        }
 
         // stop() does nothing here: the checker stays paused, and a step
         // already queued still runs.
@@ -263,6 +260,67 @@ private Q_SLOTS:
         c.recorder.call([&] { c.checker.continueChecking(); });
         QCOMPARE(c.recorder.next(), doneEvent);
         QCOMPARE(c.recorder.nested(), QStringList());
+    }
+
+    // Requests made before the event loop runs share one step: the caller
+    // must never be shown a word past one it has not decided on yet.
+    // Calls: "set:text", "continue", "start".
+    void atMostOneStepPending_data()
+    {
+        QTest::addColumn<QString>("pausedOn"); // text checked up to its first word first; empty: idle
+        QTest::addColumn<QStringList>("calls");
+        QTest::addColumn<QString>("report"); // the one report that follows
+
+        QTest::newRow("setText, setText")
+            << "" << QStringList {"set:teh wrold", "set:xyzzy qqqq"} << wordEvent("xyzzy", 0);
+        QTest::newRow("setText, continueChecking")
+            << "" << QStringList {"set:teh wrold", "continue"} << wordEvent("teh", 0);
+        QTest::newRow("continueChecking twice while paused")
+            << "teh wrold xyzzy" << QStringList {"continue", "continue"} << wordEvent("wrold", 4);
+        QTest::newRow("continueChecking, then setText while paused")
+            << "teh wrold xyzzy" << QStringList {"continue", "set:qqqq teh"} << wordEvent("qqqq", 0);
+        QTest::newRow("start, then setText") << "" << QStringList {"start", "set:the wrold"} << wordEvent("wrold", 4);
+        QTest::newRow("setText, start: the empty feed") << "" << QStringList {"set:teh wrold", "start"} << doneEvent;
+    }
+
+    void atMostOneStepPending()
+    {
+        QFETCH(QString, pausedOn);
+        QFETCH(QStringList, calls);
+        QFETCH(QString, report);
+
+        EnglishChecker c;
+        if (!pausedOn.isEmpty()) {
+            c.recorder.call([&] { c.checker.setText(pausedOn); });
+            QVERIFY(!c.recorder.next().isEmpty());
+        }
+        c.recorder.call([&] {
+            for (const QString &call : qAsConst(calls)) {
+                if (call.startsWith(QLatin1String("set:")))
+                    c.checker.setText(call.mid(4));
+                else if (call == QLatin1String("start"))
+                    c.checker.start();
+                else
+                    c.checker.continueChecking();
+            }
+        });
+        QCOMPARE(c.recorder.next(), report);
+        QCOMPARE(c.recorder.settle(), QStringList());
+        QCOMPARE(c.recorder.nested(), QStringList());
+    }
+
+    void copyOfAnInvalidSpellerChecksNothing()
+    {
+        // No dictionary for the language: the neutral answer is that every
+        // word is correct, not a check in the default language.
+        QTest::ignoreMessage(QtWarningMsg, "No language dictionaries for the language: \"xx_XX\"");
+        BackgroundChecker checker(Speller(QStringLiteral("xx_XX")));
+        checker.setAutoDetectLanguageDisabled(true);
+        QVERIFY(!checker.speller().isValid());
+        QCOMPARE(checker.speller().language(), QString());
+
+        Recorder recorder(&checker);
+        QCOMPARE(recorder.checkAll(QStringLiteral("the wrold and teh day")), QStringList {doneEvent});
     }
 
     void setTextWhilePausedRestarts()
