@@ -12,6 +12,9 @@ packages=(
     libgtest-dev libbenchmark-dev
     # translation tests (a system locale of their own), the X server tests and the README screenshots
     qtbase5-private-dev xvfb xdotool imagemagick
+    # the QML plug-in: its type dump, its QML tests and the QML example
+    qtdeclarative5-dev-tools qml-module-qtquick2 qml-module-qttest qml-module-qtquick-window2
+    qml-module-qtquick-controls2 qml-module-qtquick-templates2 qml-module-qtquick-layouts
     # fuzzing (libFuzzer comes with Clang's runtime libraries)
     clang libclang-rt-14-dev
     # spelling engines and their dictionaries

@@ -1,0 +1,8 @@
+#ifndef LEXORN_LEXORNQUICK_DEBUG_P_H
+#define LEXORN_LEXORNQUICK_DEBUG_P_H
+
+#include <QtCore/QLoggingCategory>
+
+Q_DECLARE_LOGGING_CATEGORY(LEXORN_QUICK_LOG)
+
+#endif

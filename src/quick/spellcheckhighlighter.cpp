@@ -1,0 +1,417 @@
+#include "spellcheckhighlighter.h"
+
+#include "asyoutypechecker_p.h"
+#include "languagecache_p.h"
+#include "lexornquick_debug_p.h"
+
+#include <LexornCore/speller.h>
+
+#include <QtCore/QPointer>
+#include <QtCore/QTimer>
+#include <QtGui/QKeyEvent>
+#include <QtGui/QTextBlock>
+#include <QtGui/QTextCursor>
+#include <QtGui/QTextDocument>
+#include <QtQuick/QQuickTextDocument>
+
+namespace {
+
+const QColor quotedLineColor(QStringLiteral("#7f8c8d"));
+
+bool isQuoteCharacter(QChar c)
+{
+    return c == QLatin1Char('\'') || c == QLatin1Char('"');
+}
+
+} // namespace
+
+class SpellcheckHighlighterPrivate : public AsYouTypeChecker, public AsYouTypeChecker::BlockHost
+{
+public:
+    explicit SpellcheckHighlighterPrivate(SpellcheckHighlighter *highlighter);
+
+    QTextCursor propertyCursor() const;
+    void buildFormats();
+
+    QTextBlockUserData *currentBlockUserData() const override;
+    void setCurrentBlockUserData(QTextBlockUserData *data) override;
+    void setMisspelled(int start, int count) override;
+    void unsetMisspelled(int start, int count) override;
+
+    SpellcheckHighlighter *const q;
+    QTextCharFormat errorFormat;
+    QTextCharFormat quoteFormat;
+    QString wordUnderMouse;
+    QPointer<QQuickTextDocument> document;
+    int cursorPosition = 0;
+    int selectionStart = 0;
+    int selectionEnd = 0;
+    bool wordIsMisspelled = false;
+    QColor misspelledColor = Qt::red;
+};
+
+SpellcheckHighlighterPrivate::SpellcheckHighlighterPrivate(SpellcheckHighlighter *highlighter)
+    : AsYouTypeChecker(highlighter, LEXORN_QUICK_LOG(), [highlighter] { highlighter->slotAutoDetection(); })
+    , q(highlighter)
+{
+    QObject::connect(rehighlightTimer, &QTimer::timeout, q, &SpellcheckHighlighter::slotRehighlight);
+    // Built whatever the dictionary state, so that words found misspelled
+    // after a later successful language change are visible.
+    buildFormats();
+}
+
+QTextCursor SpellcheckHighlighterPrivate::propertyCursor() const
+{
+    QTextDocument *textDocument = document ? document->textDocument() : nullptr;
+    if (!textDocument)
+        return QTextCursor();
+
+    // QML may hand in positions of a text that has since become shorter.
+    const int last = textDocument->characterCount() - 1;
+    const auto clamped = [last](int position) { return qBound(0, position, last); };
+    QTextCursor cursor(textDocument);
+    if (selectionStart != selectionEnd) {
+        cursor.setPosition(clamped(selectionStart));
+        cursor.setPosition(clamped(selectionEnd), QTextCursor::KeepAnchor);
+    } else {
+        cursor.setPosition(clamped(cursorPosition));
+    }
+    return cursor;
+}
+
+void SpellcheckHighlighterPrivate::buildFormats()
+{
+    errorFormat = QTextCharFormat();
+    errorFormat.setForeground(QBrush(misspelledColor, Qt::SolidPattern));
+    errorFormat.setUnderlineColor(misspelledColor);
+    errorFormat.setUnderlineStyle(QTextCharFormat::SingleUnderline);
+
+    quoteFormat = QTextCharFormat();
+    quoteFormat.setForeground(QBrush(quotedLineColor, Qt::SolidPattern));
+}
+
+QTextBlockUserData *SpellcheckHighlighterPrivate::currentBlockUserData() const
+{
+    return q->currentBlockUserData();
+}
+
+void SpellcheckHighlighterPrivate::setCurrentBlockUserData(QTextBlockUserData *data)
+{
+    q->setCurrentBlockUserData(data);
+}
+
+void SpellcheckHighlighterPrivate::setMisspelled(int start, int count)
+{
+    q->setMisspelled(start, count);
+}
+
+void SpellcheckHighlighterPrivate::unsetMisspelled(int start, int count)
+{
+    q->unsetMisspelled(start, count);
+}
+
+SpellcheckHighlighter::SpellcheckHighlighter(QObject *parent)
+    : QSyntaxHighlighter(parent)
+    , d(new SpellcheckHighlighterPrivate(this))
+{
+}
+
+SpellcheckHighlighter::~SpellcheckHighlighter() = default;
+
+QQuickTextDocument *SpellcheckHighlighter::quickTextDocument() const
+{
+    return d->document;
+}
+
+void SpellcheckHighlighter::setQuickTextDocument(QQuickTextDocument *document)
+{
+    if (document == d->document)
+        return;
+
+    if (d->document) {
+        if (QObject *item = d->document->parent())
+            item->removeEventFilter(this);
+        if (QTextDocument *oldTextDocument = d->document->textDocument())
+            disconnect(oldTextDocument, nullptr, this, nullptr);
+    }
+
+    d->document = document;
+    if (document && document->parent())
+        document->parent()->installEventFilter(this);
+    d->documentConnected = false;
+    QSyntaxHighlighter::setDocument(document ? document->textDocument() : nullptr);
+    // The base class re-highlights the new document without resetting the
+    // counters; the full pass queued after it counts every word once.
+    if (document && d->spellCheckerFound) {
+        d->fullRehighlightPending = true;
+        d->rehighlightTimer->start(0);
+    }
+    Q_EMIT documentChanged();
+}
+
+int SpellcheckHighlighter::cursorPosition() const
+{
+    return d->cursorPosition;
+}
+
+void SpellcheckHighlighter::setCursorPosition(int position)
+{
+    if (position == d->cursorPosition)
+        return;
+    d->cursorPosition = position;
+    Q_EMIT cursorPositionChanged();
+}
+
+int SpellcheckHighlighter::selectionStart() const
+{
+    return d->selectionStart;
+}
+
+void SpellcheckHighlighter::setSelectionStart(int position)
+{
+    if (position == d->selectionStart)
+        return;
+    d->selectionStart = position;
+    Q_EMIT selectionStartChanged();
+}
+
+int SpellcheckHighlighter::selectionEnd() const
+{
+    return d->selectionEnd;
+}
+
+void SpellcheckHighlighter::setSelectionEnd(int position)
+{
+    if (position == d->selectionEnd)
+        return;
+    d->selectionEnd = position;
+    Q_EMIT selectionEndChanged();
+}
+
+bool SpellcheckHighlighter::wordIsMisspelled() const
+{
+    return d->wordIsMisspelled;
+}
+
+QString SpellcheckHighlighter::wordUnderMouse() const
+{
+    return d->wordUnderMouse;
+}
+
+QColor SpellcheckHighlighter::misspelledColor() const
+{
+    return d->misspelledColor;
+}
+
+void SpellcheckHighlighter::setMisspelledColor(const QColor &color)
+{
+    if (color == d->misspelledColor)
+        return;
+    d->misspelledColor = color;
+    d->buildFormats();
+    Q_EMIT misspelledColorChanged();
+    // A full pass, so the counters describe the document once, as after
+    // the timer's full re-highlight.
+    d->examinedWords = 0;
+    d->misspelledWords = 0;
+    rehighlight();
+}
+
+QString SpellcheckHighlighter::currentLanguage() const
+{
+    return d->speller->language();
+}
+
+bool SpellcheckHighlighter::spellCheckerFound() const
+{
+    return d->spellCheckerFound;
+}
+
+bool SpellcheckHighlighter::active() const
+{
+    return d->active;
+}
+
+void SpellcheckHighlighter::setActive(bool active)
+{
+    if (active == d->active)
+        return;
+    d->active = active;
+    Q_EMIT activeChanged();
+    rehighlight();
+    Q_EMIT activeChanged(active ? tr("As-you-type spell checking enabled.")
+                                : tr("As-you-type spell checking disabled."));
+}
+
+bool SpellcheckHighlighter::automatic() const
+{
+    return d->automatic;
+}
+
+void SpellcheckHighlighter::setAutomatic(bool automatic)
+{
+    if (automatic == d->automatic)
+        return;
+    d->automatic = automatic;
+    Q_EMIT automaticChanged();
+    if (automatic)
+        slotAutoDetection();
+}
+
+bool SpellcheckHighlighter::autoDetectLanguageDisabled() const
+{
+    return d->autoDetectLanguageDisabled;
+}
+
+void SpellcheckHighlighter::setAutoDetectLanguageDisabled(bool disabled)
+{
+    if (disabled == d->autoDetectLanguageDisabled)
+        return;
+    d->autoDetectLanguageDisabled = disabled;
+    Q_EMIT autoDetectLanguageDisabledChanged();
+}
+
+QStringList SpellcheckHighlighter::suggestions(int position, int max)
+{
+    QTextDocument *textDocument = d->document ? d->document->textDocument() : nullptr;
+    if (!textDocument)
+        return QStringList();
+
+    const QTextCursor cursor = d->propertyCursor();
+    QTextCursor wordCursor(textDocument);
+    wordCursor.setPosition(qBound(0, position, textDocument->characterCount() - 1));
+    const bool insideSelection =
+        cursor.hasSelection() && cursor.selectionStart() <= position && position <= cursor.selectionEnd();
+
+    wordCursor.select(QTextCursor::WordUnderCursor);
+    d->wordUnderMouse = wordCursor.selectedText();
+    wordCursor.setPosition(wordCursor.position() - d->wordUnderMouse.length());
+    if (d->wordUnderMouse.startsWith(QLatin1Char('\'')) || d->wordUnderMouse.startsWith(QLatin1Char('"'))) {
+        d->wordUnderMouse.remove(0, 1);
+        wordCursor.setPosition(wordCursor.position() + 1);
+    }
+    if (!d->wordUnderMouse.isEmpty() && isQuoteCharacter(d->wordUnderMouse.back()))
+        d->wordUnderMouse.chop(1);
+    wordCursor.setPosition(wordCursor.position() + d->wordUnderMouse.length(), QTextCursor::KeepAnchor);
+    const int end = wordCursor.selectionEnd();
+    Q_EMIT wordUnderMouseChanged();
+
+    const bool insideWord = (wordCursor.selectionStart() <= position && position < wordCursor.selectionEnd())
+        || d->wordUnderMouse.length() < 2;
+    d->wordIsMisspelled = insideWord && !d->wordUnderMouse.isEmpty() && d->speller->isMisspelled(d->wordUnderMouse);
+    Q_EMIT wordIsMisspelledChanged();
+
+    if (!d->wordIsMisspelled || insideSelection)
+        return QStringList();
+
+    Q_EMIT changeCursorPosition(wordCursor.selectionStart(), end);
+
+    return d->suggestionsForWord(d->wordUnderMouse, cursor, max);
+}
+
+void SpellcheckHighlighter::ignoreWord(const QString &word)
+{
+    d->speller->addToSession(word);
+    rehighlight();
+}
+
+void SpellcheckHighlighter::addWordToDictionary(const QString &word)
+{
+    d->speller->addToPersonal(word);
+    rehighlight();
+}
+
+void SpellcheckHighlighter::replaceWord(const QString &word)
+{
+    QTextCursor cursor = d->propertyCursor();
+    if (!cursor.isNull())
+        cursor.insertText(word);
+}
+
+bool SpellcheckHighlighter::isWordMisspelled(const QString &word)
+{
+    return d->speller->isMisspelled(word);
+}
+
+void SpellcheckHighlighter::setCurrentLanguage(const QString &language)
+{
+    const QString previous = d->speller->language();
+    if (!d->changeLanguage(language))
+        return;
+    // Without a dictionary at construction no full pass was ever due; the
+    // words must be examined now that there is one.
+    d->fullRehighlightPending = true;
+    if (d->speller->language() != previous)
+        Q_EMIT currentLanguageChanged();
+}
+
+void SpellcheckHighlighter::slotAutoDetection()
+{
+    switch (d->applyErrorRule()) {
+    case AsYouTypeChecker::ActiveChange::Disabled:
+        Q_EMIT activeChanged();
+        Q_EMIT activeChanged(tr("Too many misspelled words. As-you-type spell checking disabled."));
+        break;
+    case AsYouTypeChecker::ActiveChange::Enabled:
+        Q_EMIT activeChanged();
+        Q_EMIT activeChanged(tr("As-you-type spell checking enabled."));
+        break;
+    case AsYouTypeChecker::ActiveChange::None:
+        break;
+    }
+}
+
+void SpellcheckHighlighter::slotRehighlight()
+{
+    d->rehighlight(d->propertyCursor());
+}
+
+bool SpellcheckHighlighter::eventFilter(QObject *watched, QEvent *event)
+{
+    if (!d->spellCheckerFound || !d->document)
+        return false;
+    if (event->type() == QEvent::KeyPress && watched == d->document->parent())
+        d->keyPressed(*static_cast<QKeyEvent *>(event), false);
+    else if (event->type() == QEvent::MouseButtonPress)
+        d->mousePressed();
+    return false;
+}
+
+void SpellcheckHighlighter::highlightBlock(const QString &text)
+{
+    if (AsYouTypeChecker::isBlank(text))
+        return;
+    if (!d->active || !d->spellCheckerFound)
+        return;
+    if (text.startsWith(QLatin1Char('>'))) {
+        setFormat(0, text.length(), d->quoteFormat);
+        return;
+    }
+    if (!d->documentConnected) {
+        connect(QSyntaxHighlighter::document(), &QTextDocument::contentsChange, this,
+                [this](int position, int removed, int added) {
+                    AsYouTypeChecker::invalidateLanguageCaches(QSyntaxHighlighter::document(), position, added,
+                                                               removed);
+                });
+        d->documentConnected = true;
+    }
+    // QML updates the bound cursor only after the edit is done, so a letter
+    // just typed at the end of the block lies one past the cursor.
+    if (!AsYouTypeChecker::isWordBeingTypedAtEnd(text, currentBlock(), d->propertyCursor(), 1)) {
+        const QString languageBefore = d->speller->language();
+        d->checkBlock(text, *d);
+        if (d->speller->language() != languageBefore)
+            Q_EMIT currentLanguageChanged();
+    }
+    setCurrentBlockState(0);
+}
+
+void SpellcheckHighlighter::setMisspelled(int start, int count)
+{
+    setFormat(start, count, d->errorFormat);
+}
+
+void SpellcheckHighlighter::unsetMisspelled(int start, int count)
+{
+    setFormat(start, count, QTextCharFormat());
+}

@@ -1,0 +1,508 @@
+#include "quicktestfixture.h"
+
+#include "languagecache_p.h"
+#include "spellcheckhighlighter.h"
+
+#include <LexornCore/loader.h>
+
+#include <QtCore/QDir>
+#include <QtCore/QFile>
+#include <QtCore/QScopeGuard>
+#include <QtGui/QKeyEvent>
+#include <QtGui/QMouseEvent>
+#include <QtGui/QTextCursor>
+#include <QtTest/QSignalSpy>
+
+using QuickTest::formatsOf;
+using QuickTest::settle;
+
+namespace {
+
+// Counts the calls of the format hooks, which the block pass makes through
+// the virtual table.
+class CountingHighlighter : public SpellcheckHighlighter
+{
+public:
+    int misspelledCalls = 0;
+
+protected:
+    void setMisspelled(int start, int count) override
+    {
+        ++misspelledCalls;
+        SpellcheckHighlighter::setMisspelled(start, count);
+    }
+};
+
+QString repeatedWords(int correct, int misspelled)
+{
+    QStringList words;
+    for (int i = 0; i < correct; ++i)
+        words << QStringLiteral("the");
+    for (int i = 0; i < misspelled; ++i)
+        words << QStringLiteral("qzx");
+    return words.join(QLatin1Char(' '));
+}
+
+LanguageCache *cacheOf(const QTextBlock &block)
+{
+    return dynamic_cast<LanguageCache *>(block.userData());
+}
+
+using Spans = QVector<QPair<int, int>>;
+// Key codes and their modifiers.
+using Keys = QVector<QPair<int, int>>;
+
+Spans misspelledSpans(const QTextBlock &block)
+{
+    Spans spans;
+    const auto formats = formatsOf(block);
+    for (const QTextLayout::FormatRange &range : formats) {
+        if (range.format.underlineStyle() == QTextCharFormat::SingleUnderline)
+            spans.append({range.start, range.length});
+    }
+    return spans;
+}
+
+} // namespace
+
+class tst_SpellcheckHighlighter : public QObject
+{
+    Q_OBJECT
+
+private Q_SLOTS:
+    void init();
+    void formatsOfBlocks_data();
+    void formatsOfBlocks();
+    void misspelledFormat();
+    void misspelledColorRebuildsTheFormat();
+    void formatsBuiltWithoutDictionary();
+    void tooManyErrorsRule_data();
+    void tooManyErrorsRule();
+    void counterDescribesTheDocumentAfterAttaching();
+    void wordBeingTypedAtTheEnd_data();
+    void wordBeingTypedAtTheEnd();
+    void languageCacheFilledPerSentence();
+    void languageCacheInvalidation_data();
+    void languageCacheInvalidation();
+    void currentLanguageChanged_data();
+    void currentLanguageChanged();
+    void keysAndClicksScheduleAFullPass_data();
+    void keysAndClicksScheduleAFullPass();
+    void detachingAndDestroyedDocuments();
+    void outOfRangePropertiesAreClamped();
+
+private:
+    QQmlEngine engine;
+};
+
+void tst_SpellcheckHighlighter::init()
+{
+    QSettings settings(QStringLiteral("Orvel"), QStringLiteral("Lexorn"));
+    settings.clear();
+    settings.setValue(QStringLiteral("defaultLanguage"), QStringLiteral("en_US"));
+    settings.sync();
+}
+
+void tst_SpellcheckHighlighter::formatsOfBlocks_data()
+{
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<Spans>("misspelled");
+    QTest::addColumn<bool>("quoted");
+    QTest::addColumn<int>("blockState");
+
+    QTest::newRow("correct words") << "the world" << Spans() << false << 0;
+    QTest::newRow("one misspelled word") << "the helo world" << Spans {{4, 4}} << false << 0;
+    QTest::newRow("two misspelled words") << "teh helo world" << Spans {{0, 3}, {4, 4}} << false << 0;
+    QTest::newRow("blank block untouched") << " \t  " << Spans() << false << -1;
+    QTest::newRow("quoted line greyed, not checked") << "> teh helo" << Spans() << true << -1;
+    QTest::newRow("quote mark after spaces is checked") << "  > helo" << Spans {{4, 4}} << false << 0;
+}
+
+void tst_SpellcheckHighlighter::formatsOfBlocks()
+{
+    QFETCH(QString, text);
+    QFETCH(Spans, misspelled);
+    QFETCH(bool, quoted);
+    QFETCH(int, blockState);
+
+    QuickTest::TextEdit edit(engine, text);
+    SpellcheckHighlighter highlighter;
+    highlighter.setAutoDetectLanguageDisabled(true);
+    highlighter.setQuickTextDocument(edit.quickDocument());
+    settle();
+
+    const QTextBlock block = edit.block(0);
+    QCOMPARE(misspelledSpans(block), misspelled);
+    const auto formats = formatsOf(block);
+    const bool grey = formats.size() == 1 && formats.first().start == 0 && formats.first().length == text.size()
+        && formats.first().format.foreground().color() == QColor(QStringLiteral("#7f8c8d"));
+    QCOMPARE(grey, quoted);
+    QCOMPARE(block.userState(), blockState);
+}
+
+void tst_SpellcheckHighlighter::misspelledFormat()
+{
+    QuickTest::TextEdit edit(engine, QStringLiteral("the helo world"));
+    CountingHighlighter highlighter;
+    highlighter.setAutoDetectLanguageDisabled(true);
+    highlighter.setQuickTextDocument(edit.quickDocument());
+    settle();
+
+    const auto formats = formatsOf(edit.block(0));
+    QCOMPARE(formats.size(), 1);
+    const QTextCharFormat format = formats.first().format;
+    QCOMPARE(format.underlineStyle(), QTextCharFormat::SingleUnderline);
+    QCOMPARE(format.underlineColor(), QColor(Qt::red));
+    QCOMPARE(format.foreground(), QBrush(Qt::red, Qt::SolidPattern));
+    QVERIFY(highlighter.misspelledCalls > 0);
+}
+
+void tst_SpellcheckHighlighter::misspelledColorRebuildsTheFormat()
+{
+    QuickTest::TextEdit edit(engine, QStringLiteral("the helo world"));
+    SpellcheckHighlighter highlighter;
+    highlighter.setAutoDetectLanguageDisabled(true);
+    highlighter.setQuickTextDocument(edit.quickDocument());
+    settle();
+    QSignalSpy colorSpy(&highlighter, &SpellcheckHighlighter::misspelledColorChanged);
+
+    highlighter.setMisspelledColor(Qt::blue);
+    QCOMPARE(colorSpy.count(), 1);
+    auto formats = formatsOf(edit.block(0));
+    QCOMPARE(formats.size(), 1);
+    QCOMPARE(formats.first().format.underlineColor(), QColor(Qt::blue));
+    QCOMPARE(formats.first().format.foreground().color(), QColor(Qt::blue));
+
+    highlighter.setMisspelledColor(QColor(0, 0, 255));
+    QCOMPARE(colorSpy.count(), 1);
+}
+
+void tst_SpellcheckHighlighter::formatsBuiltWithoutDictionary()
+{
+    // The test backend cannot make a dictionary whose word list is gone.
+    const QString words = qEnvironmentVariable("LEXORN_TESTBACKEND_WORDS") + QStringLiteral("/en_US.words");
+    const QString hidden = words + QStringLiteral(".hidden");
+    QVERIFY(QFile::rename(words, hidden));
+    Lexorn::Loader::openLoader()->clearSpellerCache();
+    auto restore = qScopeGuard([&] {
+        QFile::rename(hidden, words);
+        Lexorn::Loader::openLoader()->clearSpellerCache();
+    });
+
+    QuickTest::TextEdit edit(engine, QStringLiteral("der helo"));
+    SpellcheckHighlighter highlighter;
+    QVERIFY(!highlighter.spellCheckerFound());
+    highlighter.setAutoDetectLanguageDisabled(true);
+    highlighter.setQuickTextDocument(edit.quickDocument());
+    settle();
+    QVERIFY(formatsOf(edit.block(0)).isEmpty());
+
+    highlighter.setCurrentLanguage(QStringLiteral("de_DE"));
+    QVERIFY(highlighter.spellCheckerFound());
+    settle();
+    const Spans expected {{4, 4}};
+    QCOMPARE(misspelledSpans(edit.block(0)), expected);
+}
+
+void tst_SpellcheckHighlighter::tooManyErrorsRule_data()
+{
+    QTest::addColumn<int>("correct");
+    QTest::addColumn<int>("misspelled");
+    QTest::addColumn<int>("countLimit");
+    QTest::addColumn<int>("percentLimit");
+    QTest::addColumn<bool>("active");
+
+    QTest::newRow("9 words decide nothing") << 0 << 9 << 1 << 0 << true;
+    QTest::newRow("10 words apply the rule") << 0 << 10 << 1 << 0 << false;
+    QTest::newRow("8 of 20 reach both limits") << 12 << 8 << 5 << 40 << false;
+    QTest::newRow("7 of 20 stay under the percentage") << 13 << 7 << 5 << 40 << true;
+    QTest::newRow("4 of 10 stay under the count") << 6 << 4 << 5 << 40 << true;
+    QTest::newRow("stored defaults, 100 of 110") << 10 << 100 << -1 << -1 << false;
+    QTest::newRow("stored defaults, 99 of 110") << 11 << 99 << -1 << -1 << true;
+}
+
+void tst_SpellcheckHighlighter::tooManyErrorsRule()
+{
+    QFETCH(int, correct);
+    QFETCH(int, misspelled);
+    QFETCH(int, countLimit);
+    QFETCH(int, percentLimit);
+    QFETCH(bool, active);
+
+    if (countLimit >= 0) {
+        QSettings settings(QStringLiteral("Orvel"), QStringLiteral("Lexorn"));
+        settings.setValue(QStringLiteral("Lexorn_AsYouTypeDisableWordCount"), countLimit);
+        settings.setValue(QStringLiteral("Lexorn_AsYouTypeDisablePercentage"), percentLimit);
+    }
+
+    QuickTest::TextEdit edit(engine, repeatedWords(correct, misspelled));
+    SpellcheckHighlighter highlighter;
+    highlighter.setAutoDetectLanguageDisabled(true);
+    highlighter.setQuickTextDocument(edit.quickDocument());
+    settle();
+
+    QSignalSpy activeSpy(&highlighter, qOverload<const QString &>(&SpellcheckHighlighter::activeChanged));
+    highlighter.setAutomatic(true);
+    QCOMPARE(highlighter.active(), active);
+    QCOMPARE(activeSpy.count(), active ? 0 : 1);
+    if (!active) {
+        QCOMPARE(activeSpy.first().first().toString(),
+                 QStringLiteral("Too many misspelled words. As-you-type spell checking disabled."));
+    }
+}
+
+void tst_SpellcheckHighlighter::counterDescribesTheDocumentAfterAttaching()
+{
+    // The base class re-highlights a newly set document on its own; the
+    // counters must still count each word once, or 6 errors would look like 12.
+    QSettings settings(QStringLiteral("Orvel"), QStringLiteral("Lexorn"));
+    settings.setValue(QStringLiteral("Lexorn_AsYouTypeDisableWordCount"), 10);
+    settings.setValue(QStringLiteral("Lexorn_AsYouTypeDisablePercentage"), 0);
+
+    QuickTest::TextEdit first(engine, repeatedWords(6, 6));
+    QuickTest::TextEdit second(engine, repeatedWords(6, 6));
+    SpellcheckHighlighter highlighter;
+    highlighter.setAutoDetectLanguageDisabled(true);
+    highlighter.setQuickTextDocument(first.quickDocument());
+    settle();
+    highlighter.setQuickTextDocument(second.quickDocument());
+    settle();
+
+    highlighter.setAutomatic(true);
+    QVERIFY(highlighter.active());
+}
+
+void tst_SpellcheckHighlighter::wordBeingTypedAtTheEnd_data()
+{
+    QTest::addColumn<QStringList>("paragraphs");
+    QTest::addColumn<int>("cursorBlock");
+    QTest::addColumn<int>("cursorInBlock");
+    QTest::addColumn<int>("skippedBlock");
+
+    QStringList forty;
+    for (int i = 0; i < 40; ++i)
+        forty << QStringLiteral("the helo");
+    // QML moves its cursor after the edit: the letter just typed lies
+    // after the cursor the highlighter knows.
+    QTest::newRow("typing at the end of paragraph 40 skips it alone") << forty << 39 << 7 << 39;
+    QTest::newRow("typing at the end of the first paragraph") << forty << 0 << 7 << 0;
+    QTest::newRow("cursor inside the word is not typing at the end") << forty << 39 << 5 << -1;
+    QTest::newRow("no letter before the cursor")
+        << QStringList {QStringLiteral("the helo ,"), QStringLiteral("the helo")} << 0 << 9 << -1;
+    // Paragraph 1 has 8 characters and the cursor is at document position 7:
+    // a comparison of document position with block length would skip it.
+    QTest::newRow("block length equal to the document position plus one")
+        << QStringList {QStringLiteral("the helo and all the text"), QStringLiteral("the helo")} << 0 << 7 << -1;
+}
+
+void tst_SpellcheckHighlighter::wordBeingTypedAtTheEnd()
+{
+    QFETCH(QStringList, paragraphs);
+    QFETCH(int, cursorBlock);
+    QFETCH(int, cursorInBlock);
+    QFETCH(int, skippedBlock);
+
+    QuickTest::TextEdit edit(engine, paragraphs.join(QLatin1Char('\n')));
+    SpellcheckHighlighter highlighter;
+    highlighter.setAutoDetectLanguageDisabled(true);
+    highlighter.setCursorPosition(edit.block(cursorBlock).position() + cursorInBlock);
+    highlighter.setQuickTextDocument(edit.quickDocument());
+    settle();
+
+    for (int i = 0; i < paragraphs.size(); ++i) {
+        const Spans spans = misspelledSpans(edit.block(i));
+        if (i == skippedBlock)
+            QVERIFY2(spans.isEmpty(), qPrintable(QStringLiteral("paragraph %1 examined").arg(i + 1)));
+        else
+            QVERIFY2((spans == Spans {{4, 4}}), qPrintable(QStringLiteral("paragraph %1 skipped").arg(i + 1)));
+    }
+}
+
+void tst_SpellcheckHighlighter::languageCacheFilledPerSentence()
+{
+    QuickTest::TextEdit edit(engine, QStringLiteral("The dog is here. The cat is there."));
+    SpellcheckHighlighter highlighter;
+    highlighter.setQuickTextDocument(edit.quickDocument());
+    settle();
+
+    const LanguageCache *cache = cacheOf(edit.block(0));
+    QVERIFY(cache);
+    QCOMPARE(cache->sentenceLanguages.keys(), (QList<QPair<int, int>> {{0, 17}, {17, 17}}));
+    QCOMPARE(cache->languageAt(20), QStringLiteral("en_US"));
+}
+
+void tst_SpellcheckHighlighter::languageCacheInvalidation_data()
+{
+    QTest::addColumn<int>("block");
+    QTest::addColumn<int>("offset");
+    QTest::addColumn<QString>("inserted");
+    QTest::addColumn<QVector<int>>("entriesLeft");
+
+    // Three paragraphs of two sentences, (0, 17) and (17, 17) each.
+    QTest::newRow("edit in the second sentence") << 1 << 20 << "x" << QVector<int> {2, 1, 2};
+    QTest::newRow("edit where the first sentence ends") << 1 << 17 << "x" << QVector<int> {2, 0, 2};
+    QTest::newRow("edit at the paragraph end") << 2 << 34 << "x" << QVector<int> {2, 2, 1};
+    QTest::newRow("paragraphs inserted") << 0 << 20 << "One.\nTwo.\nThree. " << QVector<int> {1, 0, 0, 2, 2};
+}
+
+void tst_SpellcheckHighlighter::languageCacheInvalidation()
+{
+    QFETCH(int, block);
+    QFETCH(int, offset);
+    QFETCH(QString, inserted);
+    QFETCH(QVector<int>, entriesLeft);
+
+    const QString paragraph = QStringLiteral("The dog is here. The cat is there.");
+    QuickTest::TextEdit edit(engine, QStringList {paragraph, paragraph, paragraph}.join(QLatin1Char('\n')));
+    SpellcheckHighlighter highlighter;
+    highlighter.setQuickTextDocument(edit.quickDocument());
+    settle();
+    for (int i = 0; i < 3; ++i) {
+        const LanguageCache *cache = cacheOf(edit.block(i));
+        QVERIFY(cache);
+        QCOMPARE(cache->sentenceLanguages.size(), 2);
+    }
+
+    // Inactive, the passes Qt runs for the edit record nothing new, so what
+    // is left is what the invalidation kept.
+    highlighter.setActive(false);
+    QTextCursor cursor(edit.document());
+    cursor.setPosition(edit.block(block).position() + offset);
+    cursor.insertText(inserted);
+
+    QCOMPARE(edit.document()->blockCount(), entriesLeft.size());
+    for (int i = 0; i < entriesLeft.size(); ++i) {
+        const LanguageCache *cache = cacheOf(edit.block(i));
+        QCOMPARE(cache ? cache->sentenceLanguages.size() : 0, entriesLeft.at(i));
+    }
+}
+
+void tst_SpellcheckHighlighter::currentLanguageChanged_data()
+{
+    QTest::addColumn<QString>("language");
+    QTest::addColumn<bool>("found");
+    QTest::addColumn<QString>("current");
+    QTest::addColumn<int>("emitted");
+
+    QTest::newRow("another language") << "de_DE" << true << "de_DE" << 1;
+    QTest::newRow("the same language") << "en_US" << true << "en_US" << 0;
+    QTest::newRow("no dictionary") << "xx_XX" << false << "en_US" << 0;
+}
+
+void tst_SpellcheckHighlighter::currentLanguageChanged()
+{
+    QFETCH(QString, language);
+    QFETCH(bool, found);
+    QFETCH(QString, current);
+    QFETCH(int, emitted);
+
+    SpellcheckHighlighter highlighter;
+    QCOMPARE(highlighter.currentLanguage(), QStringLiteral("en_US"));
+    QSignalSpy spy(&highlighter, &SpellcheckHighlighter::currentLanguageChanged);
+    highlighter.setCurrentLanguage(language);
+    QCOMPARE(highlighter.spellCheckerFound(), found);
+    QCOMPARE(highlighter.currentLanguage(), current);
+    QCOMPARE(spy.count(), emitted);
+}
+
+void tst_SpellcheckHighlighter::keysAndClicksScheduleAFullPass_data()
+{
+    QTest::addColumn<Keys>("keys");
+    QTest::addColumn<bool>("click");
+    QTest::addColumn<bool>("fullPass");
+
+    const QPair<int, int> letter(Qt::Key_X, Qt::NoModifier);
+    const QPair<int, int> left(Qt::Key_Left, Qt::NoModifier);
+    const QPair<int, int> controlShiftA(Qt::Key_A, Qt::ControlModifier | Qt::ShiftModifier);
+    QTest::newRow("letter then Left") << Keys {letter, left} << false << true;
+    QTest::newRow("Left without typing") << Keys {left} << false << false;
+    QTest::newRow("letter alone") << Keys {letter} << false << false;
+    QTest::newRow("Control+E ends typing") << Keys {letter, {Qt::Key_E, Qt::ControlModifier}} << false << true;
+    QTest::newRow("Control+Shift+A is typing") << Keys {controlShiftA} << false << false;
+    QTest::newRow("Control+Shift+A then Down") << Keys {controlShiftA, {Qt::Key_Down, Qt::NoModifier}} << false << true;
+    QTest::newRow("letter then click") << Keys {letter} << true << true;
+    QTest::newRow("click without typing") << Keys {} << true << false;
+}
+
+void tst_SpellcheckHighlighter::keysAndClicksScheduleAFullPass()
+{
+    QFETCH(Keys, keys);
+    QFETCH(bool, click);
+    QFETCH(bool, fullPass);
+
+    QuickTest::TextEdit edit(engine, QStringLiteral("the helo world\nthe helo world"));
+    CountingHighlighter highlighter;
+    highlighter.setAutoDetectLanguageDisabled(true);
+    highlighter.setQuickTextDocument(edit.quickDocument());
+    settle();
+    highlighter.misspelledCalls = 0;
+
+    // Sent to the text item itself, as the window delivers them.
+    for (const auto &key : qAsConst(keys)) {
+        QKeyEvent press(QEvent::KeyPress, key.first, Qt::KeyboardModifiers(key.second));
+        QCoreApplication::sendEvent(edit.item.get(), &press);
+    }
+    if (click) {
+        QMouseEvent press(QEvent::MouseButtonPress, QPointF(5, 5), Qt::LeftButton, Qt::LeftButton, Qt::NoModifier);
+        QCoreApplication::sendEvent(edit.item.get(), &press);
+    }
+
+    if (fullPass) {
+        QTRY_COMPARE(highlighter.misspelledCalls, 2);
+    } else {
+        QTest::qWait(700);
+        QCOMPARE(highlighter.misspelledCalls, 0);
+    }
+}
+
+void tst_SpellcheckHighlighter::detachingAndDestroyedDocuments()
+{
+    auto edit = std::make_unique<QuickTest::TextEdit>(engine, QStringLiteral("the helo world"));
+    SpellcheckHighlighter highlighter;
+    QSignalSpy documentSpy(&highlighter, &SpellcheckHighlighter::documentChanged);
+    highlighter.setQuickTextDocument(edit->quickDocument());
+    settle();
+    QCOMPARE(misspelledSpans(edit->block(0)).size(), 1);
+
+    highlighter.setQuickTextDocument(nullptr);
+    QCOMPARE(documentSpy.count(), 2);
+    QVERIFY(!highlighter.quickTextDocument());
+    QVERIFY(!highlighter.document());
+    QVERIFY(formatsOf(edit->block(0)).isEmpty());
+    QCOMPARE(highlighter.suggestions(5), QStringList());
+
+    // A document whose item goes away while attached is dropped, not used.
+    highlighter.setQuickTextDocument(edit->quickDocument());
+    edit.reset();
+    QVERIFY(!highlighter.quickTextDocument());
+    QCOMPARE(highlighter.suggestions(5), QStringList());
+    highlighter.replaceWord(QStringLiteral("hello"));
+
+    QuickTest::TextEdit other(engine, QStringLiteral("the helo"));
+    highlighter.setQuickTextDocument(other.quickDocument());
+    settle();
+    QCOMPARE(misspelledSpans(other.block(0)).size(), 1);
+}
+
+void tst_SpellcheckHighlighter::outOfRangePropertiesAreClamped()
+{
+    QuickTest::TextEdit edit(engine, QStringLiteral("the helo"));
+    SpellcheckHighlighter highlighter;
+    highlighter.setQuickTextDocument(edit.quickDocument());
+    settle();
+
+    // Positions QML kept from a longer text, and nonsense.
+    highlighter.setCursorPosition(400);
+    highlighter.replaceWord(QStringLiteral("!"));
+    QCOMPARE(edit.document()->toPlainText(), QStringLiteral("the helo!"));
+    highlighter.setSelectionStart(-3);
+    highlighter.setSelectionEnd(4);
+    highlighter.replaceWord(QString());
+    QCOMPARE(edit.document()->toPlainText(), QStringLiteral("helo!"));
+    QCOMPARE(highlighter.suggestions(-10), QStringList());
+    QCOMPARE(highlighter.suggestions(1000), QStringList());
+}
+
+LEXORN_QUICK_TEST_MAIN(tst_SpellcheckHighlighter)
+
+#include "tst_spellcheckhighlighter.moc"
