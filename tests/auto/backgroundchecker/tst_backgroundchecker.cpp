@@ -218,6 +218,21 @@ private Q_SLOTS:
         QTest::newRow("words of an e-mail address are not checked")
             << "write to wrold@exmple.com now" << QStringList {doneEvent};
         QTest::newRow("a token starting with a digit is not checked") << "the 4wrold day" << QStringList {doneEvent};
+        // Words of scripts that touch, or that lie outside the Basic
+        // Multilingual Plane, are each checked where they stand.
+        QTest::newRow("Latin word touching a Katakana word")
+            << QString::fromUtf8("the wrold\xE3\x82\xAB\xE3\x82\xBF\xE3\x82\xAB\xE3\x83\x8A day")
+            << QStringList {wordEvent("wrold", 4),
+                            wordEvent(QString::fromUtf8("\xE3\x82\xAB\xE3\x82\xBF\xE3\x82\xAB\xE3\x83\x8A"), 9),
+                            doneEvent};
+        QTest::newRow("Katakana word touching a Latin word")
+            << QString::fromUtf8("\xE3\x82\xAB\xE3\x82\xBF\xE3\x82\xAB\xE3\x83\x8Awrold day")
+            << QStringList {wordEvent(QString::fromUtf8("\xE3\x82\xAB\xE3\x82\xBF\xE3\x82\xAB\xE3\x83\x8A"), 0),
+                            wordEvent("wrold", 4), doneEvent};
+        QTest::newRow("Deseret word, surrogate pairs")
+            << QString::fromUtf8("the \xF0\x90\x90\x94\xF0\x90\x90\xAF\xF0\x90\x91\x85 day")
+            << QStringList {wordEvent(QString::fromUtf8("\xF0\x90\x90\x94\xF0\x90\x90\xAF\xF0\x90\x91\x85"), 4),
+                            doneEvent};
     }
 
     void reports()
