@@ -22,8 +22,12 @@ if(private_headers)
     message(FATAL_ERROR "Private headers installed: ${private_headers}")
 endif()
 
+# A cross build builds the example with the same toolchain.
+if(TOOLCHAIN_FILE)
+    set(toolchain "-DCMAKE_TOOLCHAIN_FILE=${TOOLCHAIN_FILE}")
+endif()
 run("${CMAKE_COMMAND}" -S "${EXAMPLE_DIR}" -B "${WORK_DIR}/example" -G "${GENERATOR}"
-    "-DCMAKE_PREFIX_PATH=${prefix}")
+    "-DCMAKE_PREFIX_PATH=${prefix}" ${toolchain})
 run("${CMAKE_COMMAND}" --build "${WORK_DIR}/example")
 
 # The installed library must be the one the example runs with.

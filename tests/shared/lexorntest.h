@@ -25,6 +25,15 @@ inline QTemporaryDir &isolateUserFolders()
     return home;
 }
 
+// Under qemu's user-mode emulator /proc/<pid>/exe of every other process
+// names the emulator, so QLockFile (and QSettings, which locks with it) takes
+// a live owner's lock for one left behind by a dead process. Tests of
+// processes racing for one lock call this first.
+inline bool locksOfOtherProcessesWork()
+{
+    return !qEnvironmentVariableIsSet("LEXORN_TEST_EMULATED");
+}
+
 } // namespace LexornTest
 
 // Like QTEST_GUILESS_MAIN, with the user's folders isolated before anything

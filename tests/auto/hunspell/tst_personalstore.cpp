@@ -274,6 +274,8 @@ void tst_PersonalStore::codesAreTheWordListsOfTheFolder()
 
 void tst_PersonalStore::twoProcessesAddingAtOnceLoseNothing()
 {
+    if (!LexornTest::locksOfOtherProcessesWork())
+        QSKIP("QLockFile cannot see the owners of locks under this emulator");
     const int count = 1000;
     const QString code = QStringLiteral("en_RACE");
     QProcess writers[2];
