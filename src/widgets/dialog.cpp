@@ -8,12 +8,53 @@
 
 #include <QtCore/QMap>
 #include <QtCore/QPointer>
+#include <QtGui/QKeyEvent>
 #include <QtWidgets/QDialogButtonBox>
 #include <QtWidgets/QMessageBox>
 #include <QtWidgets/QProgressDialog>
 #include <QtWidgets/QVBoxLayout>
 
 namespace Lexorn {
+
+namespace {
+
+// Return in the replacement field replaces the word. The field passes the
+// key on once it has emitted returnPressed(); without this filter the key
+// would go on to the dialog and press OK, ending the check.
+class ReplacementReturnFilter : public QObject
+{
+public:
+    ReplacementReturnFilter(QLineEdit *field, QObject *parent)
+        : QObject(parent)
+        , m_field(field)
+    {
+        field->installEventFilter(this);
+        field->parentWidget()->installEventFilter(this);
+    }
+
+    bool eventFilter(QObject *watched, QEvent *event) override
+    {
+        if (event->type() != QEvent::KeyPress)
+            return false;
+        if (watched == m_field) {
+            const int key = static_cast<QKeyEvent *>(event)->key();
+            m_fieldReturn = key == Qt::Key_Return || key == Qt::Key_Enter ? event : nullptr;
+            return false;
+        }
+        // The same event, passed on by the field to its parent.
+        const bool passedOn = event == m_fieldReturn;
+        m_fieldReturn = nullptr;
+        if (passedOn)
+            event->accept();
+        return passedOn;
+    }
+
+private:
+    QLineEdit *const m_field;
+    const QEvent *m_fieldReturn = nullptr;
+};
+
+} // namespace
 
 class DialogPrivate
 {
@@ -118,6 +159,7 @@ Dialog::Dialog(BackgroundChecker *checker, QWidget *parent)
     connect(d->buttonBox, &QDialogButtonBox::accepted, this, &Dialog::slotFinished);
     connect(d->buttonBox, &QDialogButtonBox::rejected, this, &Dialog::slotCancel);
     connect(d->form.m_replacement, &QLineEdit::returnPressed, this, &Dialog::slotReplaceWord);
+    new ReplacementReturnFilter(d->form.m_replacement, this);
     connect(d->form.m_autoCorrect, &QPushButton::clicked, this, &Dialog::slotAutocorrect);
     d->form.m_autoCorrect->hide();
 }
