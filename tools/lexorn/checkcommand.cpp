@@ -48,6 +48,12 @@ void CheckCommand::setUpParser(QCommandLineParser &parser)
     parser.addOption({QStringLiteral("json"),
                       tr("Write one JSON object per line and misspelling, with the keys file, line, column, "
                          "offset (characters from the start of the file), word, language and suggestions.")});
+    parser.addOption({QStringLiteral("mode"),
+                      tr("What the input is: %1. Everything but its prose is skipped. The default comes from "
+                         "each file's extension (.md, .html, .tex, .1 to .9, source files); text for others and "
+                         "for standard input.")
+                          .arg(ProseFilter::modeNames().join(QStringLiteral(", "))),
+                      tr("MODE")});
     parser.addPositionalArgument(QStringLiteral("files"), tr("Files to check; \"-\" is standard input."),
                                  tr("[FILE...]"));
 }
@@ -62,6 +68,13 @@ int CheckCommand::run(const QCommandLineParser &parser)
             return fail(tr("--suggest takes a whole number of 0 or more"));
     }
     options.json = parser.isSet(QStringLiteral("json"));
+    if (parser.isSet(QStringLiteral("mode"))) {
+        options.mode = ProseFilter::modeNamed(parser.value(QStringLiteral("mode")));
+        if (!options.mode)
+            return fail(
+                tr("unknown mode \"%1\"; the modes are %2")
+                    .arg(parser.value(QStringLiteral("mode")), ProseFilter::modeNames().join(QStringLiteral(", "))));
+    }
     options.progress = isatty(STDERR_FILENO);
 
     if (parser.isSet(QStringLiteral("detect")) && parser.isSet(QStringLiteral("no-detect")))
@@ -156,7 +169,12 @@ qint64 CheckCommand::checkInput(const QString &displayName, QFile &device, const
             progress->update(bytesRead);
     };
 
-    FileChecker checker(source, speller, report, advance);
+    const bool standardInput = displayName == standardInputName;
+    const ProseFilter::Mode mode = options.mode ? *options.mode
+        : standardInput                         ? ProseFilter::Text
+                                                : ProseFilter::modeForFile(displayName);
+    const ProseFilter filter(mode, standardInput ? QString() : displayName);
+    FileChecker checker(source, filter, speller, report, advance);
     checker.setSuggestionCount(options.suggestions);
     checker.setAutoDetectLanguageDisabled(detectionDisabled);
     const qint64 found = checker.run();

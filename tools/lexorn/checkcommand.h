@@ -2,6 +2,7 @@
 #define LEXORN_TOOL_CHECKCOMMAND_H
 
 #include "command.h"
+#include "prosefilter.h"
 
 class FileChecker;
 class QFile;
@@ -24,6 +25,8 @@ private:
         int suggestions = 0;
         bool json = false;
         bool progress = false;
+        // Unset: chosen by each file's name.
+        std::optional<ProseFilter::Mode> mode;
     };
 
     // Checks one input; returns the number of misspellings, or -1 when it

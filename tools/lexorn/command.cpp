@@ -1,5 +1,7 @@
 #include "command.h"
 
+#include "languagecodes.h"
+
 #include <LexornCore/loader.h>
 
 #include <cstdio>
@@ -46,11 +48,30 @@ bool Command::checkLanguage(const QString &code)
     const QStringList available = Lexorn::Loader::openLoader()->languages();
     if (available.contains(code))
         return true;
-    if (available.isEmpty())
-        fail(tr("unknown language \"%1\": no dictionaries are installed").arg(code));
-    else
-        fail(tr("unknown language \"%1\"; available: %2").arg(code, available.join(QStringLiteral(", "))));
+    fail(unknownLanguageMessage(code, LanguageCodes::resolve(code, available), available.isEmpty()));
     return false;
+}
+
+std::optional<QString> Command::resolveLanguage(const QString &typed)
+{
+    const QStringList available = Lexorn::Loader::openLoader()->languages();
+    const LanguageCodes::Match match = LanguageCodes::resolve(typed, available);
+    if (!match.code.isEmpty())
+        return match.code;
+    fail(unknownLanguageMessage(typed, match, available.isEmpty()));
+    return std::nullopt;
+}
+
+QString Command::unknownLanguageMessage(const QString &typed, const LanguageCodes::Match &match, bool noneInstalled)
+{
+    const QString suggestions = match.suggestions.join(QStringLiteral(", "));
+    if (noneInstalled)
+        return tr("unknown language \"%1\": no dictionaries are installed").arg(typed);
+    if (match.ambiguous)
+        return tr("language \"%1\" is ambiguous; did you mean %2?").arg(typed, suggestions);
+    if (!match.suggestions.isEmpty())
+        return tr("unknown language \"%1\"; did you mean %2?").arg(typed, suggestions);
+    return tr("unknown language \"%1\"; \"lexorn list\" shows the dictionaries").arg(typed);
 }
 
 void Command::addLanguageOption(QCommandLineParser &parser)
@@ -62,9 +83,13 @@ void Command::addLanguageOption(QCommandLineParser &parser)
 
 std::optional<Lexorn::Speller> Command::openSpeller(const QCommandLineParser &parser)
 {
-    const QString language = parser.value(QStringLiteral("language"));
-    if (parser.isSet(QStringLiteral("language")) && !checkLanguage(language))
-        return std::nullopt;
+    QString language;
+    if (parser.isSet(QStringLiteral("language"))) {
+        const std::optional<QString> resolved = resolveLanguage(parser.value(QStringLiteral("language")));
+        if (!resolved)
+            return std::nullopt;
+        language = *resolved;
+    }
     Lexorn::Speller speller(language);
     if (!speller.isValid()) {
         fail(tr("no dictionary is available for the default language \"%1\"").arg(speller.defaultLanguage()));

@@ -8,6 +8,8 @@
 
 #include <LexornCore/speller.h>
 
+#include "languagecodes.h"
+
 #include <optional>
 
 // One sub-command of the lexorn tool: "lexorn NAME [options] [arguments]".
@@ -32,6 +34,9 @@ public:
     static QTextStream &out();
     static QTextStream &err();
 
+    // Why @p typed names no dictionary, with the codes meant most likely.
+    static QString unknownLanguageMessage(const QString &typed, const LanguageCodes::Match &match, bool noneInstalled);
+
 protected:
     // Adds the command's options and positional arguments.
     virtual void setUpParser(QCommandLineParser &parser) = 0;
@@ -39,8 +44,11 @@ protected:
 
     // Reports an error on standard error and returns Failure.
     static int fail(const QString &message);
-    // Fails unless @p code names a dictionary; the message lists those there are.
+    // Fails unless @p code names a dictionary; the message names the closest ones.
     static bool checkLanguage(const QString &code);
+    // The dictionary code the user means by @p typed ("en-us", "en"), or
+    // nothing after reporting the closest codes.
+    static std::optional<QString> resolveLanguage(const QString &typed);
 
     // --language CODE, for commands that work on one dictionary.
     static void addLanguageOption(QCommandLineParser &parser);

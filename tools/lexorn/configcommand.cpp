@@ -1,5 +1,8 @@
 #include "configcommand.h"
 
+#include "defaultlanguage.h"
+#include "languagecodes.h"
+
 #include <LexornCore/loader.h>
 #include <LexornCore/settingsimpl.h>
 
@@ -96,12 +99,13 @@ QList<Setting> settings(const Lexorn::Loader *loader)
              return ConfigCommand::tr("unknown backend \"%1\"; available: %2")
                  .arg(value, loader->clients().join(QStringLiteral(", ")));
          }},
-        {QStringLiteral("defaultLanguage"), [](const SettingsImpl &s) { return s.defaultLanguage(); },
+        {QStringLiteral("defaultLanguage"), [](const SettingsImpl &) { return DefaultLanguage().describe(); },
          [loader](SettingsImpl &s, const QString &value) {
-             if (s.setDefaultLanguage(value) || value == s.defaultLanguage())
+             const QStringList available = loader->languages();
+             const LanguageCodes::Match match = LanguageCodes::resolve(value, available);
+             if (!match.code.isEmpty() && (s.setDefaultLanguage(match.code) || match.code == s.defaultLanguage()))
                  return QString();
-             return ConfigCommand::tr("unknown language \"%1\"; available: %2")
-                 .arg(value, loader->languages().join(QStringLiteral(", ")));
+             return Command::unknownLanguageMessage(value, match, available.isEmpty());
          }},
         {QStringLiteral("preferredLanguages"), [](const SettingsImpl &s) { return joinList(s.preferredLanguages()); },
          [](SettingsImpl &s, const QString &value) {

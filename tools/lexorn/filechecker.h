@@ -1,6 +1,7 @@
 #ifndef LEXORN_TOOL_FILECHECKER_H
 #define LEXORN_TOOL_FILECHECKER_H
 
+#include "prosefilter.h"
 #include "textposition.h"
 #include "textsource.h"
 
@@ -23,7 +24,7 @@ public:
     using FindingHandler = std::function<void(const Finding &)>;
     using ProgressHandler = std::function<void(qint64 bytesRead)>;
 
-    FileChecker(TextSource &source, const Lexorn::Speller &speller, FindingHandler onFinding,
+    FileChecker(TextSource &source, const ProseFilter &filter, const Lexorn::Speller &speller, FindingHandler onFinding,
                 ProgressHandler onProgress);
 
     // How many suggestions each finding carries; none by default.
@@ -38,8 +39,14 @@ protected:
 
 private:
     void reportMisspelling(const QString &word, int start);
+    // The next piece of the filtered input, or a null string at its end.
+    QString nextProse();
 
     TextSource &m_source;
+    const ProseFilter &m_filter;
+    // A filtered whole document, handed out piece by piece.
+    QString m_document;
+    int m_documentPosition = -1;
     TextPosition m_position;
     FindingHandler m_onFinding;
     ProgressHandler m_onProgress;

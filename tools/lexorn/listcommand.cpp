@@ -1,5 +1,7 @@
 #include "listcommand.h"
 
+#include "defaultlanguage.h"
+
 #include <LexornCore/loader.h>
 #include <LexornCore/settingsimpl.h>
 
@@ -11,7 +13,7 @@ QString ListCommand::name() const
 QString ListCommand::summary() const
 {
     return tr("Lists the spelling backends and the dictionaries they serve, in order of preference. "
-              "The default language is marked with *.");
+              "The default language, as the checks resolve it, is marked with *.");
 }
 
 void ListCommand::setUpParser(QCommandLineParser &) { }
@@ -30,7 +32,7 @@ int ListCommand::run(const QCommandLineParser &parser)
         out() << "  " << backend << '\n';
 
     const QStringList codes = loader->languages();
-    const QString defaultLanguage = loader->settings()->defaultLanguage();
+    const DefaultLanguage defaultLanguage;
     int codeWidth = 0;
     for (const QString &code : codes)
         codeWidth = qMax(codeWidth, code.size());
@@ -39,9 +41,10 @@ int ListCommand::run(const QCommandLineParser &parser)
     if (codes.isEmpty())
         out() << "  " << tr("(none)") << '\n';
     for (const QString &code : codes) {
-        const char mark = code == defaultLanguage ? '*' : ' ';
+        const char mark = code == defaultLanguage.resolved() ? '*' : ' ';
         out() << mark << ' ' << code.leftJustified(codeWidth) << "  " << loader->languageNameForCode(code) << "  ["
               << loader->clientsForLanguage(code).join(QStringLiteral(", ")) << "]\n";
     }
+    out() << tr("Default language: %1").arg(defaultLanguage.describe()) << '\n';
     return Success;
 }

@@ -50,7 +50,7 @@ QString TextSource::joinWrappedLines(QString text)
 TextSource::TextSource(QIODevice *device, int chunkBytes)
     : m_device(device)
     , m_chunkBytes(chunkBytes)
-    , m_decoder(QTextCodec::codecForName("UTF-8")->makeDecoder(QTextCodec::IgnoreHeader))
+    , m_decoder(QTextCodec::codecForName("UTF-8")->makeDecoder(QTextCodec::DefaultConversion))
 {
 }
 

@@ -5,8 +5,9 @@
 
 namespace Lexorn {
 
-// Serves every dictionary GNU Aspell reports, under Aspell's own names
-// ("en_GB-ize", "en-variant_1").
+// Serves the dictionaries GNU Aspell reports, under Aspell's own names
+// ("en_GB-ize", "en_US-w_accents"), but not its add-on word lists
+// ("en_US-variant_1"), which are meant to be used with a dictionary.
 class AspellClient : public Client
 {
     Q_OBJECT

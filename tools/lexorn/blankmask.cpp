@@ -1,0 +1,133 @@
+#include "blankmask.h"
+
+namespace {
+
+bool isOpening(QChar c)
+{
+    return c == QLatin1Char('(') || c == QLatin1Char('[') || c == QLatin1Char('{') || c == QLatin1Char('<')
+        || c == QLatin1Char('"') || c == QLatin1Char('\'') || c == QLatin1Char('`');
+}
+
+bool isClosing(QChar c)
+{
+    return QStringView(u").,;:!?]}>\"'`").contains(c);
+}
+
+bool holdsAddressMark(QStringView run)
+{
+    return run.contains(QLatin1Char('@')) || run.contains(QLatin1String("://"));
+}
+
+// "/usr/share", "~/.bashrc", "./configure", "../x", "C:\Users", "\\server",
+// "$HOME/.profile", and anything of three or more parts joined by "/"
+// ("src/core/token.h"); "and/or" is no path.
+bool isPath(QStringView run)
+{
+    if (run.size() < 2)
+        return false;
+    const QChar first = run.at(0);
+    const QChar second = run.at(1);
+    if (first == QLatin1Char('/'))
+        return second != QLatin1Char('/') || run.size() > 2;
+    if (first == QLatin1Char('~') || first == QLatin1Char('$'))
+        return run.contains(QLatin1Char('/'));
+    if (run.startsWith(QLatin1String("./")) || run.startsWith(QLatin1String("../"))
+        || run.startsWith(QLatin1String("\\\\")))
+        return true;
+    if (run.size() >= 3 && first.isLetter() && first.unicode() < 0x80 && second == QLatin1Char(':')
+        && (run.at(2) == QLatin1Char('\\') || run.at(2) == QLatin1Char('/')))
+        return true;
+    int parts = 0;
+    bool inPart = false;
+    for (const QChar c : run) {
+        if (c == QLatin1Char('/')) {
+            inPart = false;
+        } else if (!inPart) {
+            inPart = true;
+            ++parts;
+        }
+    }
+    return parts >= 3 && run.count(QLatin1Char('/')) >= 2;
+}
+
+} // namespace
+
+BlankMask::BlankMask(const QString &text, bool blankAll)
+    : m_text(text)
+    , m_bits(text.size(), blankAll)
+{
+}
+
+void BlankMask::blank(int from, int to)
+{
+    from = qMax(0, from);
+    to = qMin(to, m_text.size());
+    if (from < to)
+        m_bits.fill(true, from, to);
+}
+
+void BlankMask::keep(int from, int to)
+{
+    from = qMax(0, from);
+    to = qMin(to, m_text.size());
+    if (from < to)
+        m_bits.fill(false, from, to);
+}
+
+bool BlankMask::isSeparator(int index) const
+{
+    return m_bits.testBit(index) || m_text.at(index).isSpace();
+}
+
+void BlankMask::blankPathsAndUnderscores()
+{
+    const int size = m_text.size();
+    int i = 0;
+    while (i < size) {
+        if (isSeparator(i)) {
+            ++i;
+            continue;
+        }
+        int end = i;
+        while (end < size && !isSeparator(end))
+            ++end;
+        int begin = i;
+        i = end;
+
+        const QStringView run = QStringView(m_text).mid(begin, end - begin);
+        if (holdsAddressMark(run))
+            continue;
+        while (begin < end && isOpening(m_text.at(begin)))
+            ++begin;
+        while (end > begin && isClosing(m_text.at(end - 1)))
+            --end;
+        if (isPath(QStringView(m_text).mid(begin, end - begin))) {
+            blank(begin, end);
+            continue;
+        }
+        for (int j = begin; j < end; ++j) {
+            if (m_text.at(j) == QLatin1Char('_'))
+                m_bits.setBit(j);
+        }
+    }
+}
+
+QString BlankMask::apply() const
+{
+    QString result;
+    result.reserve(m_text.size());
+    const QChar *chars = m_text.constData();
+    const int size = m_text.size();
+    for (int i = 0; i < size; ++i) {
+        const QChar c = chars[i];
+        if (!m_bits.testBit(i) || c == QLatin1Char('\n') || c == QLatin1Char('\r')) {
+            result.append(c);
+            continue;
+        }
+        result.append(QLatin1Char(' '));
+        // A blanked surrogate pair is one character, and so one space.
+        if (c.isHighSurrogate() && i + 1 < size && chars[i + 1].isLowSurrogate())
+            ++i;
+    }
+    return result;
+}

@@ -1,0 +1,45 @@
+#ifndef LEXORN_TOOL_PROSEFILTER_H
+#define LEXORN_TOOL_PROSEFILTER_H
+
+#include <QtCore/QString>
+#include <QtCore/QStringList>
+
+#include <optional>
+
+// Turns a document into the prose a speller should see: everything that is
+// not prose (markup, code, file paths) becomes one space per character, and
+// line breaks stay, so that every word keeps its line and column.
+class ProseFilter
+{
+public:
+    enum Mode {
+        Text,
+        Markdown,
+        Html,
+        Tex,
+        Nroff,
+        Comments,
+    };
+
+    static QStringList modeNames();
+    static std::optional<Mode> modeNamed(const QString &name);
+    // The mode for a file of this name: by its extension, text otherwise.
+    static Mode modeForFile(const QString &fileName);
+    // Whether the mode needs the whole document at once.
+    static bool readsWholeDocument(Mode mode);
+
+    // @p fileName picks the comment syntax of the comments mode.
+    ProseFilter(Mode mode, const QString &fileName);
+
+    Mode mode() const
+    {
+        return m_mode;
+    }
+    QString prose(const QString &text) const;
+
+private:
+    Mode m_mode;
+    QString m_fileName;
+};
+
+#endif
