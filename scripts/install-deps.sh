@@ -22,6 +22,10 @@ packages=(
     hunspell-en-us hunspell-en-gb hunspell-en-au hunspell-en-ca hunspell-en-za
     hunspell-de-de hunspell-de-at hunspell-de-ch hunspell-fr hunspell-es hunspell-it
     hunspell-nl hunspell-pl hunspell-pt-br hunspell-pt-pt hunspell-ru hunspell-hu hunspell-uk
+    # Thai: the dictionary, and the word breaking Qt loads at run time
+    hunspell-th libthai0
+    # lexorn check --mode markdown
+    libmd4c-dev
     # word lists and texts for the benchmarks, and the language guesser they compare with
     wamerican libexttextcat-dev libexttextcat-data man-db manpages
     manpages-de manpages-es manpages-fr manpages-it manpages-nl manpages-pl manpages-pt-br manpages-ru
