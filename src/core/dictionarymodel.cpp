@@ -3,7 +3,9 @@
 #include "settings.h"
 #include "speller.h"
 
+#include <QtCore/QGlobalStatic>
 #include <QtCore/QPointer>
+#include <QtCore/QVector>
 
 #include <iterator>
 #include <optional>
@@ -13,12 +15,9 @@ namespace Lexorn {
 
 namespace {
 
-// Every model of the process: all of them show the one store.
-QVector<DictionaryModel *> &liveModels()
-{
-    static QVector<DictionaryModel *> models;
-    return models;
-}
+// Every model of the process: all of them show the one store. A global
+// static, since a model may outlive it at exit.
+Q_GLOBAL_STATIC(QVector<DictionaryModel *>, liveModels)
 
 // What a check-state value asks for: views send Qt::CheckState values,
 // QML delegates booleans. Anything else, a partial check included, asks for
@@ -43,12 +42,13 @@ DictionaryModel::DictionaryModel(Settings *parent)
     , m_settings(parent)
 {
     reload();
-    liveModels().append(this);
+    liveModels->append(this);
 }
 
 DictionaryModel::~DictionaryModel()
 {
-    liveModels().removeOne(this);
+    if (!liveModels.isDestroyed())
+        liveModels->removeOne(this);
 }
 
 void DictionaryModel::reload()
@@ -139,9 +139,9 @@ void DictionaryModel::setDefaultLanguage(const QString &lang)
 void DictionaryModel::refreshPreferredEverywhere()
 {
     // A copy: a slot of dataChanged may delete a model.
-    const QVector<DictionaryModel *> models = liveModels();
+    const QVector<DictionaryModel *> models = *liveModels;
     for (DictionaryModel *model : models) {
-        if (liveModels().contains(model))
+        if (liveModels->contains(model))
             model->refreshPreferred();
     }
 }

@@ -5,6 +5,7 @@
 #include <LexornCore/settings.h>
 #include <LexornCore/speller.h>
 
+#include <QtCore/QPointer>
 #include <QtCore/QSettings>
 #include <QtCore/QStringListModel>
 #include <QtTest/QSignalSpy>
@@ -63,6 +64,7 @@ private Q_SLOTS:
     void setDataSetsTheNamedState();
     void setDataStartsFromTheStoredList_data();
     void setDataStartsFromTheStoredList();
+    void modelsDeletedByAReceiver();
     void setDataRefusesOtherRoles_data();
     void setDataRefusesOtherRoles();
     void toggleKeepsUnservedPreferredCodes();
@@ -307,6 +309,31 @@ void TestDictionaryModel::setDataStartsFromTheStoredList()
     QList<int> expected {englishRow, germanRow};
     std::sort(expected.begin(), expected.end());
     QCOMPARE(announced, expected);
+}
+
+void TestDictionaryModel::modelsDeletedByAReceiver()
+{
+    // A view's slot may delete Settings objects, and their models with them,
+    // while the models are told of a change.
+    Settings writer;
+    auto first = new Settings;
+    auto second = new Settings;
+    QPointer<QAbstractItemModel> firstModel = first->dictionaryModel();
+    QPointer<QAbstractItemModel> secondModel = second->dictionaryModel();
+    connect(firstModel, &QAbstractItemModel::dataChanged, first, [&] {
+        delete second;
+        delete first;
+    });
+
+    writer.setPreferredLanguages({QStringLiteral("de_DE")});
+    QVERIFY(firstModel.isNull());
+    QVERIFY(secondModel.isNull());
+    QCOMPARE(writer.preferredLanguages(), QStringList {QStringLiteral("de_DE")});
+
+    // The models left behind still follow the store.
+    QAbstractItemModel *model = writer.dictionaryModel();
+    writer.setPreferredLanguages({QStringLiteral("fr_FR")});
+    QCOMPARE(model->index(rowOf(model, QStringLiteral("fr_FR")), 0).data(CheckedRole), QVariant(true));
 }
 
 void TestDictionaryModel::setDataRefusesOtherRoles_data()
