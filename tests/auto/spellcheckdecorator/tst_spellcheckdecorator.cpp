@@ -1,0 +1,557 @@
+#include "lexorntest.h"
+
+#include <LexornCore/loader.h>
+#include <LexornCore/settingsimpl.h>
+#include <LexornCore/speller.h>
+#include <LexornWidgets/highlighter.h>
+#include <LexornWidgets/spellcheckdecorator.h>
+
+#include <QtCore/QPointer>
+#include <QtCore/QSettings>
+#include <QtCore/QTimer>
+#include <QtGui/QContextMenuEvent>
+#include <QtGui/QTextBlock>
+#include <QtGui/QTextLayout>
+#include <QtWidgets/QMenu>
+#include <QtWidgets/QPlainTextEdit>
+#include <QtWidgets/QTextEdit>
+
+#include <functional>
+#include <memory>
+
+using Lexorn::Highlighter;
+using Lexorn::Loader;
+using Lexorn::SpellCheckDecorator;
+
+namespace {
+
+QSettings storage()
+{
+    return QSettings(QStringLiteral("Orvel"), QStringLiteral("Lexorn"));
+}
+
+QString clientUnderTest()
+{
+    return QString::fromLocal8Bit(qgetenv("LEXORN_TEST_CLIENT"));
+}
+
+bool usesTestBackend()
+{
+    return clientUnderTest().isEmpty();
+}
+
+QStringList underlinedWords(const QTextDocument *document)
+{
+    QStringList words;
+    for (QTextBlock block = document->begin(); block.isValid(); block = block.next()) {
+        const auto ranges = block.layout()->formats();
+        for (const QTextLayout::FormatRange &range : ranges) {
+            if (range.format.underlineStyle() == QTextCharFormat::SpellCheckUnderline)
+                words.append(block.text().mid(range.start, range.length));
+        }
+    }
+    return words;
+}
+
+// A QTextEdit or a QPlainTextEdit, driven alike.
+class Editor
+{
+public:
+    explicit Editor(bool plain)
+    {
+        if (plain) {
+            plainTextEdit = new QPlainTextEdit;
+            widget.reset(plainTextEdit);
+        } else {
+            textEdit = new QTextEdit;
+            widget.reset(textEdit);
+        }
+        widget->resize(400, 200);
+        // Positions and points mean something only once the text is laid out.
+        widget->show();
+        exposed = QTest::qWaitForWindowExposed(widget.get());
+    }
+
+    SpellCheckDecorator *decorate()
+    {
+        return textEdit ? new SpellCheckDecorator(textEdit) : new SpellCheckDecorator(plainTextEdit);
+    }
+
+    QTextDocument *document() const
+    {
+        return textEdit ? textEdit->document() : plainTextEdit->document();
+    }
+
+    QString text() const
+    {
+        return document()->toPlainText();
+    }
+
+    void setText(const QString &text)
+    {
+        if (textEdit)
+            textEdit->setPlainText(text);
+        else
+            plainTextEdit->setPlainText(text);
+    }
+
+    QTextCursor textCursor() const
+    {
+        return textEdit ? textEdit->textCursor() : plainTextEdit->textCursor();
+    }
+
+    void setTextCursor(const QTextCursor &cursor)
+    {
+        if (textEdit)
+            textEdit->setTextCursor(cursor);
+        else
+            plainTextEdit->setTextCursor(cursor);
+    }
+
+    // A point of the viewport on the character at position.
+    QPoint pointAt(int position) const
+    {
+        QTextCursor cursor(document());
+        cursor.setPosition(position);
+        const QRect rect = textEdit ? textEdit->cursorRect(cursor) : plainTextEdit->cursorRect(cursor);
+        return rect.center();
+    }
+
+    QWidget *viewport() const
+    {
+        return widget->viewport();
+    }
+
+    std::unique_ptr<QAbstractScrollArea> widget;
+    bool exposed = false;
+    QTextEdit *textEdit = nullptr;
+    QPlainTextEdit *plainTextEdit = nullptr;
+};
+
+// Waits for the next popup menu, writes down its entries ("-" for a
+// separator, "(disabled)" after a disabled entry) and the edit's selection
+// while it is open, then chooses the entry named, or dismisses the menu.
+class MenuRobot
+{
+public:
+    explicit MenuRobot(const Editor &editor, const QString &choice = QString())
+        : m_editor(editor)
+        , m_choice(choice)
+    {
+        m_poll.setInterval(10);
+        QObject::connect(&m_poll, &QTimer::timeout, [this] { look(); });
+        m_poll.start();
+    }
+
+    bool seen = false;
+    QStringList entries;
+    QString selectionWhileOpen;
+
+private:
+    void look()
+    {
+        auto *menu = qobject_cast<QMenu *>(QApplication::activePopupWidget());
+        if (!menu)
+            return;
+        m_poll.stop();
+        seen = true;
+        selectionWhileOpen = m_editor.textCursor().selectedText();
+        QAction *chosen = nullptr;
+        const auto actions = menu->actions();
+        for (QAction *action : actions) {
+            if (action->isSeparator()) {
+                entries.append(QStringLiteral("-"));
+                continue;
+            }
+            entries.append(action->isEnabled() ? action->text() : action->text() + QStringLiteral(" (disabled)"));
+            if (!m_choice.isEmpty() && action->text() == m_choice && action->isEnabled())
+                chosen = action;
+        }
+        if (chosen) {
+            menu->setActiveAction(chosen);
+            QTest::keyClick(menu, Qt::Key_Return);
+        } else {
+            menu->close();
+        }
+    }
+
+    const Editor &m_editor;
+    const QString m_choice;
+    QTimer m_poll;
+};
+
+// The entries the suggestions menu ends with.
+const QStringList menuTail {QStringLiteral("-"), QStringLiteral("Ignore"), QStringLiteral("Add to Dictionary")};
+
+// Right-clicks the character at position, as the edit's viewport sees it.
+// A suggestions menu is modal: it is over when this returns.
+void rightClick(Editor &editor, int position)
+{
+    const QPoint point = editor.pointAt(position);
+    QContextMenuEvent event(QContextMenuEvent::Mouse, point, editor.viewport()->mapToGlobal(point));
+    QApplication::sendEvent(editor.viewport(), &event);
+}
+
+// Has the decorator judge a right-click at position without any menu
+// opening when it declines.
+bool decoratorTakes(SpellCheckDecorator *decorator, Editor &editor, int position, QObject *receiver = nullptr)
+{
+    const QPoint point = editor.pointAt(position);
+    QContextMenuEvent event(QContextMenuEvent::Mouse, point, editor.viewport()->mapToGlobal(point));
+    return decorator->eventFilter(receiver ? receiver : editor.viewport(), &event);
+}
+
+void addEditKinds()
+{
+    QTest::addColumn<bool>("plain");
+    QTest::newRow("QTextEdit") << false;
+    QTest::newRow("QPlainTextEdit") << true;
+}
+
+class SkippingDecorator : public SpellCheckDecorator
+{
+public:
+    using SpellCheckDecorator::SpellCheckDecorator;
+
+protected:
+    bool isSpellCheckingEnabledForBlock(const QString &textBlock) const override
+    {
+        return !textBlock.startsWith(QLatin1String("skip"));
+    }
+};
+
+} // namespace
+
+class SpellCheckDecoratorTest : public QObject
+{
+    Q_OBJECT
+
+private Q_SLOTS:
+    void initTestCase()
+    {
+        QVERIFY(Loader::openLoader()->languages().contains(QStringLiteral("en_US")));
+    }
+
+    void init()
+    {
+        QSettings stored = storage();
+        stored.clear();
+        stored.setValue(QStringLiteral("defaultLanguage"), QStringLiteral("en_US"));
+        stored.setValue(QStringLiteral("autodetectLanguage"), false);
+        if (!usesTestBackend())
+            stored.setValue(QStringLiteral("defaultClient"), clientUnderTest());
+        stored.sync();
+        Loader::openLoader()->settings()->restore();
+        Loader::openLoader()->clearSpellerCache();
+    }
+
+    void construction_data()
+    {
+        addEditKinds();
+    }
+
+    void construction()
+    {
+        QFETCH(bool, plain);
+        Editor editor(plain);
+        SpellCheckDecorator *decorator = editor.decorate();
+        QCOMPARE(decorator->parent(), editor.widget.get());
+        Highlighter *highlighter = decorator->highlighter();
+        QVERIFY(highlighter);
+        QCOMPARE(highlighter->parent(), editor.widget.get());
+        QCOMPARE(highlighter->document(), editor.document());
+        QCOMPARE(decorator->highlighter(), highlighter);
+    }
+
+    void suggestionReplacesTheWord_data()
+    {
+        addEditKinds();
+    }
+
+    void suggestionReplacesTheWord()
+    {
+        QFETCH(bool, plain);
+        Editor editor(plain);
+        editor.setText(QStringLiteral("the wrold is here"));
+        editor.decorate();
+
+        MenuRobot robot(editor, QStringLiteral("world"));
+        rightClick(editor, 6);
+        QVERIFY(robot.seen);
+        QCOMPARE(robot.selectionWhileOpen, QStringLiteral("wrold"));
+        QVERIFY(robot.entries.contains(QStringLiteral("world")));
+        QCOMPARE(robot.entries.mid(robot.entries.size() - 3), menuTail);
+        if (usesTestBackend())
+            QCOMPARE(robot.entries.first(), QStringLiteral("world"));
+
+        QCOMPARE(editor.text(), QStringLiteral("the world is here"));
+        QCOMPARE(editor.textCursor().position(), 9);
+        QVERIFY(!editor.textCursor().hasSelection());
+    }
+
+    void atMostTenSuggestions()
+    {
+        if (!usesTestBackend())
+            QSKIP("The count is that of the test backend's list");
+        Editor editor(false);
+        editor.setText(QStringLiteral("say ay now"));
+        SpellCheckDecorator *decorator = editor.decorate();
+        const QStringList all = decorator->highlighter()->suggestionsForWord(QStringLiteral("ay"), -1);
+        QCOMPARE(all.size(), 11);
+
+        MenuRobot robot(editor);
+        rightClick(editor, 5);
+        QCOMPARE(robot.entries, all.mid(0, 10) + menuTail);
+        QCOMPARE(editor.text(), QStringLiteral("say ay now"));
+    }
+
+    void noSuggestions()
+    {
+        const QString word = QStringLiteral("Qxzqxzqxzqjj");
+        Editor editor(false);
+        editor.setText(QStringLiteral("the ") + word);
+        SpellCheckDecorator *decorator = editor.decorate();
+        if (!decorator->highlighter()->suggestionsForWord(word, -1).isEmpty())
+            QSKIP("The backend has suggestions for the nonsense word");
+
+        MenuRobot robot(editor, QStringLiteral("No suggestions for ") + word);
+        rightClick(editor, 7);
+        QCOMPARE(robot.entries, QStringList {QStringLiteral("No suggestions for %1 (disabled)").arg(word)} + menuTail);
+        QCOMPARE(editor.text(), QStringLiteral("the ") + word);
+    }
+
+    void correctWordShowsTheEditMenu_data()
+    {
+        addEditKinds();
+    }
+
+    void correctWordShowsTheEditMenu()
+    {
+        QFETCH(bool, plain);
+        Editor editor(plain);
+        editor.setText(QStringLiteral("the wrold is here"));
+        SpellCheckDecorator *decorator = editor.decorate();
+        QVERIFY(!decoratorTakes(decorator, editor, 14));
+        // The caret went to the click.
+        QCOMPARE(editor.textCursor().position(), 14);
+        QVERIFY(!editor.textCursor().hasSelection());
+
+        MenuRobot robot(editor);
+        rightClick(editor, 1);
+        QTRY_VERIFY(robot.seen);
+        QVERIFY(!robot.entries.contains(QStringLiteral("Ignore")));
+    }
+
+    void clickInsideASelection()
+    {
+        Editor editor(false);
+        editor.setText(QStringLiteral("the wrold is here"));
+        SpellCheckDecorator *decorator = editor.decorate();
+        QTextCursor selection(editor.document());
+        selection.setPosition(0);
+        selection.setPosition(12, QTextCursor::KeepAnchor);
+        editor.setTextCursor(selection);
+
+        QVERIFY(!decoratorTakes(decorator, editor, 6));
+        QCOMPARE(editor.textCursor().selectionStart(), 0);
+        QCOMPARE(editor.textCursor().selectionEnd(), 12);
+    }
+
+    void paragraphsASubclassExcludes()
+    {
+        Editor editor(false);
+        editor.setText(QStringLiteral("skip the wrold\nkeep the wrold"));
+        auto *decorator = new SkippingDecorator(editor.textEdit);
+
+        QVERIFY(!decoratorTakes(decorator, editor, 11));
+        QCOMPARE(editor.textCursor().position(), 11);
+        QVERIFY(!editor.textCursor().hasSelection());
+
+        MenuRobot robot(editor);
+        rightClick(editor, 26);
+        QVERIFY(robot.seen);
+        QCOMPARE(robot.selectionWhileOpen, QStringLiteral("wrold"));
+        QCOMPARE(robot.entries.mid(robot.entries.size() - 3), menuTail);
+    }
+
+    void disabledEditIsNotChecked()
+    {
+        Editor editor(false);
+        editor.setText(QStringLiteral("the wrold"));
+        SpellCheckDecorator *decorator = editor.decorate();
+        editor.widget->setEnabled(false);
+        QVERIFY(!decoratorTakes(decorator, editor, 6));
+    }
+
+    void inactiveHighlighterShowsNoSuggestions()
+    {
+        Editor editor(false);
+        editor.setText(QStringLiteral("the wrold"));
+        SpellCheckDecorator *decorator = editor.decorate();
+        decorator->highlighter()->setActive(false);
+        QVERIFY(!decoratorTakes(decorator, editor, 6));
+        QCOMPARE(editor.textCursor().position(), 6);
+    }
+
+    void quotesStayAroundTheWord_data()
+    {
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<int>("click");
+        QTest::addColumn<QString>("replaced");
+        QTest::newRow("double quotes") << QStringLiteral("say \"wrold\" now") << 7
+                                       << QStringLiteral("say \"world\" now");
+        QTest::newRow("apostrophes") << QStringLiteral("it is 'wrold' ok") << 8 << QStringLiteral("it is 'world' ok");
+        QTest::newRow("opening quote only") << QStringLiteral("\"wrold") << 2 << QStringLiteral("\"world");
+    }
+
+    void quotesStayAroundTheWord()
+    {
+        QFETCH(QString, text);
+        QFETCH(int, click);
+        QFETCH(QString, replaced);
+
+        Editor editor(false);
+        editor.setText(text);
+        editor.decorate();
+        MenuRobot robot(editor, QStringLiteral("world"));
+        rightClick(editor, click);
+        QCOMPARE(robot.selectionWhileOpen, QStringLiteral("wrold"));
+        QCOMPARE(editor.text(), replaced);
+    }
+
+    void ignoreRemovesEveryUnderline()
+    {
+        // Ignored words stay accepted for the rest of the process: this one
+        // is used here only.
+        const QString text = QStringLiteral("the speling and a speling\nspeling is teh word");
+        Editor editor(false);
+        editor.setText(text);
+        SpellCheckDecorator *decorator = editor.decorate();
+        QTRY_COMPARE(underlinedWords(editor.document()), QStringList({"speling", "speling", "speling", "teh"}));
+
+        MenuRobot robot(editor, QStringLiteral("Ignore"));
+        rightClick(editor, 20);
+        QVERIFY(robot.seen);
+        QCOMPARE(underlinedWords(editor.document()), QStringList({"teh"}));
+        QVERIFY(!decorator->highlighter()->isWordMisspelled(QStringLiteral("speling")));
+        QCOMPARE(editor.text(), text);
+    }
+
+    void addToDictionary()
+    {
+        const QString word = QStringLiteral("Lexornian");
+        Editor editor(false);
+        editor.setText(QStringLiteral("a ") + word + QStringLiteral(" word"));
+        editor.decorate();
+        QTRY_COMPARE(underlinedWords(editor.document()), QStringList({word}));
+
+        MenuRobot robot(editor, QStringLiteral("Add to Dictionary"));
+        rightClick(editor, 4);
+        QVERIFY(robot.seen);
+        QVERIFY(underlinedWords(editor.document()).isEmpty());
+
+        // It went to the personal word list, which outlives the dictionary.
+        Loader::openLoader()->clearSpellerCache();
+        QVERIFY(Lexorn::Speller(QStringLiteral("en_US")).isCorrect(word));
+    }
+
+    void dismissingTheMenuChangesNothing()
+    {
+        Editor editor(true);
+        editor.setText(QStringLiteral("the wrold"));
+        editor.decorate();
+        MenuRobot robot(editor);
+        rightClick(editor, 6);
+        QVERIFY(robot.seen);
+        QCOMPARE(editor.text(), QStringLiteral("the wrold"));
+        QCOMPARE(editor.textCursor().selectedText(), QStringLiteral("wrold"));
+    }
+
+    void eventOnTheEditItself()
+    {
+        Editor editor(false);
+        editor.setText(QStringLiteral("wrold the"));
+        editor.decorate();
+        const QPoint point = editor.viewport()->mapTo(editor.widget.get(), editor.pointAt(2));
+        QContextMenuEvent event(QContextMenuEvent::Keyboard, point, editor.widget->mapToGlobal(point));
+        MenuRobot robot(editor);
+        QApplication::sendEvent(editor.widget.get(), &event);
+        QVERIFY(robot.seen);
+        QCOMPARE(robot.selectionWhileOpen, QStringLiteral("wrold"));
+    }
+
+    void otherEventsPassThrough()
+    {
+        Editor editor(false);
+        SpellCheckDecorator *decorator = editor.decorate();
+        QKeyEvent key(QEvent::KeyPress, Qt::Key_A, Qt::NoModifier, QStringLiteral("a"));
+        QVERIFY(!decorator->eventFilter(editor.widget.get(), &key));
+    }
+
+    void setHighlighter()
+    {
+        Editor editor(false);
+        editor.setText(QStringLiteral("the wrold"));
+        SpellCheckDecorator *decorator = editor.decorate();
+        QPointer<Highlighter> first = decorator->highlighter();
+
+        auto *inactive = new Highlighter(editor.textEdit, QColor());
+        inactive->setActive(false);
+        decorator->setHighlighter(inactive);
+        QCOMPARE(decorator->highlighter(), inactive);
+        QVERIFY(first);
+        QVERIFY(!decoratorTakes(decorator, editor, 6));
+
+        // Without a highlighter the decorator makes a default one.
+        decorator->setHighlighter(nullptr);
+        Highlighter *made = decorator->highlighter();
+        QVERIFY(made);
+        QVERIFY(made != first && made != inactive);
+        QCOMPARE(made->parent(), editor.widget.get());
+        QVERIFY(made->isActive());
+    }
+
+    void deletedHighlighterIsReplaced()
+    {
+        Editor editor(false);
+        editor.setText(QStringLiteral("the wrold"));
+        SpellCheckDecorator *decorator = editor.decorate();
+        delete decorator->highlighter();
+
+        MenuRobot robot(editor);
+        rightClick(editor, 6);
+        QVERIFY(robot.seen);
+        QVERIFY(decorator->highlighter());
+    }
+
+    void lifetimes_data()
+    {
+        addEditKinds();
+    }
+
+    void lifetimes()
+    {
+        QFETCH(bool, plain);
+        Editor editor(plain);
+        QPointer<SpellCheckDecorator> decorator = editor.decorate();
+        QPointer<Highlighter> highlighter = decorator->highlighter();
+        delete decorator;
+        QVERIFY(highlighter);
+        // The edit's own menu is back.
+        editor.setText(QStringLiteral("the wrold"));
+        MenuRobot robot(editor);
+        rightClick(editor, 6);
+        QTRY_VERIFY(robot.seen);
+        QVERIFY(!robot.entries.contains(QStringLiteral("Ignore")));
+
+        QPointer<SpellCheckDecorator> second = editor.decorate();
+        highlighter = second->highlighter();
+        editor.widget.reset();
+        QVERIFY(!second);
+        QVERIFY(!highlighter);
+    }
+};
+
+LEXORN_WIDGETS_TEST_MAIN(SpellCheckDecoratorTest)
+
+#include "tst_spellcheckdecorator.moc"
