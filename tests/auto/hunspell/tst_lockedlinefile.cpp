@@ -11,6 +11,8 @@
 #include <QtCore/QTemporaryDir>
 #include <QtCore/QThread>
 
+#include <sys/stat.h>
+
 using Lexorn::LockedLineFile;
 
 Q_LOGGING_CATEGORY(TEST_LOG, "tavik.lexorn.test", QtInfoMsg)
@@ -102,7 +104,10 @@ private Q_SLOTS:
     void unreadableLinesSurviveAWrite();
     void createsTheFileAndItsFolder();
     void unchangedLinesAreNotWritten();
+    void unreadableFileIsNotOverwritten_data();
     void unreadableFileIsNotOverwritten();
+    void linkedListIsWrittenThroughKeepingItsMode();
+    void killedWritersScratchFileIsRemoved();
     void latin1ListKeepsItsLines();
     void killedWriterLeavesACompleteList();
     void staleLockOfADeadProcessIsTakenOver();
@@ -204,17 +209,66 @@ void tst_LockedLineFile::unchangedLinesAreNotWritten()
     QCOMPARE(contentOf(m_path), QByteArray("alpha\r\n"));
 }
 
+void tst_LockedLineFile::unreadableFileIsNotOverwritten_data()
+{
+    QTest::addColumn<bool>("fifo");
+    QTest::newRow("folder in its place") << false;
+    // Opened as a file, a FIFO would block every reader for good.
+    QTest::newRow("FIFO in its place") << true;
+}
+
 void tst_LockedLineFile::unreadableFileIsNotOverwritten()
 {
-    // A folder where the file should be cannot be read as a file.
-    QVERIFY(QDir().mkpath(m_path));
+    QFETCH(bool, fifo);
+    if (fifo)
+        QCOMPARE(::mkfifo(QFile::encodeName(m_path).constData(), 0600), 0);
+    else
+        QVERIFY(QDir().mkpath(m_path));
+    const QRegularExpression warning(QStringLiteral("^Not a regular file, not read: .*/words\\.dic$"));
     LockedLineFile file(m_path, TEST_LOG);
     QStringList lines;
-    QTest::ignoreMessage(QtWarningMsg, QRegularExpression(QStringLiteral("^Cannot read ")));
+    QTest::ignoreMessage(QtWarningMsg, warning);
     QVERIFY(!file.read(lines));
-    QTest::ignoreMessage(QtWarningMsg, QRegularExpression(QStringLiteral("^Cannot read ")));
+    QVERIFY(file.errorString().contains(m_path));
+    QTest::ignoreMessage(QtWarningMsg, warning);
     QVERIFY(!appendLine(file, QStringLiteral("alpha"), lines));
-    QVERIFY(QFileInfo(m_path).isDir());
+    QVERIFY(!QFileInfo(m_path).isFile());
+    QCOMPARE(QFileInfo(m_path).isDir(), !fifo);
+}
+
+void tst_LockedLineFile::linkedListIsWrittenThroughKeepingItsMode()
+{
+    // As a dotfile manager leaves it: the list is a link into its own tree.
+    const QString target = m_dir->filePath(QStringLiteral("dotfiles/words.dic"));
+    QVERIFY(QDir().mkpath(QFileInfo(target).path()));
+    writeFile(target, "alpha\n");
+    QVERIFY(QFile::setPermissions(target, QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ReadGroup));
+    QVERIFY(QFile::link(QStringLiteral("dotfiles/words.dic"), m_path));
+
+    LockedLineFile file(m_path, TEST_LOG);
+    QStringList lines;
+    QVERIFY(appendLine(file, QStringLiteral("beta"), lines));
+    QVERIFY(QFileInfo(m_path).isSymLink());
+    QCOMPARE(contentOf(target), QByteArray("alpha\nbeta\n"));
+    QCOMPARE(QFile::permissions(target) & 0x7077,
+             QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ReadGroup);
+}
+
+void tst_LockedLineFile::killedWritersScratchFileIsRemoved()
+{
+    writeFile(m_path, "alpha\n");
+    // Named as the writer names its new file; a similar name of the user's
+    // own is left alone.
+    const QString scratch = m_path + QStringLiteral(".lexorn-Ab12Cd");
+    const QString usersOwn = m_path + QStringLiteral(".lexorn-backup-copy");
+    writeFile(scratch, "alp");
+    writeFile(usersOwn, "alpha\n");
+    LockedLineFile file(m_path, TEST_LOG);
+    QStringList lines;
+    QVERIFY(appendLine(file, QStringLiteral("beta"), lines));
+    QVERIFY(!QFile::exists(scratch));
+    QVERIFY(QFile::exists(usersOwn));
+    QCOMPARE(QDir(m_dir->path()).entryList({QStringLiteral("words.dic.lexorn-??????")}, QDir::Files), QStringList());
 }
 
 void tst_LockedLineFile::latin1ListKeepsItsLines()

@@ -253,9 +253,12 @@ void tst_PersonalStore::removingFromAnUnreadableListFails()
 {
     // A folder where the list should be cannot be read as a file.
     QVERIFY(QDir().mkpath(m_folder + QStringLiteral("/it_XX.dic")));
-    QTest::ignoreMessage(QtWarningMsg, QRegularExpression(QStringLiteral("^Cannot read ")));
+    const QRegularExpression warning(QStringLiteral("^Not a regular file, not read: .*/it_XX\\.dic$"));
+    QTest::ignoreMessage(QtWarningMsg, warning);
     PersonalStore store(m_folder, QStringLiteral("it_XX"), TEST_LOG);
-    QTest::ignoreMessage(QtWarningMsg, QRegularExpression(QStringLiteral("^Cannot read ")));
+    QTest::ignoreMessage(QtWarningMsg, warning);
+    QVERIFY(!store.reload());
+    QTest::ignoreMessage(QtWarningMsg, warning);
     QCOMPARE(store.removeWord(QStringLiteral("ciao")), PersonalStore::Removal::Failed);
     QVERIFY(QFileInfo(store.wordFile()).isDir());
 }

@@ -1,65 +1,32 @@
 #include "lockedlinefile.h"
 
-#include <QtCore/QDateTime>
-#include <QtCore/QDeadlineTimer>
-#include <QtCore/QDir>
-#include <QtCore/QFile>
-#include <QtCore/QFileInfo>
-#include <QtCore/QLockFile>
-#include <QtCore/QSaveFile>
 #include <QtCore/QTextCodec>
-#include <QtCore/QThread>
 
 namespace Lexorn {
 
 namespace {
-
-// Another process holds the lock only for one read and one write.
-constexpr int lockTimeoutMs = 10000;
-// A process killed right after creating the lock file leaves it empty, and
-// QLockFile can then not tell that its owner is gone; such a lock is taken
-// over once it is this old, well within the time a writer waits.
-constexpr qint64 unreadableLockMs = 3000;
 
 bool isControl(ushort unit)
 {
     return (unit < 0x20 && unit != '\t') || unit == 0x7f;
 }
 
-// QLockFile's own waiting starts at 100 ms and doubles, far more than the
-// lock is ever held; poll in short, growing steps instead.
-bool acquire(QLockFile &lock, const QString &lockPath)
-{
-    QDeadlineTimer deadline(lockTimeoutMs);
-    unsigned long pause = 1;
-    while (!lock.tryLock(0)) {
-        if (lock.error() != QLockFile::LockFailedError || deadline.hasExpired())
-            return false;
-        qint64 pid = 0;
-        QString host;
-        QString application;
-        if (!lock.getLockInfo(&pid, &host, &application)
-            && QFileInfo(lockPath).lastModified().msecsTo(QDateTime::currentDateTime()) > unreadableLockMs) {
-            lock.removeStaleLockFile();
-            continue;
-        }
-        QThread::msleep(pause);
-        pause = qMin(pause * 2, 50ul);
-    }
-    return true;
-}
-
 } // namespace
 
 LockedLineFile::LockedLineFile(const QString &path, Log log)
-    : m_path(path)
+    : m_file(path, log)
     , m_log(log)
 {
 }
 
 QString LockedLineFile::path() const
 {
-    return m_path;
+    return m_file.path();
+}
+
+QString LockedLineFile::errorString() const
+{
+    return m_file.errorString();
 }
 
 bool LockedLineFile::isStorable(const QString &line)
@@ -80,20 +47,9 @@ bool LockedLineFile::isStorable(const QString &line)
     return true;
 }
 
-bool LockedLineFile::load(Content &content) const
+LockedLineFile::Content LockedLineFile::parse(QByteArray data)
 {
-    QFile file(m_path);
-    if (!file.exists())
-        return true;
-    if (!file.open(QIODevice::ReadOnly)) {
-        qCWarning(m_log) << "Cannot read" << m_path << file.errorString();
-        return false;
-    }
-    QByteArray data = file.readAll();
-    if (file.error() != QFileDevice::NoError) {
-        qCWarning(m_log) << "Cannot read" << m_path << file.errorString();
-        return false;
-    }
+    Content content;
     if (data.startsWith("\xef\xbb\xbf"))
         data.remove(0, 3);
 
@@ -114,16 +70,17 @@ bool LockedLineFile::load(Content &content) const
         else
             content.unreadable.append(raw);
     }
-    return true;
+    return content;
 }
 
 bool LockedLineFile::read(QStringList &lines) const
 {
-    Content content;
-    if (!load(content))
+    QByteArray data;
+    if (!m_file.read(data))
         return false;
+    const Content content = parse(data);
     if (!content.unreadable.isEmpty()) {
-        qCWarning(m_log) << "Skipped unreadable lines in" << m_path << "count:" << content.unreadable.size();
+        qCWarning(m_log) << "Skipped unreadable lines in" << path() << "count:" << content.unreadable.size();
     }
     lines = content.lines;
     return true;
@@ -131,42 +88,21 @@ bool LockedLineFile::read(QStringList &lines) const
 
 bool LockedLineFile::update(const std::function<bool(QStringList &lines)> &edit, QStringList &lines)
 {
-    const QString folder = QFileInfo(m_path).absolutePath();
-    if (!QDir().mkpath(folder)) {
-        qCWarning(m_log) << "Cannot create the folder" << folder;
-        return false;
-    }
-    const QString lockPath = m_path + QStringLiteral(".lock");
-    QLockFile lock(lockPath);
-    if (!acquire(lock, lockPath)) {
-        qCWarning(m_log) << "Cannot lock" << m_path << "error:" << lock.error();
-        return false;
-    }
-
     Content content;
-    if (!load(content))
-        return false;
-    if (!edit(content.lines)) {
-        lines = content.lines;
+    const bool updated = m_file.update([&edit, &content](QByteArray &data) {
+        content = parse(data);
+        if (!edit(content.lines))
+            return false;
+        data.clear();
+        for (const QByteArray &raw : qAsConst(content.unreadable))
+            data += raw + '\n';
+        for (const QString &line : qAsConst(content.lines))
+            data += line.toUtf8() + '\n';
         return true;
-    }
-
-    QSaveFile file(m_path);
-    if (!file.open(QIODevice::WriteOnly)) {
-        qCWarning(m_log) << "Cannot write" << m_path << file.errorString();
-        return false;
-    }
-    QByteArray data;
-    for (const QByteArray &raw : qAsConst(content.unreadable))
-        data += raw + '\n';
-    for (const QString &line : qAsConst(content.lines))
-        data += line.toUtf8() + '\n';
-    if (file.write(data) != data.size() || !file.commit()) {
-        qCWarning(m_log) << "Cannot write" << m_path << file.errorString();
-        return false;
-    }
-    lines = content.lines;
-    return true;
+    });
+    if (updated)
+        lines = content.lines;
+    return updated;
 }
 
 } // namespace Lexorn

@@ -1,26 +1,26 @@
 #ifndef LEXORN_LOCKEDLINEFILE_H
 #define LEXORN_LOCKEDLINEFILE_H
 
-#include <QtCore/QLoggingCategory>
-#include <QtCore/QStringList>
+#include "lockedfile.h"
 
-#include <functional>
+#include <QtCore/QStringList>
 
 namespace Lexorn {
 
-// A UTF-8 text file of lines that several processes may change at once.
-// Changes are made under a lock file beside it, on a fresh read, and written
-// atomically. Lines that cannot be decoded (invalid UTF-8, control
+// A UTF-8 text file of lines that several processes may change at once,
+// kept as a LockedFile. Lines that cannot be decoded (invalid UTF-8, control
 // characters other than tab) are never handed out and never dropped.
 class LockedLineFile
 {
 public:
     // The logging category of the backend using the file, for its warnings.
-    using Log = const QLoggingCategory &(*)();
+    using Log = LockedFile::Log;
 
     LockedLineFile(const QString &path, Log log);
 
     QString path() const;
+    // Why the last read() or update() failed.
+    QString errorString() const;
 
     // The readable, non-empty lines; false when the file exists but cannot
     // be read. Skipped lines are reported with one warning.
@@ -43,9 +43,9 @@ private:
         QList<QByteArray> unreadable;
     };
 
-    bool load(Content &content) const;
+    static Content parse(QByteArray data);
 
-    QString m_path;
+    LockedFile m_file;
     Log m_log;
 };
 

@@ -1,6 +1,9 @@
 #include "personalstore.h"
 
+#include "userfile.h"
+
 #include <QtCore/QDir>
+#include <QtCore/QFile>
 #include <QtCore/QStandardPaths>
 
 #include <algorithm>
@@ -16,17 +19,27 @@ bool isStorableField(const QString &text)
     return LockedLineFile::isStorable(text) && !text.contains(fieldSeparator);
 }
 
+// No folder, no file: the lists then stay empty and are never written.
+QString fileIn(const QString &folder, const QString &code, const QString &suffix)
+{
+    return folder.isEmpty() ? QString() : folder + QLatin1Char('/') + code + suffix;
+}
+
 } // namespace
 
 PersonalStore::PersonalStore(const QString &folder, const QString &code, LockedLineFile::Log log)
-    : m_wordFile(folder + QLatin1Char('/') + code + QStringLiteral(".dic"), log)
-    , m_replacementFile(folder + QLatin1Char('/') + code + QStringLiteral(".replacements"), log)
+    : m_wordFile(fileIn(folder, code, QStringLiteral(".dic")), log)
+    , m_replacementFile(fileIn(folder, code, QStringLiteral(".replacements")), log)
 {
     reload();
 }
 
 QString PersonalStore::defaultFolder()
 {
+    // Without a home Qt would answer "/.local/share".
+    const QString dataHome = QFile::decodeName(qgetenv("XDG_DATA_HOME"));
+    if (QDir::isRelativePath(dataHome) && UserFile::homeFolder().isEmpty())
+        return QString();
     return QStandardPaths::writableLocation(QStandardPaths::GenericDataLocation) + QStringLiteral("/lexorn/personal");
 }
 
@@ -34,6 +47,8 @@ QStringList PersonalStore::codes(const QString &folder)
 {
     const QString suffix = QStringLiteral(".dic");
     QStringList found;
+    if (folder.isEmpty())
+        return found;
     const QStringList files =
         QDir(folder).entryList({QLatin1Char('*') + suffix}, QDir::Files | QDir::CaseSensitive, QDir::Name);
     for (const QString &file : files) {
@@ -48,14 +63,17 @@ QString PersonalStore::wordFile() const
     return m_wordFile.path();
 }
 
-void PersonalStore::reload()
+bool PersonalStore::reload()
 {
     QStringList lines;
-    if (m_wordFile.read(lines))
+    const bool wordsRead = m_wordFile.read(lines);
+    if (wordsRead)
         takeWords(lines);
     lines.clear();
-    if (m_replacementFile.read(lines))
+    const bool replacementsRead = m_replacementFile.read(lines);
+    if (replacementsRead)
         takeReplacements(lines);
+    return wordsRead && replacementsRead;
 }
 
 const WordSet &PersonalStore::words() const

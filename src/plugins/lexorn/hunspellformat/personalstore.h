@@ -23,15 +23,17 @@ public:
         Failed, // the list could not be read or written
     };
 
-    // The per-user folder of personal word lists.
+    // The per-user folder of personal word lists; empty without a home
+    // folder, and a store made with an empty folder writes nothing.
     static QString defaultFolder();
     // The codes that have a word list in @p folder, sorted.
     static QStringList codes(const QString &folder);
 
     QString wordFile() const;
 
-    // Reads both files again.
-    void reload();
+    // Reads both files again; false when one exists but cannot be read
+    // (warned about), which then keeps what was read before.
+    bool reload();
 
     const WordSet &words() const;
     // The words as stored, in the order they were added.
