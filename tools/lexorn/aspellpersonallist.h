@@ -4,7 +4,11 @@
 #include <QtCore/QCoreApplication>
 #include <QtCore/QStringList>
 
-struct AspellSpeller;
+#include <memory>
+
+namespace Lexorn {
+class AspellPersonalLists;
+}
 
 // GNU Aspell's own personal word list of one of its dictionaries, which the
 // Aspell backend fills. Aspell keeps one list per language, shared by all
@@ -23,21 +27,21 @@ public:
 
     // Aspell's language of the list ("en").
     QString language() const;
-    // The file of the list, which need not exist yet.
+    // The file of the list, which need not exist yet; empty without a home.
     QString path() const;
-    QStringList words() const;
+
+    // False, with errorString(), when the list cannot be read.
+    bool words(QStringList &words);
 
     // Removes those of @p words the list holds; @p removed receives them.
-    // Aspell offers no removal and no lock: the list is written anew by
-    // Aspell itself, without them, and the file replaced atomically, unless
-    // it changed in the meantime. False, with errorString(), when that could
-    // not be done; the file is then unchanged.
+    // Under the list's lock, on a fresh read, written whole as the Aspell
+    // backend writes it. False, with errorString(), when that could not be
+    // done; the file is then unchanged.
     bool remove(const QStringList &words, QStringList &removed);
 
 private:
-    QString m_code;
     QString m_error;
-    AspellSpeller *m_speller = nullptr;
+    std::unique_ptr<Lexorn::AspellPersonalLists> m_lists;
 };
 
 #endif

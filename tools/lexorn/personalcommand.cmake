@@ -3,10 +3,9 @@
 target_sources(lexorn PRIVATE
     ${CMAKE_CURRENT_LIST_DIR}/personalcommand.cpp ${CMAKE_CURRENT_LIST_DIR}/personalcommand.h)
 target_link_libraries(lexorn PRIVATE lexorn_hunspellformat)
-if(ASPELL_INCLUDE_DIR AND ASPELL_LIBRARY)
+if(TARGET lexorn_aspellpersonal)
     target_sources(lexorn PRIVATE
         ${CMAKE_CURRENT_LIST_DIR}/aspellpersonallist.cpp ${CMAKE_CURRENT_LIST_DIR}/aspellpersonallist.h)
-    target_include_directories(lexorn PRIVATE "${ASPELL_INCLUDE_DIR}")
-    target_link_libraries(lexorn PRIVATE "${ASPELL_LIBRARY}")
+    target_link_libraries(lexorn PRIVATE lexorn_aspellpersonal)
     target_compile_definitions(lexorn PRIVATE LEXORN_TOOL_HAVE_ASPELL)
 endif()

@@ -8,7 +8,7 @@
 
 #include <LexornCore/loader.h>
 
-#include <QtCore/QFile>
+#include <QtCore/QFileInfo>
 #include <QtCore/QLoggingCategory>
 #include <QtCore/QSet>
 
@@ -108,6 +108,8 @@ int PersonalCommand::run(const QCommandLineParser &parser)
     if (action == QLatin1String("remove")) {
         if (arguments.isEmpty())
             return fail(tr("no words given; see lexorn personal --help"));
+        if (!checkWords(arguments) || !checkHome())
+            return Failure;
         return remove(code, arguments);
     }
     return fail(tr("unknown action \"%1\"; use list, remove or path").arg(action));
@@ -119,19 +121,27 @@ int PersonalCommand::list(const QString &code)
     const QStringList storedCodes = PersonalStore::codes(folder);
     if (!code.isEmpty() && !storedCodes.contains(code) && !checkLanguage(code))
         return Failure;
+    int status = Success;
     for (const QString &listed : code.isEmpty() ? storedCodes : QStringList {code}) {
-        const PersonalStore store(folder, listed, LEXORN_TOOL_LOG);
-        printWords(listed, sharedBackends, store.wordFile(), store.wordList());
+        PersonalStore store(folder, listed, LEXORN_TOOL_LOG);
+        if (!store.reload())
+            status = fail(tr("cannot read the list %1").arg(store.wordFile()));
+        else
+            printWords(listed, sharedBackends, store.wordFile(), store.wordList());
     }
 #ifdef LEXORN_TOOL_HAVE_ASPELL
     for (const auto &list : aspellLists(aspellCodes(code))) {
         // Without a code, only the lists Aspell has written.
-        if (code.isEmpty() && !QFile::exists(list->path()))
+        if (code.isEmpty() && !QFileInfo::exists(list->path()) && !QFileInfo(list->path()).isSymLink())
             continue;
-        printWords(code.isEmpty() ? list->language() : code, aspell, list->path(), list->words());
+        QStringList words;
+        if (!list->words(words))
+            status = fail(tr("cannot read Aspell's list: %1").arg(list->errorString()));
+        else
+            printWords(code.isEmpty() ? list->language() : code, aspell, list->path(), words);
     }
 #endif
-    return Success;
+    return status;
 }
 
 int PersonalCommand::remove(const QString &requested, const QStringList &words)
@@ -152,29 +162,33 @@ int PersonalCommand::remove(const QString &requested, const QStringList &words)
     QSet<QString> found;
     PersonalStore store(folder, code, LEXORN_TOOL_LOG);
     for (const QString &word : words) {
-        switch (store.removeWord(word)) {
-        case PersonalStore::Removal::Removed:
-            found.insert(word);
-            out() << tr("removed \"%1\" from %2 (%3)").arg(word, code, sharedBackends) << '\n';
-            break;
-        case PersonalStore::Removal::Absent:
-            break;
-        case PersonalStore::Removal::Failed:
+        const PersonalStore::Removal removal = store.removeWord(word);
+        if (removal == PersonalStore::Removal::Failed) {
+            // Nothing more is said about words whose lists could not be
+            // changed: they may well be in them.
             status = fail(tr("could not change the list %1").arg(store.wordFile()));
             break;
+        }
+        if (removal == PersonalStore::Removal::Removed) {
+            found.insert(word);
+            out() << tr("removed \"%1\" from %2 (%3)").arg(word, code, sharedBackends) << '\n';
         }
     }
 #ifdef LEXORN_TOOL_HAVE_ASPELL
     for (const auto &list : aspellLists(aspellCodes(code))) {
         QStringList removed;
-        if (!list->remove(words, removed))
+        if (!list->remove(words, removed)) {
             status = fail(tr("could not change Aspell's list %1: %2").arg(list->path(), list->errorString()));
+            continue;
+        }
         for (const QString &word : qAsConst(removed)) {
             found.insert(word);
             out() << tr("removed \"%1\" from %2 (%3)").arg(word, list->language(), aspell) << '\n';
         }
     }
 #endif
+    if (status == Failure)
+        return status;
     for (const QString &word : words) {
         if (!found.contains(word)) {
             err() << tr("lexorn: \"%1\" is in no personal word list of %2").arg(word, code) << '\n';

@@ -1,9 +1,12 @@
 #include "aspelldictionary.h"
 
+#include "aspellpersonallists.h"
 #include "lexornaspell_debug_p.h"
 #include "utf8encoder.h"
 
 #include <aspell.h>
+
+#include <algorithm>
 
 namespace Lexorn {
 
@@ -35,30 +38,24 @@ QStringList toStringList(const AspellWordList *words)
 
 AspellDictionary *AspellDictionary::open(const QString &language)
 {
-    AspellConfig *config = new_aspell_config();
-    aspell_config_replace(config, "master", language.toUtf8().constData());
-    aspell_config_replace(config, "encoding", "utf-8");
-    AspellCanHaveError *result = new_aspell_speller(config);
-    delete_aspell_config(config);
-    if (aspell_error_number(result) != 0) {
-        qCWarning(LEXORN_ASPELL_LOG) << "Aspell cannot open the dictionary" << language << ":"
-                                     << aspell_error_message(result);
-        delete_aspell_can_have_error(result);
+    QString error;
+    std::unique_ptr<AspellPersonalLists> lists = AspellPersonalLists::open(language, LEXORN_ASPELL_LOG, error);
+    if (!lists) {
+        qCWarning(LEXORN_ASPELL_LOG) << "Aspell cannot open the dictionary" << language << ":" << error;
         return nullptr;
     }
-    return new AspellDictionary(language, to_aspell_speller(result));
+    lists->loadIntoSpeller();
+    return new AspellDictionary(language, std::move(lists));
 }
 
-AspellDictionary::AspellDictionary(const QString &language, AspellSpeller *speller)
+AspellDictionary::AspellDictionary(const QString &language, std::unique_ptr<AspellPersonalLists> lists)
     : SpellerPlugin(language)
-    , m_speller(speller)
+    , m_lists(std::move(lists))
+    , m_speller(m_lists->speller())
 {
 }
 
-AspellDictionary::~AspellDictionary()
-{
-    delete_aspell_speller(m_speller);
-}
+AspellDictionary::~AspellDictionary() = default;
 
 // Aspell reads up to the first NUL whatever length it is given, and treats
 // control characters as word separators: the encoder refuses words with them,
@@ -78,25 +75,49 @@ QStringList AspellDictionary::suggest(const QString &word) const
 bool AspellDictionary::storeReplacement(const QString &bad, const QString &good)
 {
     std::string goodUtf8;
-    if (bad.isEmpty() || good.isEmpty() || !encodeWord(good, goodUtf8) || !encodeWord(bad, m_buffer))
+    if (!AspellPersonalFile::isStorableWord(bad) || !AspellPersonalFile::isStorableWord(good) || bad == good
+        || !encodeWord(good, goodUtf8) || !encodeWord(bad, m_buffer))
+        return false;
+    const QString prefix = bad + QLatin1Char(' ');
+    const QString entry = prefix + good;
+    QStringList entries;
+    const bool stored = m_lists->replacements().update(
+        [&prefix, &entry](QStringList &current) {
+            const auto isForBad = [&prefix](const QString &line) { return line.startsWith(prefix); };
+            if (std::count_if(current.cbegin(), current.cend(), isForBad) == 1 && current.contains(entry))
+                return false;
+            current.erase(std::remove_if(current.begin(), current.end(), isForBad), current.end());
+            current.append(entry);
+            return true;
+        },
+        entries);
+    if (!stored)
         return false;
     // Aspell's result here is not a success flag (it is often 0 after a
-    // success): its error state tells.
+    // success), and the pair is on the disk already.
     aspell_speller_store_replacement(m_speller, m_buffer.data(), int(m_buffer.size()), goodUtf8.data(),
                                      int(goodUtf8.size()));
-    if (aspell_speller_error_number(m_speller) != 0) {
-        qCWarning(LEXORN_ASPELL_LOG) << "Aspell cannot store the replacement for" << bad << ":"
-                                     << aspell_speller_error_message(m_speller);
-        return false;
-    }
-    return saveWordLists();
+    return true;
 }
 
 bool AspellDictionary::addToPersonal(const QString &word)
 {
-    if (word.isEmpty() || !encodeWord(word, m_buffer))
+    if (!AspellPersonalFile::isStorableWord(word) || !encodeWord(word, m_buffer))
         return false;
-    return aspell_speller_add_to_personal(m_speller, m_buffer.data(), int(m_buffer.size())) && saveWordLists();
+    // Aspell refuses words its language's letters cannot spell: ask it
+    // first, so that the list never holds what it refuses. After a failed
+    // write the word is still accepted until the dictionary is closed.
+    if (!aspell_speller_add_to_personal(m_speller, m_buffer.data(), int(m_buffer.size())))
+        return false;
+    QStringList words;
+    return m_lists->words().update(
+        [&word](QStringList &current) {
+            if (current.contains(word))
+                return false;
+            current.append(word);
+            return true;
+        },
+        words);
 }
 
 bool AspellDictionary::addToSession(const QString &word)
@@ -104,15 +125,6 @@ bool AspellDictionary::addToSession(const QString &word)
     if (word.isEmpty() || !encodeWord(word, m_buffer))
         return false;
     return aspell_speller_add_to_session(m_speller, m_buffer.data(), int(m_buffer.size()));
-}
-
-bool AspellDictionary::saveWordLists()
-{
-    if (aspell_speller_save_all_word_lists(m_speller))
-        return true;
-    qCWarning(LEXORN_ASPELL_LOG) << "Aspell cannot save the personal word lists of" << language() << ":"
-                                 << aspell_speller_error_message(m_speller);
-    return false;
 }
 
 } // namespace Lexorn

@@ -3,14 +3,17 @@
 
 #include <LexornCore/spellerplugin.h>
 
+#include <memory>
 #include <string>
 
 struct AspellSpeller;
 
 namespace Lexorn {
 
+class AspellPersonalLists;
+
 // One Aspell speller. Personal words and replacements go to Aspell's own
-// word lists, which are saved at once.
+// word lists in its home folder, written at once by AspellPersonalLists.
 class AspellDictionary : public SpellerPlugin
 {
 public:
@@ -25,9 +28,9 @@ public:
     bool addToSession(const QString &word) override;
 
 private:
-    AspellDictionary(const QString &language, AspellSpeller *speller);
-    bool saveWordLists();
+    AspellDictionary(const QString &language, std::unique_ptr<AspellPersonalLists> lists);
 
+    const std::unique_ptr<AspellPersonalLists> m_lists;
     AspellSpeller *m_speller;
     // Reused for every word, so that checking allocates nothing.
     mutable std::string m_buffer;
