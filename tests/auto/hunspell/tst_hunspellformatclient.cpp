@@ -136,8 +136,10 @@ void tst_HunspellFormatClient::unloadableDictionaryGivesNull_data()
 {
     QTest::addColumn<QString>("code");
     QTest::addColumn<QString>("warning");
-    // Hunspell loads both without complaint, so the backend checks first;
-    // Nuspell throws, and the backend passes on its reason.
+    // Hunspell loads a list without a count without complaint, so the
+    // backend checks first; Nuspell throws, and the backend passes on its
+    // reason. An unknown character set would crash Nuspell: both backends
+    // refuse it before loading, in the same words.
     const bool hunspell = backendName == QLatin1String("Hunspell");
     QTest::newRow("no word count") << QStringLiteral("lx_NOCOUNT")
                                    << (hunspell
@@ -145,9 +147,13 @@ void tst_HunspellFormatClient::unloadableDictionaryGivesNull_data()
                                            : QStringLiteral(
                                                "^Cannot load the dictionary .*/lx_NOCOUNT\\.dic.*no number"));
     QTest::newRow("unknown character set")
-        << QStringLiteral("lx_BADSET")
-        << (hunspell ? QStringLiteral("^Unknown character set .*NO-SUCH-CHARSET.*/lx_BADSET\\.aff")
-                     : QStringLiteral("^Cannot load the dictionary .*/lx_BADSET\\.aff.*NO-SUCH-CHARSET"));
+        << QStringLiteral("lx_BADSET") << QStringLiteral("^Unknown character set .*NO-SUCH-CHARSET.*/lx_BADSET\\.aff");
+    QTest::newRow("unknown character set, then another line")
+        << QStringLiteral("lx_SETTRY") << QStringLiteral("^Unknown character set .*abc.*/lx_SETTRY\\.aff");
+    // Hunspell reads such a flag as the byte it is.
+    if (!hunspell)
+        QTest::newRow("flag that is not valid UTF-8 under FLAG UTF-8")
+            << QStringLiteral("lx_BADFLAG") << QStringLiteral("^A flag is not valid UTF-8 in .*/lx_BADFLAG\\.aff.* 3$");
 }
 
 void tst_HunspellFormatClient::unloadableDictionaryGivesNull()

@@ -1,6 +1,7 @@
 #include "nuspellengine.h"
 
 #include "lexornnuspell_debug_p.h"
+#include "nuspellaffixcheck.h"
 #include "utf8encoder.h"
 
 #include <QtCore/QFile>
@@ -28,7 +29,7 @@ QString reasonOf(const std::exception &error)
 
 QSharedPointer<NuspellEngine> NuspellEngine::load(const DictionaryLocator::Files &files)
 {
-    if (!files.checkReadable(LEXORN_NUSPELL_LOG))
+    if (!files.checkReadable(LEXORN_NUSPELL_LOG) || !NuspellAffixCheck::isLoadable(files, LEXORN_NUSPELL_LOG))
         return {};
     try {
         std::ifstream aff(nativePath(files.affPath));
