@@ -21,6 +21,10 @@ int AddCommand::run(const QCommandLineParser &parser)
     const QStringList words = parser.positionalArguments();
     if (words.isEmpty())
         return fail(tr("no words given; see lexorn add --help"));
+    if (!checkWords(words))
+        return Failure;
+    if (!checkHome())
+        return Failure;
     std::optional<Lexorn::Speller> speller = openSpeller(parser);
     if (!speller)
         return Failure;

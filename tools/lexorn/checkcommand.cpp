@@ -180,7 +180,8 @@ qint64 CheckCommand::checkInput(const QString &displayName, QFile &device, const
     const qint64 found = checker.run();
     progress.reset();
 
-    if (device.error() != QFileDevice::NoError && !device.atEnd()) {
+    // A failed read looks like the end of the input to the checker.
+    if (device.error() == QFileDevice::ReadError) {
         fail(tr("%1: read error: %2").arg(displayName, device.errorString()));
         return -1;
     }

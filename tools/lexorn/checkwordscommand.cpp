@@ -22,6 +22,8 @@ int CheckWordsCommand::run(const QCommandLineParser &parser)
     const QStringList words = parser.positionalArguments();
     if (words.isEmpty())
         return fail(tr("no words given; see lexorn check-words --help"));
+    if (!checkWords(words))
+        return Failure;
     const std::optional<Lexorn::Speller> speller = openSpeller(parser);
     if (!speller)
         return Failure;

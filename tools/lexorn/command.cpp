@@ -1,10 +1,15 @@
 #include "command.h"
 
 #include "languagecodes.h"
+#include "userfile.h"
 
 #include <LexornCore/loader.h>
 
+#include <QtCore/QTextCodec>
+
+#include <cerrno>
 #include <cstdio>
+#include <cstring>
 
 int Command::execute(const QStringList &arguments)
 {
@@ -34,6 +39,57 @@ QTextStream &Command::err()
     static QTextStream stream(stderr);
     stream.setCodec("UTF-8");
     return stream;
+}
+
+namespace {
+
+QStringList &undecodableArguments()
+{
+    static QStringList arguments;
+    return arguments;
+}
+
+} // namespace
+
+void Command::noteUndecodableArguments(int argc, char *argv[])
+{
+    QTextCodec *utf8 = QTextCodec::codecForMib(106);
+    for (int i = 1; i < argc; ++i) {
+        QTextCodec::ConverterState state(QTextCodec::IgnoreHeader);
+        const QString decoded = utf8->toUnicode(argv[i], int(qstrlen(argv[i])), &state);
+        if (state.invalidChars > 0 || state.remainingChars > 0)
+            undecodableArguments().append(decoded);
+    }
+}
+
+bool Command::finishOutput()
+{
+    out().flush();
+    if (out().status() == QTextStream::Ok && std::fflush(stdout) == 0 && !std::ferror(stdout))
+        return true;
+    const int error = errno;
+    out().resetStatus();
+    err() << "lexorn: " << tr("write error: %1").arg(QString::fromLocal8Bit(std::strerror(error))) << Qt::endl;
+    return false;
+}
+
+bool Command::checkWords(const QStringList &words)
+{
+    for (const QString &word : words) {
+        if (undecodableArguments().contains(word)) {
+            fail(tr("\"%1\" is not valid UTF-8").arg(word));
+            return false;
+        }
+    }
+    return true;
+}
+
+bool Command::checkHome()
+{
+    if (!Lexorn::UserFile::homeFolder().isEmpty())
+        return true;
+    fail(tr("HOME is not set: personal word lists are only written in a home folder"));
+    return false;
 }
 
 int Command::fail(const QString &message)
@@ -92,7 +148,10 @@ std::optional<Lexorn::Speller> Command::openSpeller(const QCommandLineParser &pa
     }
     Lexorn::Speller speller(language);
     if (!speller.isValid()) {
-        fail(tr("no dictionary is available for the default language \"%1\"").arg(speller.defaultLanguage()));
+        if (parser.isSet(QStringLiteral("language")))
+            fail(tr("the dictionary \"%1\" could not be loaded").arg(language));
+        else
+            fail(tr("no dictionary is available for the default language \"%1\"").arg(speller.defaultLanguage()));
         return std::nullopt;
     }
     return speller;

@@ -37,6 +37,13 @@ public:
     // Why @p typed names no dictionary, with the codes meant most likely.
     static QString unknownLanguageMessage(const QString &typed, const LanguageCodes::Match &match, bool noneInstalled);
 
+    // Remembers which of the program's arguments are not valid UTF-8, which
+    // Qt decodes with U+FFFD in place of the bad bytes.
+    static void noteUndecodableArguments(int argc, char *argv[]);
+    // Flushes standard output; false, with the message grep gives, when
+    // anything written to it was lost.
+    static bool finishOutput();
+
 protected:
     // Adds the command's options and positional arguments.
     virtual void setUpParser(QCommandLineParser &parser) = 0;
@@ -49,6 +56,12 @@ protected:
     // The dictionary code the user means by @p typed ("en-us", "en"), or
     // nothing after reporting the closest codes.
     static std::optional<QString> resolveLanguage(const QString &typed);
+
+    // Fails unless every word was given as valid UTF-8: a word with U+FFFD
+    // in place of what the user typed must not be checked or stored.
+    static bool checkWords(const QStringList &words);
+    // Fails, saying why, when there is no home folder for word lists.
+    static bool checkHome();
 
     // --language CODE, for commands that work on one dictionary.
     static void addLanguageOption(QCommandLineParser &parser);

@@ -55,5 +55,8 @@ int IdentifyCommand::run(const QCommandLineParser &parser)
             out() << language << '\t' << sentence << '\n';
         }
     }
+    // A failed read looks like the end of the input to the text source.
+    if (input.error() == QFileDevice::ReadError)
+        return fail(tr("cannot read standard input: %1").arg(input.errorString()));
     return Success;
 }

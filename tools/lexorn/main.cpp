@@ -32,6 +32,9 @@ int main(int argc, char *argv[])
     QCoreApplication app(argc, argv);
     QCoreApplication::setApplicationName(QStringLiteral("lexorn"));
     QCoreApplication::setApplicationVersion(QStringLiteral(LEXORN_VERSION));
+    Command::noteUndecodableArguments(argc, argv);
+    // Output lost, on a full disk for one, is an error, as in grep.
+    const auto finish = [](int status) { return Command::finishOutput() ? status : int(Command::Failure); };
 
     std::vector<std::unique_ptr<Command>> commands;
     commands.push_back(std::make_unique<ListCommand>());
@@ -50,15 +53,15 @@ int main(int argc, char *argv[])
 
     const QString requested = arguments.first();
     if (requested == QLatin1String("--help") || requested == QLatin1String("-h") || requested == QLatin1String("help"))
-        return usage(commands, Command::out());
+        return finish(usage(commands, Command::out()));
     if (requested == QLatin1String("--version")) {
         Command::out() << "lexorn " << QCoreApplication::applicationVersion() << '\n';
-        return Command::Success;
+        return finish(Command::Success);
     }
 
     for (const auto &command : commands) {
         if (command->name() == requested)
-            return command->execute(arguments);
+            return finish(command->execute(arguments));
     }
     Command::err() << QCoreApplication::translate("lexorn", "lexorn: unknown command \"%1\"").arg(requested) << "\n\n";
     usage(commands, Command::err());

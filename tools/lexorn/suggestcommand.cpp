@@ -21,6 +21,8 @@ int SuggestCommand::run(const QCommandLineParser &parser)
     const QStringList words = parser.positionalArguments();
     if (words.isEmpty())
         return fail(tr("no words given; see lexorn suggest --help"));
+    if (!checkWords(words))
+        return Failure;
     const std::optional<Lexorn::Speller> speller = openSpeller(parser);
     if (!speller)
         return Failure;
