@@ -41,7 +41,10 @@ public:
     QString languageNameForCode(const QString &langCode) const;
 
     /// A new dictionary; the caller owns it. Empty arguments mean the
-    /// stored default language and backend.
+    /// stored default language and backend. Where the chosen backend cannot
+    /// make it, the others serving the language are tried in order, unless
+    /// @p client names the backend; null, after loadingDictionaryFailed(),
+    /// when none can.
     SpellerPlugin *createSpeller(const QString &language = QString(), const QString &client = QString()) const;
     /// The shared dictionary for @p language, made on first request.
     QSharedPointer<SpellerPlugin> cachedSpeller(const QString &language);

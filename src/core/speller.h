@@ -26,6 +26,8 @@ public:
 
     /// An empty @p lang stands for the stored default language.
     explicit Speller(const QString &lang = QString());
+    /// A copy of a valid Speller is for the language the other is served;
+    /// a copy of an invalid one is invalid too.
     Speller(const Speller &other);
     ~Speller();
     Speller &operator=(const Speller &other);
@@ -42,6 +44,8 @@ public:
     bool checkAndSuggest(const QString &word, QStringList &suggestions) const;
     bool storeReplacement(const QString &bad, const QString &good);
     bool addToPersonal(const QString &word);
+    /// Accepted until the process ends, also by the dictionaries that
+    /// replace this one after a settings change.
     bool addToSession(const QString &word);
 
     void save();
