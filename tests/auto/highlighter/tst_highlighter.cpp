@@ -9,6 +9,7 @@
 #include <QtCore/QLoggingCategory>
 #include <QtCore/QSettings>
 #include <QtCore/QTimer>
+#include <QtGui/QScreen>
 #include <QtGui/QTextBlock>
 #include <QtGui/QTextLayout>
 #include <QtTest/QSignalSpy>
@@ -950,6 +951,56 @@ private Q_SLOTS:
         QCOMPARE(old->sentenceLanguages.size(), 1);
         QTextCursor(&other).insertText(QStringLiteral("x"));
         QCOMPARE(cacheOf(other.firstBlock())->sentenceLanguages.size(), 0);
+    }
+
+    // Run on a real X server (see onxvfb.sh): the red wave is on screen
+    // under the misspelled word and nowhere else.
+    void underlineIsDrawnOnScreen()
+    {
+        if (QGuiApplication::platformName() != QLatin1String("xcb"))
+            QSKIP("Needs an X server");
+        QTextEdit edit;
+        QFont font = edit.font();
+        font.setPixelSize(28);
+        edit.setFont(font);
+        edit.setPlainText(QStringLiteral("the wrold is"));
+        edit.resize(360, 120);
+        auto *highlighter = new Highlighter(&edit, QColor());
+        edit.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&edit));
+        QVERIFY(settle(highlighter));
+        QTest::qWait(200);
+
+        const QImage shot = edit.screen()->grabWindow(edit.winId()).toImage();
+        const QString keep = QString::fromLocal8Bit(qgetenv("LEXORN_TEST_SCREENSHOT"));
+        if (!keep.isEmpty())
+            shot.save(keep);
+
+        // The band of a word, from its first character to its end, from
+        // the top of its line to a little below it.
+        const auto band = [&](int from, int to) {
+            QTextCursor cursor(edit.document());
+            cursor.setPosition(from);
+            const QRect start = edit.cursorRect(cursor);
+            cursor.setPosition(to);
+            const QRect end = edit.cursorRect(cursor);
+            const QPoint offset = edit.viewport()->mapTo(&edit, QPoint(0, 0)) * shot.devicePixelRatio();
+            return QRect(QPoint(start.left(), start.top()) + offset, QPoint(end.left(), end.bottom() + 6) + offset);
+        };
+        const auto redPixels = [&](const QRect &area) {
+            int count = 0;
+            for (int y = qMax(0, area.top()); y <= qMin(shot.height() - 1, area.bottom()); ++y) {
+                for (int x = qMax(0, area.left()); x <= qMin(shot.width() - 1, area.right()); ++x) {
+                    const QColor pixel = shot.pixelColor(x, y);
+                    if (pixel.red() > 160 && pixel.green() < 110 && pixel.blue() < 110)
+                        ++count;
+                }
+            }
+            return count;
+        };
+        QVERIFY2(redPixels(band(4, 9)) > 20, qPrintable(QString::number(redPixels(band(4, 9)))));
+        QCOMPARE(redPixels(band(0, 3)), 0);
+        QCOMPARE(redPixels(band(10, 12)), 0);
     }
 
     void destroyedWithItsEdit()
