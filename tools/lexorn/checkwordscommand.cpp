@@ -1,5 +1,8 @@
 #include "checkwordscommand.h"
 
+#include <LexornCore/loader.h>
+#include <LexornCore/settingsimpl.h>
+
 QString CheckWordsCommand::name() const
 {
     return QStringLiteral("check-words");
@@ -28,10 +31,12 @@ int CheckWordsCommand::run(const QCommandLineParser &parser)
     if (!speller)
         return Failure;
 
+    const Lexorn::SettingsImpl *settings = Lexorn::Loader::openLoader()->settings();
     int status = Success;
     for (const QString &word : words) {
         QStringList suggestions;
-        if (speller->checkAndSuggest(word, suggestions)) {
+        // A word the user chose to ignore is never reported as misspelled.
+        if (settings->ignore(word) || speller->checkAndSuggest(word, suggestions)) {
             out() << word << ": " << tr("correct") << '\n';
             continue;
         }

@@ -22,6 +22,9 @@ struct Walk {
     std::vector<ByteRange> prose;
     int codeBlocks = 0;
     int htmlBlocks = 0;
+    // Counts the HTML blocks entered, so that the lines of one are one range.
+    int htmlBlockNumber = 0;
+    int lastHtmlBlock = -1;
     // Inside a link whose text is its own target: an autolink.
     std::vector<QByteArray> linkTargets;
 
@@ -36,8 +39,10 @@ int enterBlock(MD_BLOCKTYPE type, void *, void *userdata)
     Walk &walk = *static_cast<Walk *>(userdata);
     if (type == MD_BLOCK_CODE)
         ++walk.codeBlocks;
-    else if (type == MD_BLOCK_HTML)
+    else if (type == MD_BLOCK_HTML) {
         ++walk.htmlBlocks;
+        ++walk.htmlBlockNumber;
+    }
     return 0;
 }
 
@@ -76,7 +81,12 @@ int text(MD_TEXTTYPE type, const MD_CHAR *text, MD_SIZE size, void *userdata)
         return 0;
     const qsizetype begin = text - walk.document;
     if (type == MD_TEXT_HTML && walk.htmlBlocks > 0) {
-        walk.prose.push_back({begin, begin + size, true});
+        // A comment or an element may run over several lines of the block.
+        if (walk.lastHtmlBlock == walk.htmlBlockNumber && !walk.prose.empty() && walk.prose.back().html)
+            walk.prose.back().end = begin + size;
+        else
+            walk.prose.push_back({begin, begin + size, true});
+        walk.lastHtmlBlock = walk.htmlBlockNumber;
         return 0;
     }
     if (type != MD_TEXT_NORMAL)

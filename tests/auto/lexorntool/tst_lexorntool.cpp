@@ -4,7 +4,9 @@
 
 #include <QtCore/QJsonDocument>
 #include <QtCore/QJsonObject>
+#include <QtCore/QMap>
 #include <QtCore/QProcess>
+#include <QtCore/QProcessEnvironment>
 #include <QtCore/QTemporaryDir>
 
 namespace {
@@ -15,9 +17,11 @@ struct Run {
     QString err;
 };
 
-Run lexorn(const QStringList &arguments, const QByteArray &input = QByteArray())
+Run lexorn(const QStringList &arguments, const QByteArray &input = QByteArray(),
+           const QProcessEnvironment &environment = QProcessEnvironment::systemEnvironment())
 {
     QProcess process;
+    process.setProcessEnvironment(environment);
     process.start(QStringLiteral(LEXORN_TOOL), arguments);
     if (!process.waitForStarted())
         return {};
@@ -31,6 +35,30 @@ Run lexorn(const QStringList &arguments, const QByteArray &input = QByteArray())
 QStringList lines(const QString &text)
 {
     return text.split(QLatin1Char('\n'), Qt::SkipEmptyParts);
+}
+
+// The test backend serving the word lists of @p words ("code" -> words)
+// instead of its own.
+QProcessEnvironment withWordLists(const QTemporaryDir &folder, const QMap<QString, QStringList> &words)
+{
+    for (auto list = words.cbegin(); list != words.cend(); ++list) {
+        QFile file(folder.filePath(list.key() + QStringLiteral(".words")));
+        if (!file.open(QIODevice::WriteOnly)
+            || file.write((list.value().join(QLatin1Char('\n')) + QLatin1Char('\n')).toUtf8()) < 0)
+            qFatal("cannot write the word list %s", qPrintable(file.fileName()));
+    }
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    environment.insert(QStringLiteral("LEXORN_TESTBACKEND_WORDS"), folder.path());
+    return environment;
+}
+
+// Each finding of a run as "LINE:COLUMN: WORD", the file name left out.
+QStringList findings(const Run &run)
+{
+    QStringList result;
+    for (const QString &line : lines(run.out))
+        result.append(line.section(QLatin1Char(':'), 1));
+    return result;
 }
 
 } // namespace
@@ -48,7 +76,11 @@ private Q_SLOTS:
 
     void checkWordsExitStatus_data();
     void checkWordsExitStatus();
-    void unknownLanguageNamesTheAvailableCodes();
+    void languageCodesAsTyped_data();
+    void languageCodesAsTyped();
+    void ambiguousLanguageCodes();
+    void configSetTakesCodesAsTyped();
+    void defaultLanguageShownAsResolved();
 
     void checkReportsFileLineAndColumn();
     void checkReadsStandardInput();
@@ -58,6 +90,15 @@ private Q_SLOTS:
     void checkSkipsBinaryFiles();
     void checkReportsInvalidUtf8Once();
     void checkKeepsWrappedSentencesTogether();
+    void checkWordsAfterAddresses_data();
+    void checkWordsAfterAddresses();
+    void checkModes_data();
+    void checkModes();
+    void unknownModeIsAnError();
+    void ignoreListHonoured();
+    void wordsThatTouchAndLettersOutsideTheBmp_data();
+    void wordsThatTouchAndLettersOutsideTheBmp();
+    void thaiWithTheRealDictionary();
 
     void addMakesWordsCorrect();
     void suggestListsReplacements();
@@ -114,15 +155,117 @@ void tst_LexornTool::checkWordsExitStatus()
     QCOMPARE(run.out, output);
 }
 
-void tst_LexornTool::unknownLanguageNamesTheAvailableCodes()
+void tst_LexornTool::languageCodesAsTyped_data()
 {
-    for (const QString &command : {QStringLiteral("check-words"), QStringLiteral("check")}) {
-        const Run run =
-            lexorn({command, QStringLiteral("--language"), QStringLiteral("xx_XX"), QStringLiteral("hello")});
-        QCOMPARE(run.status, 2);
-        QVERIFY2(run.err.contains(QLatin1String("xx_XX")), qPrintable(run.err));
-        QVERIFY2(run.err.contains(QLatin1String("de_DE, en_US, fr_FR")), qPrintable(run.err));
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<int>("status");
+    QTest::addColumn<QString>("message");
+
+    QTest::newRow("exact code") << QStringLiteral("en_US") << 0 << QString();
+    QTest::newRow("dash for the underscore") << QStringLiteral("en-US") << 0 << QString();
+    QTest::newRow("lower case region") << QStringLiteral("en_us") << 0 << QString();
+    QTest::newRow("upper case language") << QStringLiteral("EN-us") << 0 << QString();
+    QTest::newRow("language alone") << QStringLiteral("en") << 0 << QString();
+    QTest::newRow("close misspelling") << QStringLiteral("en_UX") << 2
+                                       << QStringLiteral("unknown language \"en_UX\"; did you mean en_US?");
+    QTest::newRow("nothing close") << QStringLiteral(
+        "xx_XX") << 2 << QStringLiteral("unknown language \"xx_XX\"; \"lexorn list\" shows the dictionaries");
+}
+
+// Every command that takes --language resolves it the same way, and an
+// unknown code names a few close ones rather than every code there is.
+void tst_LexornTool::languageCodesAsTyped()
+{
+    QFETCH(QString, typed);
+    QFETCH(int, status);
+    QFETCH(QString, message);
+
+    for (const QString &command : {QStringLiteral("check-words"), QStringLiteral("check"), QStringLiteral("suggest")}) {
+        // check reads the word from standard input.
+        const QString word = command == QLatin1String("check") ? QStringLiteral("-") : QStringLiteral("hello");
+        const Run run = lexorn({command, QStringLiteral("--language"), typed, word}, "hello\n");
+        QCOMPARE(run.status, status);
+        if (message.isEmpty())
+            QCOMPARE(run.err, QString());
+        else
+            QCOMPARE(run.err.trimmed(), QStringLiteral("lexorn: ") + message);
     }
+}
+
+void tst_LexornTool::ambiguousLanguageCodes()
+{
+    QTemporaryDir folder;
+    QVERIFY(folder.isValid());
+    const QStringList words {QStringLiteral("hello")};
+    const QProcessEnvironment environment = withWordLists(folder,
+                                                          {{QStringLiteral("en_AU"), words},
+                                                           {QStringLiteral("en_GB"), words},
+                                                           {QStringLiteral("pt_BR"), words},
+                                                           {QStringLiteral("pt_PT"), words}});
+
+    const Run english =
+        lexorn({QStringLiteral("check-words"), QStringLiteral("-l"), QStringLiteral("en"), QStringLiteral("hello")},
+               QByteArray(), environment);
+    QCOMPARE(english.status, 2);
+    QCOMPARE(english.err.trimmed(), QStringLiteral("lexorn: language \"en\" is ambiguous; did you mean en_AU, en_GB?"));
+
+    // Where the language's most likely region has a dictionary, that one is meant.
+    const Run portuguese =
+        lexorn({QStringLiteral("check"), QStringLiteral("-l"), QStringLiteral("pt"), QStringLiteral("--json")},
+               "wrold\n", environment);
+    QCOMPARE(portuguese.status, 1);
+    QCOMPARE(QJsonDocument::fromJson(portuguese.out.toUtf8()).object().value(QLatin1String("language")).toString(),
+             QStringLiteral("pt_BR"));
+}
+
+void tst_LexornTool::configSetTakesCodesAsTyped()
+{
+    QCOMPARE(lexorn({QStringLiteral("config"), QStringLiteral("set"), QStringLiteral("defaultLanguage"),
+                     QStringLiteral("fr-fr")})
+                 .status,
+             0);
+    QVERIFY(lines(lexorn({QStringLiteral("config")}).out).contains(QStringLiteral("defaultLanguage=fr_FR")));
+    const Run unknown = lexorn(
+        {QStringLiteral("config"), QStringLiteral("set"), QStringLiteral("defaultLanguage"), QStringLiteral("fr_FX")});
+    QCOMPARE(unknown.status, 2);
+    QCOMPARE(unknown.err.trimmed(),
+             QStringLiteral("lexorn: defaultLanguage: unknown language \"fr_FX\"; did you mean fr_FR?"));
+    QCOMPARE(lexorn({QStringLiteral("config"), QStringLiteral("set"), QStringLiteral("defaultLanguage"),
+                     QStringLiteral("en_US")})
+                 .status,
+             0);
+}
+
+// A stored "C" (a system without a locale) is checked in en_US; both
+// commands that show the default language say which one is used, and why.
+void tst_LexornTool::defaultLanguageShownAsResolved()
+{
+    QTemporaryDir home;
+    QVERIFY(home.isValid());
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    environment.insert(QStringLiteral("HOME"), home.path());
+    environment.insert(QStringLiteral("XDG_CONFIG_HOME"), home.filePath(QStringLiteral("config")));
+    environment.insert(QStringLiteral("XDG_DATA_HOME"), home.filePath(QStringLiteral("data")));
+    QVERIFY(QDir(home.path()).mkpath(QStringLiteral("config/Orvel")));
+    QFile stored(home.filePath(QStringLiteral("config/Orvel/Lexorn.conf")));
+    QVERIFY(stored.open(QIODevice::WriteOnly));
+    stored.write("[General]\ndefaultLanguage=C\n");
+    stored.close();
+
+    const QString described = QStringLiteral("en_US (stored: \"C\", which no dictionary serves)");
+    const Run config = lexorn({QStringLiteral("config")}, QByteArray(), environment);
+    QCOMPARE(config.status, 0);
+    QVERIFY2(lines(config.out).contains(QStringLiteral("defaultLanguage=") + described), qPrintable(config.out));
+
+    const Run list = lexorn({QStringLiteral("list")}, QByteArray(), environment);
+    QCOMPARE(list.status, 0);
+    QStringList marked;
+    for (const QString &line : lines(list.out)) {
+        if (line.startsWith(QLatin1Char('*')))
+            marked.append(line.section(QLatin1Char(' '), 1, 1));
+    }
+    QCOMPARE(marked, QStringList {QStringLiteral("en_US")});
+    QVERIFY2(lines(list.out).contains(QStringLiteral("Default language: ") + described), qPrintable(list.out));
 }
 
 void tst_LexornTool::checkReportsFileLineAndColumn()
@@ -213,6 +356,238 @@ void tst_LexornTool::checkKeepsWrappedSentencesTogether()
                            "the day is good and the world is great.\nDas ist nicht gut und\nich bin noch hier.\n");
     QCOMPARE(run.status, 0);
     QCOMPARE(lines(run.out).size(), 2);
+}
+
+void tst_LexornTool::checkWordsAfterAddresses_data()
+{
+    QTest::addColumn<QByteArray>("input");
+    QTest::addColumn<QStringList>("expected");
+
+    QTest::newRow("URL at the end of a sentence")
+        << QByteArray("See https://example.org/. Teh day is good.\n") << QStringList {QStringLiteral("1:27: Teh")};
+    QTest::newRow("e-mail address at the end of a sentence")
+        << QByteArray("Write to bob@example.org. Teh day is good.\n") << QStringList {QStringLiteral("1:27: Teh")};
+    QTest::newRow("URL before a blank line")
+        << QByteArray("See https://example.org/\n\nteh day\n") << QStringList {QStringLiteral("3:1: teh")};
+    QTest::newRow("dotted e-mail address") << QByteArray("Write to chet.ramey@case.edu now.\n") << QStringList {};
+    QTest::newRow("byte-order mark is no column")
+        << QByteArray("\xef\xbb\xbfwrold teh\n")
+        << QStringList {QStringLiteral("1:1: wrold"), QStringLiteral("1:7: teh")};
+    QTest::newRow("file paths skipped") << QByteArray(
+        "the /usr/zorp/x, ~/.zorprc, ./zorp ../zorp C:\\Zorp\\x $HOME/zorp src/zorp/x.h and/or wrold\n")
+                                        << QStringList {QStringLiteral("1:85: wrold")};
+    QTest::newRow("identifiers checked part by part")
+        << QByteArray("the_wrold and THE_DAY and __teh__\n")
+        << QStringList {QStringLiteral("1:5: wrold"), QStringLiteral("1:29: teh")};
+}
+
+void tst_LexornTool::checkWordsAfterAddresses()
+{
+    QFETCH(QByteArray, input);
+    QFETCH(QStringList, expected);
+
+    const Run run = lexorn(
+        {QStringLiteral("check"), QStringLiteral("--no-detect"), QStringLiteral("-l"), QStringLiteral("en_US")}, input);
+    QCOMPARE(findings(run), expected);
+    QCOMPARE(run.status, expected.isEmpty() ? 0 : 1);
+}
+
+void tst_LexornTool::checkModes_data()
+{
+    QTest::addColumn<QString>("fileName");
+    QTest::addColumn<QString>("mode");
+    QTest::addColumn<QByteArray>("content");
+    QTest::addColumn<QStringList>("expected");
+
+    // "zorp" marks what is not prose: it must never be reported.
+    QTest::newRow("markdown fenced and indented code")
+        << QStringLiteral("fenced.md") << QString()
+        << QByteArray("The wrold.\n\n```sh\nzorp --zorp\n```\n\n    zorp indented\n\nteh day\n")
+        << QStringList {QStringLiteral("1:5: wrold"), QStringLiteral("9:1: teh")};
+    QTest::newRow("markdown nested emphasis with underscores")
+        << QStringLiteral("emphasis.markdown") << QString()
+        << QByteArray("*very __good__ teh* and _the_ wrold in the_wrold\n")
+        << QStringList {QStringLiteral("1:16: teh"), QStringLiteral("1:31: wrold"), QStringLiteral("1:44: wrold")};
+    QTest::newRow("markdown code spans") << QStringLiteral("spans.md") << QString()
+                                         << QByteArray("Use `zorp` or ``zorp `zorp` `` teh\n")
+                                         << QStringList {QStringLiteral("1:32: teh")};
+    QTest::newRow("markdown reference links")
+        << QStringLiteral("links.md") << QString()
+        << QByteArray("[the wrold][ref] and [teh][]\n\n[ref]: https://zorp.example/zorp \"zorp\"\n[teh]: /zorp\n")
+        << QStringList {QStringLiteral("1:6: wrold"), QStringLiteral("1:23: teh")};
+    QTest::newRow("markdown inline link target")
+        << QStringLiteral("inline.md") << QString() << QByteArray("A [good wrold](zorp.html \"zorp\") day.\n")
+        << QStringList {QStringLiteral("1:9: wrold")};
+    QTest::newRow("markdown autolinks")
+        << QStringLiteral("auto.md") << QString()
+        << QByteArray("See <https://zorp.example/x>, <zorp@zorp.example>, www.zorp.example and teh\n")
+        << QStringList {QStringLiteral("1:73: teh")};
+    QTest::newRow("markdown table") << QStringLiteral("table.md") << QString()
+                                    << QByteArray("| word | the_wrold |\n|---|---|\n| teh | `zorp` |\n")
+                                    << QStringList {QStringLiteral("1:14: wrold"), QStringLiteral("3:3: teh")};
+    QTest::newRow("markdown HTML comment and block")
+        << QStringLiteral("html.md") << QString()
+        << QByteArray("<!-- zorp\nzorp -->\n\nThe wrold.\n\n<div class=\"zorp\">teh</div>\n")
+        << QStringList {QStringLiteral("4:5: wrold"), QStringLiteral("6:19: teh")};
+    QTest::newRow("HTML tags, attributes, references, scripts, comments, code")
+        << QStringLiteral("page.html") << QString()
+        << QByteArray("<p title=\"zorp > zorp\">The wrold &amp; <b>teh</b></p><script>zorp()</script>"
+                      "<!-- zorp --><code>zorp</code><pre><i>zorp</i></pre>\n")
+        << QStringList {QStringLiteral("1:28: wrold"), QStringLiteral("1:43: teh")};
+    QTest::newRow("XML by its extension")
+        << QStringLiteral("note.xml") << QString()
+        << QByteArray("<?zorp version=\"1.0\"?>\n<zorp a='zorp'>teh<![CDATA[ wrold ]]></zorp>\n")
+        << QStringList {QStringLiteral("2:16: teh"), QStringLiteral("2:29: wrold")};
+    QTest::newRow("TeX math, commands and comments")
+        << QStringLiteral("paper.tex") << QString()
+        << QByteArray("\\section{The wrold} % zorp\nSee $zorp^2$ and \\cite{zorp} and \\emph{teh}.\n"
+                      "\\begin{equation}zorp\\end{equation} \\[zorp\\] \\(zorp\\) $$zorp$$ \\zorp\\ref{zorp}\n")
+        << QStringList {QStringLiteral("1:14: wrold"), QStringLiteral("2:40: teh")};
+    QTest::newRow("roff requests, macros and escapes")
+        << QStringLiteral("tool.1") << QString()
+        << QByteArray(".TH ZORP 1 \"zorp\"\n.SH WORD\n.B teh\nthe \\fIwrold\\fR \\(em day\\*(Zp\n.\\\" zorp\n"
+                      ".EX\nzorp\n.EE\nthe \\-\\-help day \\\" zorp\n")
+        << QStringList {QStringLiteral("3:4: teh"), QStringLiteral("4:8: wrold")};
+    QTest::newRow("C++ comments")
+        << QStringLiteral("main.cpp") << QString()
+        << QByteArray("// The wrold\nint zorp = 1; /* teh\n * good */\nconst char *zorp = \"zorp // zorp\";\n"
+                      "auto zorp = R\"x(zorp /* zorp)x\"; char zorp = '\"';\n")
+        << QStringList {QStringLiteral("1:8: wrold"), QStringLiteral("2:18: teh")};
+    QTest::newRow("Python comments and docstrings")
+        << QStringLiteral("tool.py") << QString()
+        << QByteArray("\"\"\"The wrold.\"\"\"\nzorp = \"zorp # zorp\"  # teh\ndef zorp():\n    '''Good teh day.'''\n")
+        << QStringList {QStringLiteral("1:8: wrold"), QStringLiteral("2:25: teh"), QStringLiteral("4:13: teh")};
+    QTest::newRow("shell comments") << QStringLiteral("run.sh") << QString()
+                                    << QByteArray("#!/bin/zorp\necho \"zorp # zorp\" $# # teh wrold\n")
+                                    << QStringList {QStringLiteral("2:25: teh"), QStringLiteral("2:29: wrold")};
+    QTest::newRow("file paths skipped in comments")
+        << QStringLiteral("paths.c") << QString() << QByteArray("/* see /usr/zorp and the_wrold */\n")
+        << QStringList {QStringLiteral("1:26: wrold")};
+    QTest::newRow("mode given over the extension")
+        << QStringLiteral("notes.txt") << QStringLiteral("markdown") << QByteArray("`zorp` teh\n")
+        << QStringList {QStringLiteral("1:8: teh")};
+    QTest::newRow("text for other files") << QStringLiteral("notes.txt") << QString() << QByteArray("`zorp` teh\n")
+                                          << QStringList {QStringLiteral("1:2: zorp"), QStringLiteral("1:8: teh")};
+    QTest::newRow("text for standard input") << QString() << QString() << QByteArray("`zorp` teh\n")
+                                             << QStringList {QStringLiteral("1:2: zorp"), QStringLiteral("1:8: teh")};
+    QTest::newRow("mode for standard input")
+        << QString() << QStringLiteral("html") << QByteArray("<zorp>teh\n") << QStringList {QStringLiteral("1:7: teh")};
+    QTest::newRow("blanked character outside the BMP is one column")
+        << QStringLiteral("wide.md") << QString() << QByteArray("`\xf0\x9f\x98\x80zorp` wrold\n")
+        << QStringList {QStringLiteral("1:9: wrold")};
+}
+
+// Each mode reports exactly the misspellings of the prose, at the lines
+// and columns they have in the file.
+void tst_LexornTool::checkModes()
+{
+    QFETCH(QString, fileName);
+    QFETCH(QString, mode);
+    QFETCH(QByteArray, content);
+    QFETCH(QStringList, expected);
+
+    QStringList arguments {QStringLiteral("check"), QStringLiteral("--no-detect"), QStringLiteral("-l"),
+                           QStringLiteral("en_US")};
+    if (!mode.isEmpty())
+        arguments << QStringLiteral("--mode") << mode;
+    QByteArray input;
+    if (fileName.isEmpty())
+        input = content;
+    else
+        arguments << writeFile(fileName, content);
+    const Run run = lexorn(arguments, input);
+    QCOMPARE(run.err, QString());
+    QCOMPARE(findings(run), expected);
+    QCOMPARE(run.status, expected.isEmpty() ? 0 : 1);
+}
+
+void tst_LexornTool::unknownModeIsAnError()
+{
+    const Run run = lexorn({QStringLiteral("check"), QStringLiteral("--mode"), QStringLiteral("rst")}, "wrold\n");
+    QCOMPARE(run.status, 2);
+    QCOMPARE(run.out, QString());
+    QCOMPARE(run.err.trimmed(),
+             QStringLiteral("lexorn: unknown mode \"rst\"; the modes are text, markdown, html, tex, "
+                            "nroff, comments"));
+}
+
+// "Lexorn" is on the default ignore list.
+void tst_LexornTool::ignoreListHonoured()
+{
+    const Run check = lexorn({QStringLiteral("check"), QStringLiteral("--no-detect")}, "Lexorn wrold\n");
+    QCOMPARE(check.out, QStringLiteral("-:1:8: wrold\n"));
+    const Run words = lexorn({QStringLiteral("check-words"), QStringLiteral("Lexorn")});
+    QCOMPARE(words.status, 0);
+    QCOMPARE(words.out, QStringLiteral("Lexorn: correct\n"));
+
+    QCOMPARE(
+        lexorn({QStringLiteral("config"), QStringLiteral("set"), QStringLiteral("ignore"), QStringLiteral("wrold")})
+            .status,
+        0);
+    QCOMPARE(lexorn({QStringLiteral("check"), QStringLiteral("--no-detect")}, "Lexorn wrold\n").out,
+             QStringLiteral("-:1:1: Lexorn\n"));
+    QCOMPARE(
+        lexorn({QStringLiteral("config"), QStringLiteral("set"), QStringLiteral("ignore"), QStringLiteral("Lexorn")})
+            .status,
+        0);
+}
+
+void tst_LexornTool::wordsThatTouchAndLettersOutsideTheBmp_data()
+{
+    QTest::addColumn<QString>("language");
+    QTest::addColumn<QString>("input");
+    QTest::addColumn<QStringList>("expected");
+
+    // The lists know "ผม ชอบ กิน ข้าว" and "the": every other word is reported.
+    QTest::newRow("Thai without spaces") << QStringLiteral("th_TH") << QString::fromUtf8("ผมชอบกินข้าวมาก\nชอบกินข้าว\n")
+                                         << QStringList {QString::fromUtf8("1:13: มาก")};
+    QTest::newRow("Latin then Katakana") << QStringLiteral("en_US") << QString::fromUtf8("theカタカナ\n")
+                                         << QStringList {QString::fromUtf8("1:4: カタカナ")};
+    QTest::newRow("Katakana then Latin") << QStringLiteral("en_US") << QString::fromUtf8("カタカナxyz the\n")
+                                         << QStringList {QString::fromUtf8("1:1: カタカナ"),
+                                                         QStringLiteral("1:5: xyz")};
+    QTest::newRow("Deseret word") << QStringLiteral("en_US") << QString::fromUtf8("the 𐐨𐐯𐑊𐐬 wrold\n")
+                                  << QStringList {QString::fromUtf8("1:5: 𐐨𐐯𐑊𐐬"), QStringLiteral("1:10: wrold")};
+    QTest::newRow("mathematical letters")
+        << QStringLiteral("en_US") << QString::fromUtf8("𝐀𝐛𝐜 the\n") << QStringList {QString::fromUtf8("1:1: 𝐀𝐛𝐜")};
+}
+
+void tst_LexornTool::wordsThatTouchAndLettersOutsideTheBmp()
+{
+    QFETCH(QString, language);
+    QFETCH(QString, input);
+    QFETCH(QStringList, expected);
+
+    QTemporaryDir folder;
+    QVERIFY(folder.isValid());
+    const QProcessEnvironment environment = withWordLists(
+        folder,
+        {{QStringLiteral("en_US"), {QStringLiteral("the")}},
+         {QStringLiteral("th_TH"),
+          {QString::fromUtf8("ผม"), QString::fromUtf8("ชอบ"), QString::fromUtf8("กิน"), QString::fromUtf8("ข้าว")}}});
+    const Run run = lexorn({QStringLiteral("check"), QStringLiteral("--no-detect"), QStringLiteral("-l"), language},
+                           input.toUtf8(), environment);
+    QCOMPARE(run.err, QString());
+    QCOMPARE(findings(run), expected);
+}
+
+void tst_LexornTool::thaiWithTheRealDictionary()
+{
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    environment.insert(QStringLiteral("QT_PLUGIN_PATH"), QStringLiteral(LEXORN_REAL_BACKENDS));
+    if (!lexorn({QStringLiteral("list")}, QByteArray(), environment).out.contains(QLatin1String("th_TH")))
+        QSKIP("no Thai dictionary is installed (Debian: hunspell-th)");
+
+    const QStringList arguments {QStringLiteral("check"), QStringLiteral("--no-detect"), QStringLiteral("-l"),
+                                 QStringLiteral("th_TH")};
+    const Run correct = lexorn(arguments, QString::fromUtf8("ผมชอบกินข้าวมาก\n").toUtf8(), environment);
+    QCOMPARE(correct.out, QString());
+    QCOMPARE(correct.status, 0);
+
+    // The misspelled second word of a sentence is found.
+    const Run misspelled = lexorn(arguments, QString::fromUtf8("ผมมกาข้าว\n").toUtf8(), environment);
+    QCOMPARE(misspelled.status, 1);
+    QVERIFY2(misspelled.out.startsWith(QString::fromUtf8("-:1:3: มกา")), qPrintable(misspelled.out));
 }
 
 void tst_LexornTool::addMakesWordsCorrect()
