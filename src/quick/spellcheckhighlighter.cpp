@@ -395,9 +395,9 @@ void SpellcheckHighlighter::highlightBlock(const QString &text)
                 });
         d->documentConnected = true;
     }
-    // QML updates the bound cursor only after the edit is done, so a letter
-    // just typed at the end of the block lies one past the cursor.
-    if (!AsYouTypeChecker::isWordBeingTypedAtEnd(text, currentBlock(), d->propertyCursor(), 1)) {
+    // QML reports the cursor of a QQuickTextEdit one position earlier
+    // than a QTextEdit's while the user types at the end of a block.
+    if (!AsYouTypeChecker::isWordBeingTypedAtEnd(text, currentBlock(), d->propertyCursor(), 2)) {
         const QString languageBefore = d->speller->language();
         d->checkBlock(text, *d);
         if (d->speller->language() != languageBefore)

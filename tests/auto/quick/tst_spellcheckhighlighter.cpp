@@ -282,17 +282,19 @@ void tst_SpellcheckHighlighter::wordBeingTypedAtTheEnd_data()
     QStringList forty;
     for (int i = 0; i < 40; ++i)
         forty << QStringLiteral("the helo");
-    // QML moves its cursor after the edit: the letter just typed lies
-    // after the cursor the highlighter knows.
-    QTest::newRow("typing at the end of paragraph 40 skips it alone") << forty << 39 << 7 << 39;
-    QTest::newRow("typing at the end of the first paragraph") << forty << 0 << 7 << 0;
-    QTest::newRow("cursor inside the word is not typing at the end") << forty << 39 << 5 << -1;
-    QTest::newRow("no letter before the cursor")
-        << QStringList {QStringLiteral("the helo ,"), QStringLiteral("the helo")} << 0 << 9 << -1;
-    // Paragraph 1 has 8 characters and the cursor is at document position 7:
-    // a comparison of document position with block length would skip it.
-    QTest::newRow("block length equal to the document position plus one")
-        << QStringList {QStringLiteral("the helo and all the text"), QStringLiteral("the helo")} << 0 << 7 << -1;
+    // The word being typed at the end: the cursor two positions before the
+    // end of the block and a letter before the last character.
+    QTest::newRow("typing at the end of paragraph 40 skips it alone") << forty << 39 << 6 << 39;
+    QTest::newRow("typing at the end of the first paragraph") << forty << 0 << 6 << 0;
+    QTest::newRow("cursor one before the end") << forty << 39 << 7 << -1;
+    QTest::newRow("cursor at the end") << forty << 39 << 8 << -1;
+    QTest::newRow("no letter before the last character")
+        << QStringList{QStringLiteral("the helo ,"), QStringLiteral("the helo")} << 0 << 8 << -1;
+    // Paragraph 2 has 8 characters and the cursor is at document position 6
+    // of paragraph 1: a comparison of the document position with the block
+    // length would skip paragraph 2.
+    QTest::newRow("cursor position fits another paragraph's length")
+        << QStringList{QStringLiteral("the helo and all the text"), QStringLiteral("the helo")} << 0 << 6 << -1;
 }
 
 void tst_SpellcheckHighlighter::wordBeingTypedAtTheEnd()
