@@ -22,7 +22,10 @@ arm64_packages=(
     qtbase5-dev:arm64 qtdeclarative5-dev:arm64 qttools5-dev:arm64
     qml-module-qtquick2:arm64 qml-module-qtquick-window2:arm64 qml-module-qttest:arm64
     qml-module-qtquick-controls2:arm64 qml-module-qtquick-layouts:arm64
+    qtbase5-private-dev:arm64
     libhunspell-dev:arm64 libnuspell-dev:arm64 libaspell-dev:arm64 libcmark-dev:arm64
+    # Qt breaks Thai text into words with libthai, which it loads at run time
+    libthai0:arm64
 )
 if ! dpkg --print-foreign-architectures | grep -qx arm64; then
     "${sudo_cmd[@]}" dpkg --add-architecture arm64
