@@ -1,0 +1,142 @@
+#!/usr/bin/env bash
+# Takes the README screenshots from the real programs, run on an X server of
+# their own (Xvfb, Qt's xcb platform) with the build's spelling backends and
+# a temporary home, and writes them to docs/ as PNG files.
+#
+#   scripts/screenshots.sh [SHOT...]     (default: every shot; BUILD_DIR defaults to build/)
+#
+# Each shot is a function shot_<name> that starts a program, drives it with
+# xdotool and grabs windows; add a function and its name to all_shots.
+set -euo pipefail
+
+root=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
+build=${BUILD_DIR:-$root/build}
+docs=$root/docs
+all_shots=(editor dialog config)
+
+for tool in Xvfb xdotool import; do
+    command -v "$tool" >/dev/null || { echo "screenshots.sh: $tool is missing (scripts/install-deps.sh installs it)" >&2; exit 1; }
+done
+
+work=$(mktemp -d)
+xserver_pid=
+program_pid=
+cleanup() {
+    [ -n "$program_pid" ] && kill "$program_pid" 2>/dev/null || true
+    [ -n "$xserver_pid" ] && kill "$xserver_pid" 2>/dev/null || true
+    rm -rf "$work"
+}
+trap cleanup EXIT
+
+# An X server on a free display; -displayfd reports the number once it runs.
+Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp 3>"$work/display" 2>"$work/xvfb.log" &
+xserver_pid=$!
+for _ in $(seq 100); do
+    [ -s "$work/display" ] && break
+    sleep 0.1
+done
+[ -s "$work/display" ] || { cat "$work/xvfb.log" >&2; exit 1; }
+export DISPLAY=":$(cat "$work/display")"
+
+# The programs see only the build's backends, English, and settings and word
+# lists of their own.
+export QT_QPA_PLATFORM=xcb
+export QT_PLUGIN_PATH=$build/plugins
+unset LC_ALL LC_MESSAGES LANGUAGE
+export HOME=$work/home XDG_CONFIG_HOME=$work/home/config XDG_DATA_HOME=$work/home/data
+mkdir -p "$XDG_CONFIG_HOME" "$XDG_DATA_HOME"
+
+# start_program COMMAND...: runs a program on the X server, one at a time.
+start_program() {
+    LANG=en_US.UTF-8 "$@" >"$work/program.log" 2>&1 &
+    program_pid=$!
+}
+
+stop_program() {
+    kill "$program_pid" 2>/dev/null || true
+    wait "$program_pid" 2>/dev/null || true
+    program_pid=
+}
+
+# wait_window TITLE: prints the id of the visible window whose title matches.
+wait_window() {
+    local id
+    for _ in $(seq 100); do
+        id=$(xdotool search --onlyvisible --name "$1" 2>/dev/null | head -n 1) || true
+        if [ -n "$id" ]; then
+            echo "$id"
+            return 0
+        fi
+        sleep 0.1
+    done
+    echo "screenshots.sh: no window \"$1\" appeared" >&2
+    cat "$work/program.log" >&2
+    return 1
+}
+
+# grab_window ID NAME: docs/NAME.png from one window.
+grab_window() {
+    import -window "$1" "$docs/$2.png"
+    echo "wrote docs/$2.png"
+}
+
+# grab_area ID NAME: docs/NAME.png from the screen area of window ID, with
+# whatever lies above it (menus are windows of their own).
+grab_area() {
+    local x y width height
+    eval "$(xdotool getwindowgeometry --shell "$1")"
+    x=$X y=$Y width=$WIDTH height=$HEIGHT
+    import -window root -crop "${width}x${height}+${x}+${y}" +repage "$docs/$2.png"
+    echo "wrote docs/$2.png"
+}
+
+sample=$work/sample.txt
+cat >"$sample" <<'TEXT'
+Lexorn underlines misspelled words while you type. Right-click a word such as recieve to see what the dictionary suggests.
+
+The spell-check dialog walks through the whole documnet, one unknown word at a time, and the settings dialog chooses the languages.
+TEXT
+
+# start_editor: the editor on the sample text, ready for keys.
+start_editor() {
+    start_program "$build/examples/editor/editor" -geometry 820x520+0+0 "$sample"
+    editor_window=$(wait_window "Lexorn Editor")
+    xdotool windowfocus --sync "$editor_window"
+    sleep 1.5
+}
+
+shot_editor() {
+    start_editor
+    # Put the caret inside "recieve" and open the context menu from the keyboard.
+    local prefix
+    prefix=$(head -n 1 "$sample")
+    prefix=${prefix%%recieve*}
+    xdotool key ctrl+Home
+    xdotool key --repeat $((${#prefix} + 3)) --delay 5 Right
+    sleep 1
+    xdotool key Menu
+    sleep 1
+    grab_area "$editor_window" editor
+    stop_program
+}
+
+shot_dialog() {
+    start_editor
+    xdotool key F7
+    grab_window "$(wait_window "Check Spelling")" dialog
+    stop_program
+}
+
+shot_config() {
+    start_editor
+    xdotool key alt+s Return
+    grab_window "$(wait_window "Spell Checking Configuration")" config
+    stop_program
+}
+
+mkdir -p "$docs"
+shots=("$@")
+[ ${#shots[@]} -gt 0 ] || shots=("${all_shots[@]}")
+for shot in "${shots[@]}"; do
+    "shot_$shot"
+done

@@ -1,0 +1,200 @@
+#include "lexorntest.h"
+
+#include <QtCore/QDir>
+#include <QtCore/QProcess>
+#include <QtCore/QStandardPaths>
+#include <QtGui/QGuiApplication>
+#include <QtGui/QImage>
+#include <QtGui/QPixmap>
+#include <QtGui/QScreen>
+#include <QtTest/QtTest>
+
+#include <algorithm>
+
+// Runs the editor example on a real X server (Xvfb, xcb platform), types
+// into it through the X server as a user would, and looks at the pixels.
+class tst_Editor : public QObject
+{
+    Q_OBJECT
+
+private Q_SLOTS:
+    void initTestCase();
+    void cleanup();
+    void typedMisspelledWordIsUnderlinedInRed();
+
+private:
+    bool xdotool(const QStringList &arguments, QByteArray *output = nullptr);
+    QImage grabEditor();
+
+    QString m_xdotool;
+    QProcess m_editor;
+    WId m_window = 0;
+    QImage m_lastGrab;
+};
+
+namespace {
+
+// Red, also where the wavy line is blended into the white background.
+bool isRed(QRgb pixel)
+{
+    return qRed(pixel) > 180 && qRed(pixel) - qGreen(pixel) > 90 && qAbs(qGreen(pixel) - qBlue(pixel)) < 30;
+}
+
+bool isInk(QRgb pixel)
+{
+    return qMax(qMax(qRed(pixel), qGreen(pixel)), qBlue(pixel)) < 200;
+}
+
+struct Span {
+    int left;
+    int right;
+};
+
+// The horizontal extents of the words drawn in rows [top, bottom] of `after`
+// and not of `before`: runs of columns holding new dark pixels, split at gaps
+// of 3 or more columns. Runs narrower than 3 columns (the text cursor) are
+// left out.
+QVector<Span> newWords(const QImage &before, const QImage &after, int top, int bottom)
+{
+    QVector<Span> words;
+    int runStart = -1;
+    int lastInk = -10;
+    for (int x = 0; x < after.width(); ++x) {
+        bool ink = false;
+        for (int y = qMax(top, 0); y <= bottom && !ink; ++y) {
+            const QRgb pixel = after.pixel(x, y);
+            ink = pixel != before.pixel(x, y) && isInk(pixel);
+        }
+        if (!ink)
+            continue;
+        if (x - lastInk > 3) {
+            if (runStart >= 0 && lastInk - runStart >= 2)
+                words.append({runStart, lastInk});
+            runStart = x;
+        }
+        lastInk = x;
+    }
+    if (runStart >= 0 && lastInk - runStart >= 2)
+        words.append({runStart, lastInk});
+    return words;
+}
+
+} // namespace
+
+bool tst_Editor::xdotool(const QStringList &arguments, QByteArray *output)
+{
+    QProcess process;
+    process.start(m_xdotool, arguments);
+    if (!process.waitForFinished(30000) || process.exitCode() != 0)
+        return false;
+    if (output)
+        *output = process.readAllStandardOutput();
+    return true;
+}
+
+QImage tst_Editor::grabEditor()
+{
+    m_lastGrab = QGuiApplication::primaryScreen()->grabWindow(m_window).toImage().convertToFormat(QImage::Format_RGB32);
+    return m_lastGrab;
+}
+
+void tst_Editor::initTestCase()
+{
+    QCOMPARE(QGuiApplication::platformName(), QStringLiteral("xcb"));
+    m_xdotool = QStandardPaths::findExecutable(QStringLiteral("xdotool"));
+    QVERIFY2(!m_xdotool.isEmpty(), "xdotool is missing (scripts/install-deps.sh installs it)");
+}
+
+void tst_Editor::cleanup()
+{
+    if (QTest::currentTestFailed() && !m_lastGrab.isNull()) {
+        const QString path = QDir::current().absoluteFilePath(QStringLiteral("tst_editor-failure.png"));
+        m_lastGrab.save(path);
+        qWarning() << "Last grab of the editor:" << path;
+    }
+    m_editor.kill();
+    m_editor.waitForFinished();
+}
+
+void tst_Editor::typedMisspelledWordIsUnderlinedInRed()
+{
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    environment.insert(QStringLiteral("LANG"), QStringLiteral("en_US.UTF-8"));
+    environment.remove(QStringLiteral("LC_ALL"));
+    environment.remove(QStringLiteral("LANGUAGE"));
+    m_editor.setProcessEnvironment(environment);
+    m_editor.setProcessChannelMode(QProcess::ForwardedChannels);
+    m_editor.start(QStringLiteral(EDITOR), {QStringLiteral("-geometry"), QStringLiteral("640x360+0+0")});
+    QVERIFY(m_editor.waitForStarted());
+
+    QByteArray found;
+    QTRY_VERIFY_WITH_TIMEOUT(xdotool({QStringLiteral("search"), QStringLiteral("--onlyvisible"),
+                                      QStringLiteral("--name"), QStringLiteral("Lexorn Editor")},
+                                     &found)
+                                 && !found.trimmed().isEmpty(),
+                             30000);
+    m_window = WId(found.split('\n').constFirst().toULongLong());
+    QVERIFY(xdotool({QStringLiteral("windowfocus"), QStringLiteral("--sync"), QString::number(m_window)}));
+    // Let the first full pass over the empty document run.
+    QTest::qWait(500);
+    const QImage before = grabEditor();
+    QVERIFY(!before.isNull());
+
+    QVERIFY(xdotool(
+        {QStringLiteral("type"), QStringLiteral("--delay"), QStringLiteral("40"), QStringLiteral("hello wrold ")}));
+    QImage after;
+    QTRY_VERIFY_WITH_TIMEOUT(
+        (after = grabEditor(),
+         std::any_of(reinterpret_cast<const QRgb *>(after.constBits()),
+                     reinterpret_cast<const QRgb *>(after.constBits()) + after.width() * after.height(), isRed)),
+        15000);
+
+    int redLeft = after.width();
+    int redRight = -1;
+    int redTop = after.height();
+    for (int y = 0; y < after.height(); ++y) {
+        for (int x = 0; x < after.width(); ++x) {
+            if (isRed(after.pixel(x, y))) {
+                redLeft = qMin(redLeft, x);
+                redRight = qMax(redRight, x);
+                redTop = qMin(redTop, y);
+            }
+        }
+    }
+    // The line of text right above the underline holds the two typed words,
+    // and the red is under "wrold" only.
+    const QVector<Span> words = newWords(before, after, redTop - 20, redTop - 1);
+    QCOMPARE(words.size(), 2);
+    QVERIFY2(redLeft > words[0].right,
+             qPrintable(QStringLiteral("red from x %1, \"hello\" ends at %2").arg(redLeft).arg(words[0].right)));
+    QVERIFY(redLeft >= words[1].left - 3);
+    QVERIFY(redRight <= words[1].right + 3);
+    QVERIFY(redRight - redLeft >= (words[1].right - words[1].left) / 2);
+}
+
+// The X server is started before the application connects to it.
+int main(int argc, char *argv[])
+{
+    LexornTest::isolateUserFolders();
+    QProcess xserver;
+    xserver.start(QStringLiteral("Xvfb"),
+                  {QStringLiteral("-displayfd"), QStringLiteral("1"), QStringLiteral("-screen"), QStringLiteral("0"),
+                   QStringLiteral("1024x768x24"), QStringLiteral("-nolisten"), QStringLiteral("tcp")});
+    if (!xserver.waitForStarted() || !xserver.waitForReadyRead(30000)) {
+        qCritical("Cannot start Xvfb (scripts/install-deps.sh installs it)");
+        return 1;
+    }
+    qputenv("DISPLAY", ":" + xserver.readLine().trimmed());
+    qputenv("QT_QPA_PLATFORM", "xcb");
+    int result;
+    {
+        QGuiApplication app(argc, argv);
+        tst_Editor test;
+        result = QTest::qExec(&test, argc, argv);
+    }
+    xserver.terminate();
+    xserver.waitForFinished();
+    return result;
+}
+
+#include "tst_editor.moc"
