@@ -6,6 +6,7 @@
 
 #include <QtGui/QIcon>
 #include <QtGui/QImage>
+#include <QtGui/QScreen>
 #include <QtTest/QSignalSpy>
 #include <QtWidgets/QApplication>
 #include <QtWidgets/QCheckBox>
@@ -42,6 +43,20 @@ void writeIconTheme(const QString &root, const QString &iconName)
     QVERIFY(image.save(root + QStringLiteral("/lexorntest/16x16/actions/") + iconName + QStringLiteral(".png")));
 }
 
+// The dark pixels of @p image: the text of a button and the built-in icons,
+// on the light ground of the default style.
+int inkPixels(const QImage &image)
+{
+    int ink = 0;
+    for (int y = 0; y < image.height(); ++y) {
+        for (int x = 0; x < image.width(); ++x) {
+            if (image.pixelColor(x, y).lightness() < 120)
+                ++ink;
+        }
+    }
+    return ink;
+}
+
 } // namespace
 
 class tst_ConfigView : public QObject
@@ -63,6 +78,7 @@ private Q_SLOTS:
     void propertiesReachTheForm();
     void ignoreButtonsHaveIcons_data();
     void ignoreButtonsHaveIcons();
+    void ignoreButtonsShowIconsOnScreen();
 
 private:
     template<typename T>
@@ -344,6 +360,43 @@ void tst_ConfigView::ignoreButtonsHaveIcons()
 
     QIcon::setThemeSearchPaths(searchPaths);
     QIcon::setThemeName(themeName);
+}
+
+void tst_ConfigView::ignoreButtonsShowIconsOnScreen()
+{
+    if (QGuiApplication::platformName() != QLatin1String("xcb"))
+        QSKIP("Needs an X server");
+    ConfigView view;
+    view.setIgnoreList({QStringLiteral("word")});
+    view.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&view));
+    // Both buttons enabled, as when the user is about to use them.
+    QTest::keyClicks(child<QLineEdit>(view, "newIgnoreEdit"), QStringLiteral("new"));
+    child<QListWidget>(view, "ignoreListWidget")->item(0)->setSelected(true);
+
+    // What the X server shows of a button, painted just now.
+    const auto grab = [&view](QWidget *button) {
+        view.repaint();
+        const QPoint at = button->mapTo(&view, QPoint(0, 0));
+        return view.screen()->grabWindow(view.winId(), at.x(), at.y(), button->width(), button->height()).toImage();
+    };
+
+    const QString keep = QString::fromLocal8Bit(qgetenv("LEXORN_TEST_SCREENSHOT"));
+    if (!keep.isEmpty()) {
+        view.repaint();
+        view.screen()->grabWindow(view.winId()).save(keep);
+    }
+
+    for (const char *name : {"addButton", "removeButton"}) {
+        auto *button = child<QPushButton>(view, name);
+        QVERIFY(button->isEnabled());
+        const int withIcon = inkPixels(grab(button));
+        button->setIcon(QIcon());
+        const int textOnly = inkPixels(grab(button));
+        // A 16-pixel plus or minus sign is some tens of pixels.
+        QVERIFY2(withIcon > textOnly + 20,
+                 qPrintable(QStringLiteral("%1: %2 against %3").arg(name).arg(withIcon).arg(textOnly)));
+    }
 }
 
 LEXORN_WIDGETS_TEST_MAIN(tst_ConfigView)
