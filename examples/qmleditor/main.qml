@@ -53,13 +53,13 @@ ApplicationWindow {
                     anchors.fill: parent
                     acceptedButtons: Qt.RightButton
                     cursorShape: Qt.IBeamCursor
-                    onClicked: contextMenu.openAt(editor.positionAt(mouse.x, mouse.y), mouse.x, mouse.y)
+                    onClicked: contextMenu.openAt(editor.positionAt(mouse.x, mouse.y), mouse.x, mouse.y, false)
                 }
 
                 Shortcut {
                     sequences: ["Menu", "Shift+F10"]
                     onActivated: contextMenu.openAt(editor.cursorPosition, editor.cursorRectangle.x,
-                                                    editor.cursorRectangle.y + editor.cursorRectangle.height)
+                                                    editor.cursorRectangle.y + editor.cursorRectangle.height, true)
                 }
             }
         }
@@ -144,13 +144,16 @@ ApplicationWindow {
         readonly property bool misspelled: highlighter.wordIsMisspelled
 
         // A click outside the selection moves the caret there, as editors do;
-        // inside it the selection stays and no word is replaced.
-        function openAt(position, x, y) {
+        // inside it the selection stays and no word is replaced. Opened from
+        // the keyboard, the first entry is ready for Return.
+        function openAt(position, x, y, fromKeyboard) {
             if (editor.selectionStart === editor.selectionEnd || position < editor.selectionStart
                     || position > editor.selectionEnd)
                 editor.cursorPosition = position;
             suggestions = highlighter.suggestions(position);
             popup(editor, x, y);
+            if (fromKeyboard)
+                currentIndex = 0;
         }
 
         Instantiator {

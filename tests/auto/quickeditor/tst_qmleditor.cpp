@@ -68,6 +68,7 @@ private Q_SLOTS:
     void initTestCase();
     void cleanup();
     void typedMisspellingIsUnderlined();
+    void suggestionFromTheMenuReplacesTheWord();
 
 private:
     QString xdotool(const QStringList &arguments);
@@ -126,9 +127,12 @@ void tst_QmlEditor::typedMisspellingIsUnderlined()
     window = id.toULongLong();
 
     // No window manager: the keyboard goes to the window under the pointer,
-    // and a click puts the caret into the text area.
+    // and a click puts the caret into the text area. The pointer then rests
+    // on the settings, away from the menu.
     xdotool({QStringLiteral("mousemove"), QStringLiteral("--window"), id, QStringLiteral("150"), QStringLiteral("150"),
              QStringLiteral("click"), QStringLiteral("1")});
+    xdotool(
+        {QStringLiteral("mousemove"), QStringLiteral("--window"), id, QStringLiteral("700"), QStringLiteral("400")});
     QTRY_VERIFY(!grabEditorWindow().isNull());
     QCOMPARE(longestRedRun(grabEditorWindow()), 0);
 
@@ -138,6 +142,25 @@ void tst_QmlEditor::typedMisspellingIsUnderlined()
     QImage grab;
     QTRY_VERIFY_WITH_TIMEOUT((grab = grabEditorWindow(), longestRedRun(grab) >= 20), 10000);
     grab.save(QStringLiteral("qmleditor-typed.png"));
+}
+
+void tst_QmlEditor::suggestionFromTheMenuReplacesTheWord()
+{
+    typedMisspellingIsUnderlined();
+    if (QTest::currentTestFailed())
+        return;
+
+    // The caret into "wrold", the menu from the keyboard, its first
+    // suggestion ("world", from the test backend's list) chosen.
+    xdotool({QStringLiteral("key"), QStringLiteral("ctrl+Home")});
+    xdotool({QStringLiteral("key"), QStringLiteral("--repeat"), QStringLiteral("6"), QStringLiteral("Right")});
+    xdotool({QStringLiteral("key"), QStringLiteral("Menu")});
+    QTest::qWait(300);
+    xdotool({QStringLiteral("key"), QStringLiteral("Return")});
+
+    QImage grab;
+    QTRY_VERIFY_WITH_TIMEOUT((grab = grabEditorWindow(), longestRedRun(grab) == 0), 10000);
+    grab.save(QStringLiteral("qmleditor-replaced.png"));
 }
 
 int main(int argc, char *argv[])
