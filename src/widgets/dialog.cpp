@@ -277,7 +277,12 @@ void Dialog::slotCancel()
     d->removeProgressDialog(true);
     Q_EMIT cancel();
     Q_EMIT spellCheckStatus(tr("Spell check canceled."));
-    reject();
+    QDialog::reject();
+}
+
+void Dialog::reject()
+{
+    slotCancel();
 }
 
 void Dialog::slotAddWord()

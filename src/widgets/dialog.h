@@ -48,6 +48,12 @@ public:
      */
     void setSpellCheckContinuedAfterReplacement(bool b);
 
+    /**
+     * Escape, the window's close button and a host's call all cancel the
+     * check as the Cancel button does, so that the host hears of it.
+     */
+    void reject() override;
+
 public Q_SLOTS:
     /** The next show() checks @p buf; called inside done() it checks it at once. */
     void setBuffer(const QString &buf);

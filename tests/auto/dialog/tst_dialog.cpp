@@ -461,7 +461,7 @@ void tst_Dialog::replaceAllDoesNotAskAgain()
 
 void tst_Dialog::setBufferInsideDoneRestarts()
 {
-    QStringList next{QStringLiteral("teh text")};
+    QStringList next {QStringLiteral("teh text")};
     connect(m_dialog.data(), &Dialog::done, this, [&] {
         if (!next.isEmpty())
             m_dialog->setBuffer(next.takeFirst());
@@ -566,7 +566,7 @@ void tst_Dialog::replacementLeftToHost()
 
 void tst_Dialog::okAndCancel_data()
 {
-    QTest::addColumn<int>("button");
+    QTest::addColumn<int>("button"); // a standard button, a key, or 0 to close the window
     QTest::addColumn<QStringList>("expected");
     QTest::addColumn<int>("result");
 
@@ -577,6 +577,10 @@ void tst_Dialog::okAndCancel_data()
     QTest::newRow("Cancel: no done") << int(QDialogButtonBox::Cancel)
                                      << QStringList {"cancel", "status Spell check canceled."}
                                      << int(QDialog::Rejected);
+    QTest::newRow("Escape cancels") << int(Qt::Key_Escape) << QStringList {"cancel", "status Spell check canceled."}
+                                    << int(QDialog::Rejected);
+    QTest::newRow("closing the window cancels")
+        << 0 << QStringList {"cancel", "status Spell check canceled."} << int(QDialog::Rejected);
 }
 
 void tst_Dialog::okAndCancel()
@@ -592,9 +596,13 @@ void tst_Dialog::okAndCancel()
     QVERIFY(waitForQuestion(QStringLiteral("wrold")));
     m_log->events.clear();
 
-    QPushButton *pushButton =
-        m_dialog->findChild<QDialogButtonBox *>()->button(QDialogButtonBox::StandardButton(button));
-    QTest::mouseClick(pushButton, Qt::LeftButton);
+    if (button == Qt::Key_Escape)
+        QTest::keyClick(child<QWidget>("m_replacement"), Qt::Key_Escape);
+    else if (button == 0)
+        m_dialog->close();
+    else
+        QTest::mouseClick(m_dialog->findChild<QDialogButtonBox *>()->button(QDialogButtonBox::StandardButton(button)),
+                          Qt::LeftButton);
     QCOMPARE(m_log->events, expected);
     QCOMPARE(m_dialog->result(), result);
     QVERIFY(!m_dialog->isVisible());
