@@ -1,6 +1,8 @@
 #include "trigrammodels_p.h"
 
 #include "lexorncore_debug_p.h"
+#include "profiletable_p.h"
+#include "trigramprofile_p.h"
 
 #include <QtCore/QDataStream>
 #include <QtCore/QFile>
@@ -81,54 +83,18 @@ bool TrigramModels::load(const QString &path, Table &table)
 
 QStringList TrigramModels::profile(const QString &text)
 {
-    QHash<QString, int> counts;
-    for (int i = 0; i + 3 <= text.size(); ++i)
-        ++counts[text.mid(i, 3).toLower()];
-
-    struct Entry {
-        QString trigram;
-        int count;
-    };
-    std::vector<Entry> entries;
-    entries.reserve(size_t(counts.size()));
-    for (auto it = counts.cbegin(); it != counts.cend(); ++it) {
-        const QString &trigram = it.key();
-        // Runs of white space say nothing about the language.
-        if (trigram.at(1).isSpace() && (trigram.at(0).isSpace() || trigram.back().isSpace()))
-            continue;
-        entries.push_back({trigram, it.value()});
-    }
-    // Equal counts are ordered by the trigrams themselves, so that a profile
-    // does not depend on the hash seed of the process.
-    std::sort(entries.begin(), entries.end(), [](const Entry &a, const Entry &b) {
-        return a.count != b.count ? a.count > b.count : a.trigram < b.trigram;
-    });
-
-    QStringList result;
-    result.reserve(int(entries.size()));
-    for (const Entry &entry : entries)
-        result.append(entry.trigram);
-    return result;
+    const TrigramProfile profile(text);
+    QStringList trigrams;
+    trigrams.reserve(profile.size());
+    for (int index = 0; index < profile.size(); ++index)
+        trigrams.append(profile.trigram(index));
+    return trigrams;
 }
 
 qint64 TrigramModels::distance(const QStringList &profile, const Model &model)
 {
-    // Only trigrams the model knows are ranked: each is compared with its
-    // position among the found ones, an unknown one costs a full profile.
-    int found = -1;
-    qint64 sum = 0;
-    for (const QString &trigram : profile) {
-        const int place = model.value(trigram, -1);
-        if (place != -1) {
-            ++found;
-            sum += qAbs(qint64(found) - place);
-        } else {
-            sum += profileSize;
-        }
-        if (found == profileSize - 1)
-            break;
-    }
-    return sum;
+    const ProfileTable table(Table {{QString(), model}});
+    return table.distances(TrigramProfile::fromTrigrams(profile), {0}).front();
 }
 
 } // namespace Lexorn

@@ -389,6 +389,11 @@ void TestTrigramModels::profile_data()
     QTest::newRow("runs of white space are dropped") << QStringLiteral("a  b") << QStringList();
     QTest::newRow("tabs and line breaks are white space") << QStringLiteral("a\t\nb") << QStringList();
     QTest::newRow("no-break space is white space") << QStringLiteral("a\u00a0 b") << QStringList();
+    // U+0130 lowers to "i" and a combining dot: four code units.
+    QTest::newRow("a trigram whose lower case is longer keeps it")
+        << QStringLiteral("\u0130ab") << QStringList {QStringLiteral("i\u0307ab")};
+    QTest::newRow("a surrogate pair is lowered as one character")
+        << QStringLiteral("\U00010400a") << QStringList {QStringLiteral("\U00010428a")};
 }
 
 void TestTrigramModels::profile()
@@ -416,6 +421,12 @@ void TestTrigramModels::distance_data()
         << QStringList {unknown, a, b} << TrigramModels::Model {{a, 0}, {b, 1}} << qint64(300);
     QTest::newRow("a stored place of -1 counts as absent")
         << QStringList {a, b} << TrigramModels::Model {{a, -1}, {b, 0}} << qint64(300);
+    const QString longer = QStringLiteral("i\u0307ab");
+    QTest::newRow("a longer trigram is found by its whole text")
+        << QStringList {longer, a} << TrigramModels::Model {{longer, 0}, {QStringLiteral("i\u0307a"), 1}, {a, 1}}
+        << qint64(0);
+    QTest::newRow("a longer trigram does not match its first three units")
+        << QStringList {longer} << TrigramModels::Model {{QStringLiteral("i\u0307a"), 0}} << qint64(300);
     QTest::newRow("places beyond the profile only add distance")
         << QStringList {a} << TrigramModels::Model {{a, 1000}} << qint64(1000);
 

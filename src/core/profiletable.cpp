@@ -1,0 +1,147 @@
+#include "profiletable_p.h"
+
+#include <algorithm>
+#include <map>
+#include <utility>
+
+namespace Lexorn {
+
+namespace {
+
+using Places = std::vector<std::pair<QString, int>>;
+
+// A model's trigrams and places as a look-up finds them, in trigram order, so
+// that equal models compare equal whatever order their entries were read in.
+Places placesOf(const TrigramModels::Model &model)
+{
+    Places places;
+    places.reserve(size_t(model.size()));
+    for (auto it = model.cbegin(); it != model.cend(); ++it) {
+        // A trigram read twice is found with the place read last, which
+        // comes first in the hash; the other entries are skipped.
+        if (!places.empty() && places.back().first == it.key())
+            continue;
+        places.emplace_back(it.key(), it.value());
+    }
+    std::sort(places.begin(), places.end());
+    places.erase(std::remove_if(places.begin(), places.end(), [](const auto &entry) { return entry.second == -1; }),
+                 places.end());
+    return places;
+}
+
+} // namespace
+
+ProfileTable::ProfileTable(const TrigramModels::Table &models)
+{
+    QStringList names = models.keys();
+    std::sort(names.begin(), names.end());
+    names.erase(std::unique(names.begin(), names.end()), names.end());
+    std::map<Places, int> indexOfModel;
+    struct KeyedPosting {
+        TrigramProfile::Key key;
+        Posting posting;
+    };
+    std::vector<KeyedPosting> keyed;
+    for (const QString &name : qAsConst(names)) {
+        Places places = placesOf(models.value(name));
+        const auto known = indexOfModel.find(places);
+        if (known != indexOfModel.end()) {
+            m_modelOfName.insert(name, known->second);
+            continue;
+        }
+        const int model = m_modelCount++;
+        m_modelOfName.insert(name, model);
+        for (const auto &entry : places) {
+            bool isLong = false;
+            const TrigramProfile::Key key = TrigramProfile::keyOf(entry.first, &isLong);
+            if (isLong)
+                m_otherTrigrams[entry.first].push_back({model, entry.second});
+            else
+                keyed.push_back({key, {model, entry.second}});
+        }
+        indexOfModel.emplace(std::move(places), model);
+    }
+
+    std::sort(keyed.begin(), keyed.end(), [](const KeyedPosting &a, const KeyedPosting &b) {
+        return a.key != b.key ? a.key < b.key : a.posting.model < b.posting.model;
+    });
+    m_postings.reserve(keyed.size());
+    for (const KeyedPosting &entry : keyed) {
+        if (m_keys.empty() || m_keys.back() != entry.key) {
+            m_keys.push_back(entry.key);
+            m_starts.push_back(int(m_postings.size()));
+        }
+        m_postings.push_back(entry.posting);
+    }
+    m_starts.push_back(int(m_postings.size()));
+}
+
+bool ProfileTable::isEmpty() const
+{
+    return m_modelCount == 0;
+}
+
+int ProfileTable::modelCount() const
+{
+    return m_modelCount;
+}
+
+int ProfileTable::modelOf(const QString &name) const
+{
+    return m_modelOfName.value(name, -1);
+}
+
+ProfileTable::Postings ProfileTable::postingsOf(const TrigramProfile &profile, int index) const
+{
+    if (TrigramProfile::isLongForm(profile.key(index))) {
+        const auto other = m_otherTrigrams.constFind(profile.trigram(index));
+        if (other == m_otherTrigrams.cend())
+            return {nullptr, nullptr};
+        return {other->data(), other->data() + other->size()};
+    }
+    const auto found = std::lower_bound(m_keys.cbegin(), m_keys.cend(), profile.key(index));
+    if (found == m_keys.cend() || *found != profile.key(index))
+        return {nullptr, nullptr};
+    const size_t at = size_t(found - m_keys.cbegin());
+    return {m_postings.data() + m_starts[at], m_postings.data() + m_starts[at + 1]};
+}
+
+std::vector<qint64> ProfileTable::distances(const TrigramProfile &profile, const std::vector<int> &models) const
+{
+    // Only trigrams a model knows are ranked: each is compared with its
+    // position among the found ones, an unknown one costs a full profile,
+    // and a model is done once a whole profile's worth has been found.
+    const size_t count = models.size();
+    std::vector<int> slotOfModel(size_t(m_modelCount), -1);
+    for (size_t slot = 0; slot < count; ++slot)
+        slotOfModel[size_t(models[slot])] = int(slot);
+    std::vector<qint64> sums(count, 0);
+    std::vector<int> found(count, -1);
+    std::vector<int> matchedAt(count, -1);
+    std::vector<bool> done(count, false);
+    size_t open = count;
+    for (int index = 0; index < profile.size() && open > 0; ++index) {
+        const Postings postings = postingsOf(profile, index);
+        for (const Posting *posting = postings.begin; posting != postings.end; ++posting) {
+            const int slot = slotOfModel[size_t(posting->model)];
+            if (slot < 0 || done[size_t(slot)])
+                continue;
+            const int position = ++found[size_t(slot)];
+            sums[size_t(slot)] += qAbs(qint64(position) - posting->place);
+            matchedAt[size_t(slot)] = index;
+        }
+        for (size_t slot = 0; slot < count; ++slot) {
+            if (done[slot])
+                continue;
+            if (matchedAt[slot] != index) {
+                sums[slot] += TrigramModels::profileSize;
+            } else if (found[slot] == TrigramModels::profileSize - 1) {
+                done[slot] = true;
+                --open;
+            }
+        }
+    }
+    return sums;
+}
+
+} // namespace Lexorn

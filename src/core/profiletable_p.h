@@ -1,0 +1,60 @@
+#ifndef LEXORN_PROFILETABLE_P_H
+#define LEXORN_PROFILETABLE_P_H
+
+#include "trigrammodels_p.h"
+#include "trigramprofile_p.h"
+
+#include <QtCore/QHash>
+
+#include <vector>
+
+namespace Lexorn {
+
+/**
+ * The trigram models of identification in flat form: each distinct model
+ * once, however many locale names it is stored under, and for every trigram
+ * the places it has in the models that hold it, so that one look-up per
+ * trigram of a text serves all models compared with it.
+ */
+class LEXORNCORE_EXPORT ProfileTable
+{
+public:
+    ProfileTable() = default;
+    /// Places of -1 count as absent; a name stored twice keeps the model
+    /// read last, as a look-up in @p models finds it.
+    explicit ProfileTable(const TrigramModels::Table &models);
+
+    bool isEmpty() const;
+    int modelCount() const;
+    /// The index of the model stored for @p name, or -1.
+    int modelOf(const QString &name) const;
+
+    /// The distance of @p profile from each model of @p models (indices),
+    /// in that order; smaller is closer.
+    std::vector<qint64> distances(const TrigramProfile &profile, const std::vector<int> &models) const;
+
+private:
+    struct Posting {
+        int model;
+        int place;
+    };
+    struct Postings {
+        const Posting *begin;
+        const Posting *end;
+    };
+    Postings postingsOf(const TrigramProfile &profile, int index) const;
+
+    // Sorted keys of the three-unit trigrams; the postings of m_keys[i] are
+    // m_postings[m_starts[i]] up to m_postings[m_starts[i + 1]].
+    std::vector<TrigramProfile::Key> m_keys;
+    std::vector<int> m_starts;
+    std::vector<Posting> m_postings;
+    // Trigrams of any other length, which no three-unit key can stand for.
+    QHash<QString, std::vector<Posting>> m_otherTrigrams;
+    QHash<QString, int> m_modelOfName;
+    int m_modelCount = 0;
+};
+
+} // namespace Lexorn
+
+#endif

@@ -1,0 +1,149 @@
+#include "trigramprofile_p.h"
+
+#include <algorithm>
+#include <map>
+
+namespace Lexorn {
+
+namespace {
+
+constexpr TrigramProfile::Key longFormBit = 1;
+
+// Code units whose lower case QString::toLower finds differently from
+// QChar::toLower: surrogates (lowered as code points) and U+0130, whose lower
+// case takes two code units.
+bool needsStringLowering(char16_t unit)
+{
+    return QChar::isSurrogate(unit) || unit == 0x130;
+}
+
+char16_t lowerUnit(char16_t unit)
+{
+    if (unit < 0x80)
+        return unit >= u'A' && unit <= u'Z' ? char16_t(unit + (u'a' - u'A')) : unit;
+    return QChar::toLower(unit);
+}
+
+TrigramProfile::Key pack(char16_t first, char16_t second, char16_t third)
+{
+    return (TrigramProfile::Key(first) << 48) | (TrigramProfile::Key(second) << 32)
+        | (TrigramProfile::Key(third) << 16);
+}
+
+// Runs of white space say nothing about the language.
+bool isMostlySpace(QChar first, QChar middle, QChar last)
+{
+    return middle.isSpace() && (first.isSpace() || last.isSpace());
+}
+
+} // namespace
+
+TrigramProfile::Key TrigramProfile::keyOf(QStringView trigram, bool *isLong)
+{
+    *isLong = trigram.size() != 3;
+    const auto unit = [&](int index) { return index < trigram.size() ? trigram.at(index).unicode() : char16_t(0); };
+    return pack(unit(0), unit(1), unit(2)) | (*isLong ? longFormBit : 0);
+}
+
+TrigramProfile TrigramProfile::fromTrigrams(const QStringList &trigrams)
+{
+    TrigramProfile profile;
+    profile.m_entries.reserve(size_t(trigrams.size()));
+    for (const QString &trigram : trigrams) {
+        bool isLong = false;
+        const Key key = keyOf(trigram, &isLong);
+        profile.m_entries.push_back({key, isLong ? int(profile.m_longForms.size()) : -1});
+        if (isLong)
+            profile.m_longForms.push_back(trigram);
+    }
+    return profile;
+}
+
+TrigramProfile::TrigramProfile(QStringView text)
+{
+    std::vector<Key> keys;
+    keys.reserve(size_t(qMax(0, int(text.size()) - 2)));
+    std::map<QString, int> longCounts;
+    for (qsizetype i = 0; i + 3 <= text.size(); ++i) {
+        const char16_t a = text.at(i).unicode();
+        const char16_t b = text.at(i + 1).unicode();
+        const char16_t c = text.at(i + 2).unicode();
+        if (!needsStringLowering(a) && !needsStringLowering(b) && !needsStringLowering(c)) {
+            const char16_t la = lowerUnit(a);
+            const char16_t lb = lowerUnit(b);
+            const char16_t lc = lowerUnit(c);
+            if (!isMostlySpace(QChar(la), QChar(lb), QChar(lc)))
+                keys.push_back(pack(la, lb, lc));
+            continue;
+        }
+        const QString lowered = text.mid(i, 3).toString().toLower();
+        if (isMostlySpace(lowered.at(0), lowered.at(1), lowered.back()))
+            continue;
+        bool isLong = false;
+        const Key key = keyOf(lowered, &isLong);
+        if (isLong)
+            ++longCounts[lowered];
+        else
+            keys.push_back(key);
+    }
+
+    struct Counted {
+        Entry entry;
+        int count;
+    };
+    std::vector<Counted> counted;
+    std::sort(keys.begin(), keys.end());
+    for (size_t i = 0; i < keys.size();) {
+        size_t end = i + 1;
+        while (end < keys.size() && keys[end] == keys[i])
+            ++end;
+        counted.push_back({{keys[i], -1}, int(end - i)});
+        i = end;
+    }
+    for (const auto &longCount : longCounts) {
+        bool isLong = true;
+        counted.push_back({{keyOf(longCount.first, &isLong), int(m_longForms.size())}, longCount.second});
+        m_longForms.push_back(longCount.first);
+    }
+
+    // Equal counts in code-unit order, so that a profile does not depend on
+    // the order the trigrams were met in; a three-unit trigram sorts before
+    // the longer ones it begins.
+    std::sort(counted.begin(), counted.end(), [this](const Counted &x, const Counted &y) {
+        if (x.count != y.count)
+            return x.count > y.count;
+        if (x.entry.key != y.entry.key)
+            return x.entry.key < y.entry.key;
+        return m_longForms[size_t(x.entry.longForm)] < m_longForms[size_t(y.entry.longForm)];
+    });
+    m_entries.reserve(counted.size());
+    for (const Counted &item : counted)
+        m_entries.push_back(item.entry);
+}
+
+int TrigramProfile::size() const
+{
+    return int(m_entries.size());
+}
+
+TrigramProfile::Key TrigramProfile::key(int index) const
+{
+    return m_entries[size_t(index)].key;
+}
+
+QString TrigramProfile::trigram(int index) const
+{
+    const Entry &entry = m_entries[size_t(index)];
+    if (entry.longForm >= 0)
+        return m_longForms[size_t(entry.longForm)];
+    const QChar units[3] = {QChar(ushort(entry.key >> 48)), QChar(ushort(entry.key >> 32)),
+                            QChar(ushort(entry.key >> 16))};
+    return QString(units, 3);
+}
+
+bool TrigramProfile::isLongForm(Key key)
+{
+    return (key & longFormBit) != 0;
+}
+
+} // namespace Lexorn
