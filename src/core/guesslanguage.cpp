@@ -2,19 +2,23 @@
 
 #include "lexorncore_debug_p.h"
 #include "loader.h"
+#include "profiletable_p.h"
 #include "spellerplugin.h"
 #include "trigrammodels_p.h"
+#include "trigramprofile_p.h"
 #include "wordtokenizer.h"
 
+#include <QtCore/QHash>
 #include <QtCore/QLocale>
 #include <QtCore/QMap>
-#include <QtCore/QMultiHash>
-#include <QtCore/QMultiMap>
 #include <QtCore/QSet>
 #include <QtCore/QSharedPointer>
 #include <QtCore/QVector>
 
+#include <algorithm>
 #include <array>
+#include <functional>
+#include <vector>
 
 namespace Lexorn {
 
@@ -180,13 +184,27 @@ QStringList localeNamesOfScript(int script)
     return names;
 }
 
+// Of several dictionary codes for one locale, the plain one: no variant
+// ("fr" before "fr-40"), then the shorter, then code order.
+bool isPlainer(const QString &code, const QString &other)
+{
+    const bool hasVariant = code.contains(QLatin1Char('-'));
+    if (hasVariant != other.contains(QLatin1Char('-')))
+        return !hasVariant;
+    if (code.size() != other.size())
+        return code.size() < other.size();
+    return code < other;
+}
+
 // Shared by every GuessLanguage of the process, built once and kept to the end.
 struct IdentificationTables {
-    TrigramModels::Table trigramModels;
+    ProfileTable trigramModels;
     QSet<QString> dictionaryCodes;
-    // Values of one script come back newest first.
-    QMultiHash<int, QString> languagesByScript;
+    // The locale names of each script that have a dictionary, newest first.
+    QHash<int, QStringList> languagesByScript;
     QMap<QString, QString> localeToDictionary;
+    // Language part of the dictionary codes asked about so far.
+    QHash<QString, QString> languageOfCode;
 };
 
 Q_GLOBAL_STATIC(IdentificationTables, s_tables)
@@ -194,12 +212,15 @@ Q_GLOBAL_STATIC(IdentificationTables, s_tables)
 void buildScriptTables(IdentificationTables &tables)
 {
     const Loader *loader = Loader::openLoader();
-    const QStringList codes = loader ? loader->languages() : QStringList();
+    // Sorted, so that the tables and their messages are the same in every process.
+    QStringList codes = loader ? loader->languages() : QStringList();
+    std::sort(codes.begin(), codes.end());
+    codes.erase(std::unique(codes.begin(), codes.end()), codes.end());
     tables.dictionaryCodes = QSet<QString>(codes.cbegin(), codes.cend());
     tables.localeToDictionary.clear();
 
     QSet<QString> dictionaryLocales;
-    for (const QString &code : qAsConst(tables.dictionaryCodes)) {
+    for (const QString &code : qAsConst(codes)) {
         const QString name = QLocale(code).name();
         if (name.isEmpty())
             qCWarning(LEXORN_CORE_LOG) << "Unable to parse name for dictionary" << code;
@@ -208,38 +229,61 @@ void buildScriptTables(IdentificationTables &tables)
     }
 
     QSet<QString> scriptLanguages;
+    QSet<QString> scriptDictionaryLocales;
     for (int script = 0; script < QChar::ScriptCount; ++script) {
         if (script > lastHandledScript)
             qCDebug(LEXORN_CORE_LOG) << "Unhandled script" << script;
-        const QStringList names = localeNamesOfScript(script);
-        for (const QString &name : names) {
+        QStringList languages;
+        for (const QString &name : localeNamesOfScript(script)) {
             scriptLanguages.insert(name);
             if (dictionaryLocales.contains(name))
-                tables.languagesByScript.insert(script, name);
+                languages.prepend(name);
+        }
+        if (!languages.isEmpty()) {
+            scriptDictionaryLocales.unite(QSet<QString>(languages.cbegin(), languages.cend()));
+            tables.languagesByScript.insert(script, languages);
         }
     }
 
     // Dictionary codes that are no locale name of any script, such as a bare
-    // language code, are found through their locale name and mapped back.
-    QStringList unmatched;
-    for (const QString &code : qAsConst(tables.dictionaryCodes)) {
-        if (!scriptLanguages.contains(code))
-            unmatched.append(code);
-    }
-    if (unmatched.isEmpty())
-        return;
-    const QList<QString> byScript = tables.languagesByScript.values();
-    const QSet<QString> scriptDictionaryLocales(byScript.cbegin(), byScript.cend());
-    for (const QString &code : qAsConst(unmatched)) {
+    // language code, are found through their locale name and mapped back;
+    // a locale name that is itself a dictionary code keeps that dictionary.
+    for (const QString &code : qAsConst(codes)) {
+        if (scriptLanguages.contains(code))
+            continue;
         const QString name = QLocale(code).name();
         if (name.isEmpty()) {
             qCWarning(LEXORN_CORE_LOG) << "Unable to parse language name" << code;
             continue;
         }
-        tables.localeToDictionary[name] = code;
+        if (!tables.dictionaryCodes.contains(name)) {
+            const auto mapped = tables.localeToDictionary.constFind(name);
+            if (mapped == tables.localeToDictionary.cend() || isPlainer(code, mapped.value()))
+                tables.localeToDictionary.insert(name, code);
+        }
         if (!scriptDictionaryLocales.contains(name))
             qCWarning(LEXORN_CORE_LOG) << "Unable to handle language from dictionary" << code << name;
     }
+}
+
+void loadTrigramModels(IdentificationTables &tables)
+{
+    TrigramModels::Table models;
+    if (!TrigramModels::load(TrigramModels::resourcePath(), models))
+        return;
+    tables.trigramModels = ProfileTable(models);
+
+    QStringList missing;
+    for (const QStringList &languages : qAsConst(tables.languagesByScript)) {
+        for (const QString &language : languages) {
+            if (tables.trigramModels.modelOf(language) < 0)
+                missing.append(language);
+        }
+    }
+    std::sort(missing.begin(), missing.end());
+    missing.erase(std::unique(missing.begin(), missing.end()), missing.end());
+    if (!missing.isEmpty())
+        qCDebug(LEXORN_CORE_LOG) << "Missing trigrams for languages:" << missing;
 }
 
 // The scripts of the letters of text: the only one, or those with a large
@@ -272,14 +316,99 @@ QVector<int> detectScripts(const QString &text)
     return result;
 }
 
+// The language part of a dictionary code's locale; a code of no known
+// language stands for itself.
+QString languageOfCode(const QString &code)
+{
+    QHash<QString, QString> &known = s_tables->languageOfCode;
+    auto found = known.constFind(code);
+    if (found == known.cend()) {
+        const QLocale locale(code);
+        found =
+            known.insert(code, locale.language() == QLocale::C ? code : locale.name().section(QLatin1Char('_'), 0, 0));
+    }
+    return found.value();
+}
+
+// A text without white space inside.
+bool isSingleWord(const QString &text)
+{
+    const QString trimmed = text.trimmed();
+    return std::none_of(trimmed.cbegin(), trimmed.cend(), [](QChar c) { return c.isSpace(); });
+}
+
+// One candidate dictionary of the vote, and what ranks it among equal counts.
+struct VoteEntry {
+    QString code;
+    // Place among the suggestions, or the number of suggestions.
+    int suggestionRank;
+    // The locale is its language's most likely one (en_US, es_ES, pt_BR).
+    bool likelyTerritory;
+    // Place of its language among those the trigrams ranked, closest first;
+    // languages they did not rank come after them all.
+    int languageRank;
+    QSharedPointer<SpellerPlugin> dictionary;
+    // Per word of the text: 1 known, 0 unknown, -1 not asked yet.
+    std::vector<signed char> known;
+    int hits = 0;
+
+    bool ranksBefore(const VoteEntry &other) const
+    {
+        if (suggestionRank != other.suggestionRank)
+            return suggestionRank < other.suggestionRank;
+        if (likelyTerritory != other.likelyTerritory)
+            return likelyTerritory;
+        if (languageRank != other.languageRank)
+            return languageRank < other.languageRank;
+        return code < other.code;
+    }
+    bool beats(const VoteEntry &other) const
+    {
+        return hits != other.hits ? hits > other.hits : ranksBefore(other);
+    }
+    bool ask(const QStringList &words, int index)
+    {
+        if (known[size_t(index)] < 0) {
+            known[size_t(index)] = dictionary->isCorrect(words.at(index)) ? 1 : 0;
+            hits += known[size_t(index)];
+        }
+        return known[size_t(index)] == 1;
+    }
+};
+
+// The codes of one language among the candidates, best ranked first; only
+// the first is loaded until the language wins the vote.
+struct VoteLanguage {
+    std::vector<VoteEntry> entries;
+
+    VoteEntry *first()
+    {
+        return entries.empty() ? nullptr : &entries.front();
+    }
+};
+
+QStringList spellcheckableWords(const QString &text)
+{
+    QStringList words;
+    WordTokenizer tokenizer(text);
+    while (tokenizer.hasNext()) {
+        const Token token = tokenizer.next();
+        if (tokenizer.isSpellcheckable())
+            words.append(token.view.toString());
+    }
+    return words;
+}
+
 } // namespace
 
 class GuessLanguagePrivate
 {
 public:
     QStringList trigramGuesses(const QString &text, const QVector<int> &scripts) const;
-    QStringList scoreLanguages(const QString &text, const QStringList &languages) const;
-    QString identifyWithDictionaries(const QString &text, const QStringList &candidates) const;
+    QStringList scoreLanguages(const QString &text, const TrigramProfile &profile, const QStringList &languages,
+                               bool rankAll, QHash<int, qint64> &distances) const;
+    QString identifyWithDictionaries(const QString &text, const QStringList &candidates, int rankedCount,
+                                     const QStringList &suggestions) const;
 
     const int minTextLength = 5;
     int itemLimit = 1;
@@ -291,88 +420,206 @@ QStringList GuessLanguagePrivate::trigramGuesses(const QString &text, const QVec
     QStringList guesses;
     if (text.size() < minTextLength)
         return guesses;
+    // One profile and one comparison per distinct model serve every script.
+    // The few trigrams of a single word rank its script's languages, but
+    // tell them apart too poorly to leave any out of the vote.
+    const TrigramProfile profile(text);
+    const bool rankAll = isSingleWord(text) && itemLimit > 0 && confidenceLimit > 0.0;
+    QHash<int, qint64> distances;
     for (int script : scripts)
-        guesses += scoreLanguages(text, s_tables->languagesByScript.values(script));
+        guesses += scoreLanguages(text, profile, s_tables->languagesByScript.value(script), rankAll, distances);
     return guesses;
 }
 
-QStringList GuessLanguagePrivate::scoreLanguages(const QString &text, const QStringList &languages) const
+QStringList GuessLanguagePrivate::scoreLanguages(const QString &text, const TrigramProfile &profile,
+                                                 const QStringList &languages, bool rankAll,
+                                                 QHash<int, qint64> &distances) const
 {
-    const TrigramModels::Table &models = s_tables->trigramModels;
-    const QStringList profile = TrigramModels::profile(text);
+    const ProfileTable &models = s_tables->trigramModels;
 
-    // Among equal distances the language inserted later comes first.
-    QMultiMap<qint64, QString> scores;
-    for (const QString &language : languages) {
-        const auto model = models.constFind(language);
-        if (model != models.cend())
-            scores.insert(TrigramModels::distance(profile, model.value()), language);
+    // Names that share one model take one place in the walk together, in the
+    // order QLocale lists them (the reverse of the newest-first list).
+    struct Group {
+        int model;
+        QStringList names;
+        qint64 distance;
+    };
+    std::vector<Group> groups;
+    std::vector<int> unscored;
+    for (auto name = languages.crbegin(); name != languages.crend(); ++name) {
+        const int model = models.modelOf(*name);
+        if (model < 0)
+            continue;
+        const auto group = std::find_if(groups.begin(), groups.end(), [&](const Group &g) { return g.model == model; });
+        if (group != groups.end()) {
+            group->names.append(*name);
+            continue;
+        }
+        groups.push_back({model, {*name}, 0});
+        if (!distances.contains(model))
+            unscored.push_back(model);
     }
+    const std::vector<qint64> computed = models.distances(profile, unscored);
+    for (size_t i = 0; i < unscored.size(); ++i)
+        distances.insert(unscored[i], computed[i]);
+    for (Group &group : groups)
+        group.distance = distances.value(group.model);
+    std::stable_sort(groups.begin(), groups.end(),
+                     [](const Group &a, const Group &b) { return a.distance < b.distance; });
 
     QStringList result;
-    if (scores.isEmpty() || scores.firstKey() >= qint64(profile.size()) * TrigramModels::profileSize) {
+    if (groups.empty() || groups.front().distance >= qint64(profile.size()) * TrigramModels::profileSize) {
         qCDebug(LEXORN_CORE_LOG) << "No scores for" << text;
         return result;
     }
+    if (rankAll) {
+        for (const Group &group : groups)
+            result += group.names;
+        return result;
+    }
 
-    // The best language, then the runners-up while the relative distance
-    // gaps add up to less than the confidence limit.
-    auto it = scores.cbegin();
-    QString guess = it.value();
-    qint64 previous = it.key();
+    // The best model, then the runners-up while the relative distance gaps
+    // add up to less than the confidence limit.
+    auto it = groups.cbegin();
+    const Group *guess = &*it;
+    qint64 previous = it->distance;
     int count = 0;
     double confidence = 0.0;
-    for (++it; it != scores.cend() && count < itemLimit && confidence < confidenceLimit; ++it) {
-        confidence += double(it.key() - previous) / double(it.key());
+    for (++it; it != groups.cend() && count < itemLimit && confidence < confidenceLimit; ++it) {
+        confidence += double(it->distance - previous) / double(it->distance);
         ++count;
-        result.append(guess);
-        guess = it.value();
-        previous = it.key();
+        result += guess->names;
+        guess = &*it;
+        previous = it->distance;
     }
     if (count < itemLimit && confidence < confidenceLimit)
-        result.append(guess);
+        result += guess->names;
     return result;
 }
 
-QString GuessLanguagePrivate::identifyWithDictionaries(const QString &text, const QStringList &candidates) const
+QString GuessLanguagePrivate::identifyWithDictionaries(const QString &text, const QStringList &candidates,
+                                                       int rankedCount, const QStringList &suggestions) const
 {
-    QVector<QSharedPointer<SpellerPlugin>> dictionaries;
-    for (const QString &candidate : candidates) {
-        Loader *loader = Loader::openLoader();
-        if (loader && loader->languages().contains(candidate)) {
-            const QSharedPointer<SpellerPlugin> dictionary = loader->cachedSpeller(candidate);
-            if (dictionary)
-                dictionaries.append(dictionary);
-        } else {
+    Loader *loader = Loader::openLoader();
+    const QStringList served = loader ? loader->languages() : QStringList();
+
+    // Candidates by language, languages in the order they were first named.
+    QStringList languageOrder;
+    std::vector<VoteLanguage> languages;
+    std::vector<int> languageRanks;
+    for (int place = 0; place < candidates.size(); ++place) {
+        const QString &candidate = candidates.at(place);
+        if (!served.contains(candidate)) {
             qCWarning(LEXORN_CORE_LOG) << "Dictionary asked for invalid speller" << candidate;
+            continue;
         }
+        const QString language = languageOfCode(candidate);
+        int index = languageOrder.indexOf(language);
+        if (index < 0) {
+            index = languageOrder.size();
+            languageOrder.append(language);
+            languages.emplace_back();
+            languageRanks.push_back(place < rankedCount ? index : int(candidates.size()));
+        }
+        const int rank = suggestions.indexOf(candidate);
+        const QLocale locale(candidate);
+        languages[size_t(index)].entries.push_back({candidate,
+                                                    rank < 0 ? int(suggestions.size()) : rank,
+                                                    QLocale(locale.language()).name() == locale.name(),
+                                                    languageRanks[size_t(index)],
+                                                    {},
+                                                    {},
+                                                    0});
     }
-    if (dictionaries.isEmpty())
+    for (VoteLanguage &language : languages) {
+        std::sort(language.entries.begin(), language.entries.end(),
+                  [](const VoteEntry &a, const VoteEntry &b) { return a.ranksBefore(b); });
+    }
+
+    const QStringList words = spellcheckableWords(text);
+    // Dictionaries are loaded only when asked; one that cannot be made is
+    // dropped, and the next of its language stands in.
+    const auto load = [&](VoteEntry &entry) {
+        entry.dictionary = loader->cachedSpeller(entry.code);
+        entry.known.assign(size_t(words.size()), -1);
+        return !entry.dictionary.isNull();
+    };
+    const auto representative = [&](VoteLanguage &language) -> VoteEntry * {
+        while (!language.entries.empty() && !language.entries.front().dictionary) {
+            if (load(language.entries.front()))
+                break;
+            language.entries.erase(language.entries.begin());
+        }
+        return language.first();
+    };
+
+    // The first suggestion wins every tie, so when its dictionary knows every
+    // word no other can do better and none other needs to be loaded.
+    for (VoteLanguage &language : languages) {
+        if (language.entries.empty() || language.entries.front().suggestionRank != 0 || words.isEmpty())
+            continue;
+        VoteEntry *suggested = representative(language);
+        if (!suggested || suggested->suggestionRank != 0)
+            break;
+        for (int index = 0; index < words.size() && suggested->ask(words, index); ++index) { }
+        if (suggested->hits == words.size())
+            return suggested->code;
+        break;
+    }
+
+    std::vector<VoteEntry *> representatives;
+    for (VoteLanguage &language : languages) {
+        if (VoteEntry *entry = representative(language))
+            representatives.push_back(entry);
+    }
+    if (representatives.empty())
         return QString();
 
-    QMap<QString, int> hits;
-    WordTokenizer tokenizer(text);
-    while (tokenizer.hasNext()) {
-        const Token token = tokenizer.next();
-        if (!tokenizer.isSpellcheckable())
+    // The languages' votes, word by word, until no runner-up can catch up.
+    for (int index = 0; index < words.size(); ++index) {
+        for (VoteEntry *entry : representatives)
+            entry->ask(words, index);
+        if (representatives.size() < 2)
             continue;
-        const QString word = token.view.toString();
-        for (const QSharedPointer<SpellerPlugin> &dictionary : qAsConst(dictionaries)) {
-            if (dictionary->isCorrect(word))
-                ++hits[dictionary->language()];
-        }
+        std::vector<int> hits;
+        for (const VoteEntry *entry : representatives)
+            hits.push_back(entry->hits);
+        std::partial_sort(hits.begin(), hits.begin() + 2, hits.end(), std::greater<int>());
+        if (hits[0] - hits[1] > words.size() - 1 - index)
+            break;
     }
+    VoteEntry *winner = *std::min_element(representatives.cbegin(), representatives.cend(),
+                                          [](const VoteEntry *a, const VoteEntry *b) { return a->beats(*b); });
+    if (winner->hits == 0)
+        return QString();
 
-    // The map is sorted, so among equal counts the first language wins.
-    QString best;
-    int bestCount = 0;
-    for (auto it = hits.cbegin(); it != hits.cend(); ++it) {
-        if (it.value() > bestCount) {
-            best = it.key();
-            bestCount = it.value();
-        }
+    // Within the winning language, another territory's dictionary can only
+    // do better on a word the first one did not know.
+    for (int index = 0; index < words.size(); ++index)
+        winner->ask(words, index);
+    std::vector<int> unknown;
+    for (int index = 0; index < words.size(); ++index) {
+        if (winner->known[size_t(index)] == 0)
+            unknown.push_back(index);
     }
-    return best;
+    if (unknown.empty())
+        return winner->code;
+    VoteLanguage &language = languages[size_t(languageOrder.indexOf(languageOfCode(winner->code)))];
+    const VoteEntry *best = winner;
+    for (auto entry = language.entries.begin() + 1; entry != language.entries.end(); ++entry) {
+        if (!load(*entry))
+            continue;
+        bool knowsMore = false;
+        for (int index : unknown)
+            knowsMore = entry->ask(words, index) || knowsMore;
+        if (!knowsMore)
+            continue;
+        for (int index = 0; index < words.size(); ++index)
+            entry->ask(words, index);
+        if (entry->beats(*best))
+            best = &*entry;
+    }
+    return best->code;
 }
 
 GuessLanguage::GuessLanguage()
@@ -402,23 +649,16 @@ QString GuessLanguage::identify(const QString &text, const QStringList &suggesti
             knownSuggestions.append(suggestion);
     }
 
-    if (tables.trigramModels.isEmpty() && TrigramModels::load(TrigramModels::resourcePath(), tables.trigramModels)) {
-        QSet<QString> missing;
-        for (const QString &language : qAsConst(tables.languagesByScript)) {
-            if (!tables.trigramModels.contains(language))
-                missing.insert(language);
-        }
-        if (!missing.isEmpty())
-            qCDebug(LEXORN_CORE_LOG) << "Missing trigrams for languages:" << missing;
-    }
+    if (tables.trigramModels.isEmpty())
+        loadTrigramModels(tables);
 
     const QVector<int> scripts = detectScripts(text);
     QStringList candidates = d->trigramGuesses(text, scripts);
+    const int guessed = candidates.size();
     // Languages without a model can only be told apart by their dictionaries.
     for (int script : scripts) {
-        const QStringList languages = tables.languagesByScript.values(script);
-        for (const QString &language : languages) {
-            if (!tables.trigramModels.contains(language))
+        for (const QString &language : tables.languagesByScript.value(script)) {
+            if (tables.trigramModels.modelOf(language) < 0)
                 candidates.append(language);
         }
     }
@@ -427,10 +667,20 @@ QString GuessLanguage::identify(const QString &text, const QStringList &suggesti
 
     if (candidates.size() == 1)
         return candidates.first();
+    // Only the territories of the previous item's language remain: it goes on.
+    if (!knownSuggestions.isEmpty() && !candidates.isEmpty()) {
+        const QString language = languageOfCode(knownSuggestions.first());
+        if (std::all_of(candidates.cbegin(), candidates.cend(),
+                        [&](const QString &candidate) { return languageOfCode(candidate) == language; }))
+            return knownSuggestions.first();
+    }
 
+    // Duplicates are dropped keeping the first, so the trigram guesses stay in front.
+    QStringList ranked = candidates.mid(0, guessed);
+    ranked.removeDuplicates();
     candidates += knownSuggestions;
     candidates.removeDuplicates();
-    const QString byDictionaries = d->identifyWithDictionaries(text, candidates);
+    const QString byDictionaries = d->identifyWithDictionaries(text, candidates, ranked.size(), knownSuggestions);
     if (!byDictionaries.isEmpty())
         return byDictionaries;
 

@@ -5,6 +5,7 @@
 #include "settingsimpl.h"
 #include "speller.h"
 
+#include <QtCore/QLocale>
 #include <QtCore/QSharedPointer>
 
 namespace Lexorn {
@@ -15,6 +16,28 @@ QString storedDefaultLanguage()
 {
     const Loader *loader = Loader::openLoader();
     return loader ? loader->settings()->defaultLanguage() : QString();
+}
+
+// A bare language code, or no result at all, becomes an available dictionary
+// that starts with it: the first of its language's most likely territory
+// without a variant ("fr_FR" for "fr", not "fr-40" or "fr_BE"), else the first
+// without a variant, else the first.
+QString plainestStartingWith(const QString &prefix, const QStringList &available)
+{
+    QString best;
+    int bestRank = 3;
+    for (const QString &code : available) {
+        if (!code.startsWith(prefix))
+            continue;
+        const QLocale locale(code);
+        const bool plain = !code.contains(QLatin1Char('-'));
+        const int rank = !plain ? 2 : QLocale(locale.language()).name() == locale.name() ? 0 : 1;
+        if (rank < bestRank) {
+            best = code;
+            bestRank = rank;
+        }
+    }
+    return best;
 }
 
 } // namespace
@@ -47,6 +70,14 @@ public:
         if (start >= 0 && start < sentenceText.size() && length >= 0)
             sentenceText.replace(start, qMin(length, sentenceText.size() - start), replacement);
         currentSentence.view = QStringView(sentenceText);
+    }
+
+    // The stored default language when a dictionary serves it; otherwise
+    // ("C", empty, or unserved) the dictionary a Speller falls back to.
+    QString defaultDictionary() const
+    {
+        const QString stored = storedDefaultLanguage();
+        return checker.availableLanguages().contains(stored) ? stored : checker.language();
     }
 
     // Shared with copies of the filter: the last one deletes it.
@@ -112,20 +143,17 @@ void LanguageFilter::replace(int offset, int length, const QString &replacement)
 QString LanguageFilter::language() const
 {
     if (d->sentenceLanguage.isNull()) {
-        const QStringList suggestions {d->previousLanguage, storedDefaultLanguage()};
+        // An unidentified item keeps the previous item's language, then the
+        // default language's dictionary.
+        const QStringList suggestions {d->previousLanguage, d->defaultDictionary()};
         d->sentenceLanguage = d->guesser.identify(d->currentSentence.view.toString(), suggestions);
     }
 
-    // A bare language code, or no result at all, becomes the first available
-    // dictionary that starts with it.
     const QStringList available = d->checker.availableLanguages();
     if (!available.contains(d->sentenceLanguage)) {
-        for (const QString &language : available) {
-            if (language.startsWith(d->sentenceLanguage)) {
-                d->sentenceLanguage = language;
-                break;
-            }
-        }
+        const QString replacement = plainestStartingWith(d->sentenceLanguage, available);
+        if (!replacement.isNull())
+            d->sentenceLanguage = replacement;
     }
     return d->sentenceLanguage;
 }

@@ -5,6 +5,7 @@
 #include <LexornCore/loader.h>
 
 #include <QtCore/QLoggingCategory>
+#include <QtCore/QProcess>
 #include <QtCore/QRegularExpression>
 #include <QtCore/QResource>
 
@@ -38,9 +39,14 @@ private Q_SLOTS:
     void emptyText();
     void nothingToFallBackOn();
     void noScores();
+    void regionalDictionaries_data();
+    void regionalDictionaries();
+    void sameAnswerInEveryProcess_data();
+    void sameAnswerInEveryProcess();
 
 private:
     QString fixture(const char *name) const;
+    QString identifyInOwnProcess(const QString &text, const QStringList &suggestions = QStringList()) const;
 };
 
 namespace {
@@ -65,6 +71,27 @@ QString quoted(const QString &text)
 QString TestGuessLanguage::fixture(const char *name) const
 {
     return qEnvironmentVariable("LEXORN_TRIGRAM_FIXTURES") + QLatin1Char('/') + QLatin1String(name);
+}
+
+// The regional scenario (data/regional/) serves English under nine codes
+// (en_US among them, and Aspell-style variants of it: American spellings;
+// en_AU, en_CA, en_GB, en_ZA: British ones), Spanish under 19 codes that
+// share one trigram profile, pt_BR and pt_PT (only pt_PT knows "rapaz"),
+// and French as fr_FR, fr, fr-40 and fr-60. Its dictionaries are read once
+// per process, so each identification runs in a process of its own, with
+// Qt's hash seed left to change from process to process.
+QString TestGuessLanguage::identifyInOwnProcess(const QString &text, const QStringList &suggestions) const
+{
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    environment.insert(QStringLiteral("LEXORN_TESTBACKEND_WORDS"), qEnvironmentVariable("LEXORN_REGIONAL_WORDS"));
+    environment.remove(QStringLiteral("QT_HASH_SEED"));
+    QProcess probe;
+    probe.setProcessEnvironment(environment);
+    probe.start(qEnvironmentVariable("LEXORN_IDENTIFY_PROBE"),
+                QStringList {fixture("regional.rcc"), text} + suggestions);
+    if (!probe.waitForFinished(60000) || probe.exitStatus() != QProcess::NormalExit || probe.exitCode() != 0)
+        return QStringLiteral("probe failed: ") + QString::fromLocal8Bit(probe.readAllStandardError());
+    return QString::fromUtf8(probe.readAllStandardOutput()).trimmed();
 }
 
 void TestGuessLanguage::initTestCase()
@@ -301,6 +328,65 @@ void TestGuessLanguage::noScores()
     messages.stop();
     QCOMPARE(matching(messages.messages(QtDebugMsg), QStringLiteral("No scores for")),
              QStringList {QStringLiteral("No scores for ") + quoted(text)});
+}
+
+namespace {
+
+const QString american = QStringLiteral("The color of the center is gray.");
+const QString british = QStringLiteral("The colour of the centre is grey.");
+const QString portuguese = QStringLiteral("O rapaz não quer comer a sopa.");
+const QString french = QStringLiteral("Le chat est sur la table.");
+
+} // namespace
+
+void TestGuessLanguage::regionalDictionaries_data()
+{
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<QStringList>("suggestions");
+    QTest::addColumn<QString>("expected");
+
+    QTest::newRow("American: the plain code of the likely territory among equal counts")
+        << american << QStringList() << QStringLiteral("en_US");
+    QTest::newRow("British: the first territory whose dictionary knows the spellings")
+        << british << QStringList() << QStringLiteral("en_AU");
+    QTest::newRow("Portuguese beside 19 Spanish codes of one profile reaches the vote and wins")
+        << portuguese << QStringList() << QStringLiteral("pt_PT");
+    QTest::newRow("a locale name that is itself a code is not mapped to a variant")
+        << french << QStringList() << QStringLiteral("fr_FR");
+    QTest::newRow("a suggested territory wins among equal counts")
+        << british << QStringList {QStringLiteral("en_GB")} << QStringLiteral("en_GB");
+    QTest::newRow("the previous item's territory goes on while only its language remains")
+        << american << QStringList {QStringLiteral("en_CA")} << QStringLiteral("en_CA");
+    QTest::newRow("a suggestion of another language does not outweigh the words")
+        << portuguese << QStringList {QStringLiteral("es_AR")} << QStringLiteral("pt_PT");
+}
+
+void TestGuessLanguage::regionalDictionaries()
+{
+    QFETCH(QString, text);
+    QFETCH(QStringList, suggestions);
+    QFETCH(QString, expected);
+
+    QCOMPARE(identifyInOwnProcess(text, suggestions), expected);
+}
+
+void TestGuessLanguage::sameAnswerInEveryProcess_data()
+{
+    QTest::addColumn<QString>("text");
+
+    QTest::newRow("codes tied by words and profile") << american;
+    QTest::newRow("territories tied by words") << british;
+    QTest::newRow("variants of one locale") << french;
+}
+
+void TestGuessLanguage::sameAnswerInEveryProcess()
+{
+    QFETCH(QString, text);
+
+    const QString first = identifyInOwnProcess(text);
+    QVERIFY2(!first.startsWith(QLatin1String("probe failed")), qPrintable(first));
+    for (int run = 0; run < 4; ++run)
+        QCOMPARE(identifyInOwnProcess(text), first);
 }
 
 LEXORN_TEST_MAIN(TestGuessLanguage)

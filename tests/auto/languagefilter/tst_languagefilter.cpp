@@ -18,11 +18,14 @@ const QString french = QStringLiteral("Le chien est très rapide et saute sur la
 // No dictionary knows any of these words.
 const QString unknown = QStringLiteral("Xyzzy qwrt plugh. ");
 
-// The stored default language, also one that no dictionary serves.
+// The stored default language, also one that no dictionary serves. The
+// dictionary cached for the default language is dropped, as a change through
+// the store would drop it.
 void setDefaultLanguage(const QString &code)
 {
     QSettings(QStringLiteral("Orvel"), QStringLiteral("Lexorn")).setValue(QStringLiteral("defaultLanguage"), code);
     Loader::openLoader()->settings()->restore();
+    Loader::openLoader()->clearSpellerCache();
     QCOMPARE(Loader::openLoader()->settings()->defaultLanguage(), code);
 }
 
@@ -96,10 +99,14 @@ void LanguageFilterTest::sentenceLanguages_data()
             + german << QStringLiteral("en_US") << QStringList {QStringLiteral("en_US"), QStringLiteral("de_DE")};
     QTest::newRow("no letters take the default language") << QStringLiteral("1234, 5678. ")
             + french << QStringLiteral("en_US") << QStringList {QStringLiteral("en_US"), QStringLiteral("fr_FR")};
-    // Identification gives nothing: the first available dictionary is used.
-    QTest::newRow("nothing to go on gives the first dictionary")
+    // "C" and unserved codes are no dictionary: a Speller falls back to en_US.
+    QTest::newRow("unknown first sentence, default C: the dictionary a Speller uses")
+        << unknown + german << QStringLiteral("C") << QStringList {QStringLiteral("en_US"), QStringLiteral("de_DE")};
+    QTest::newRow("unknown sentence after a known one, default C: the previous language")
+        << french + unknown << QStringLiteral("C") << QStringList {QStringLiteral("fr_FR"), QStringLiteral("fr_FR")};
+    QTest::newRow("unserved default language: the dictionary a Speller uses")
         << unknown + QStringLiteral("42.") << QStringLiteral("xx_XX")
-        << QStringList {QStringLiteral("de_DE"), QStringLiteral("de_DE")};
+        << QStringList {QStringLiteral("en_US"), QStringLiteral("en_US")};
 }
 
 void LanguageFilterTest::sentenceLanguages()
