@@ -4,6 +4,7 @@
 #include <LexornCore/speller.h>
 #include <LexornWidgets/dictionarycombobox.h>
 
+#include <QtCore/QLoggingCategory>
 #include <QtTest/QSignalSpy>
 #include <QtWidgets/QAbstractItemView>
 #include <QtWidgets/QApplication>
@@ -57,6 +58,14 @@ public:
     }
 };
 
+QStringList uiMessages;
+
+void keepUiMessages(QtMsgType type, const QMessageLogContext &context, const QString &message)
+{
+    if (type == QtDebugMsg && qstrcmp(context.category, "tavik.lexorn.ui") == 0)
+        uiMessages.append(message);
+}
+
 } // namespace
 
 class tst_DictionaryComboBox : public QObject
@@ -70,6 +79,8 @@ private Q_SLOTS:
     void reloadFollowsSettings();
     void selectsProgrammatically_data();
     void selectsProgrammatically();
+    void logsWhatItCannotFind_data();
+    void logsWhatItCannotFind();
     void userPickEmitsOnce();
 
 private:
@@ -185,6 +196,37 @@ void tst_DictionaryComboBox::selectsProgrammatically()
     QCOMPARE(combo.currentDictionaryName(), nameOf(expectedCode));
     QCOMPARE(QStringList(log), expectedSignals);
     QCOMPARE(activated.count(), 0);
+}
+
+void tst_DictionaryComboBox::logsWhatItCannotFind_data()
+{
+    QTest::addColumn<bool>("byName");
+    QTest::addColumn<QString>("argument");
+    QTest::addColumn<QStringList>("expected");
+
+    QTest::newRow("unknown code") << false << "xx_XX" << QStringList {"dictionary not found \"xx_XX\""};
+    QTest::newRow("unknown name") << true << "Klingon" << QStringList {"name not found \"Klingon\""};
+    QTest::newRow("known code") << false << "fr_FR" << QStringList();
+}
+
+void tst_DictionaryComboBox::logsWhatItCannotFind()
+{
+    QFETCH(bool, byName);
+    QFETCH(QString, argument);
+    QFETCH(QStringList, expected);
+
+    DictionaryComboBox combo(nullptr);
+    // The category shows debug messages only when asked to.
+    QLoggingCategory::setFilterRules(QStringLiteral("tavik.lexorn.ui.debug=true"));
+    uiMessages.clear();
+    const QtMessageHandler previous = qInstallMessageHandler(keepUiMessages);
+    if (byName)
+        combo.assignDictionnaryName(argument);
+    else
+        combo.assignByDictionnary(argument);
+    qInstallMessageHandler(previous);
+    QLoggingCategory::setFilterRules(QString());
+    QCOMPARE(uiMessages, expected);
 }
 
 void tst_DictionaryComboBox::userPickEmitsOnce()
