@@ -3,6 +3,7 @@
 #include <QtCore/QDir>
 #include <QtCore/QProcess>
 #include <QtCore/QStandardPaths>
+#include <QtCore/QTemporaryDir>
 #include <QtGui/QGuiApplication>
 #include <QtGui/QImage>
 #include <QtGui/QPixmap>
@@ -21,9 +22,12 @@ private Q_SLOTS:
     void initTestCase();
     void cleanup();
     void typedMisspelledWordIsUnderlinedInRed();
+    void checkSpellingAppliesReplacementAndSavesUtf8();
 
 private:
     bool xdotool(const QStringList &arguments, QByteArray *output = nullptr);
+    WId visibleWindow(const QString &title, WId other = 0);
+    void startEditor(const QStringList &arguments);
     QImage grabEditor();
 
     QString m_xdotool;
@@ -116,7 +120,21 @@ void tst_Editor::cleanup()
     m_editor.waitForFinished();
 }
 
-void tst_Editor::typedMisspelledWordIsUnderlinedInRed()
+// The first visible window with that title other than `other`, or 0.
+WId tst_Editor::visibleWindow(const QString &title, WId other)
+{
+    QByteArray found;
+    if (!xdotool({QStringLiteral("search"), QStringLiteral("--onlyvisible"), QStringLiteral("--name"), title}, &found))
+        return 0;
+    for (const QByteArray &line : found.split('\n')) {
+        const WId window = WId(line.trimmed().toULongLong());
+        if (window != 0 && window != other)
+            return window;
+    }
+    return 0;
+}
+
+void tst_Editor::startEditor(const QStringList &arguments)
 {
     QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
     environment.insert(QStringLiteral("LANG"), QStringLiteral("en_US.UTF-8"));
@@ -124,17 +142,18 @@ void tst_Editor::typedMisspelledWordIsUnderlinedInRed()
     environment.remove(QStringLiteral("LANGUAGE"));
     m_editor.setProcessEnvironment(environment);
     m_editor.setProcessChannelMode(QProcess::ForwardedChannels);
-    m_editor.start(QStringLiteral(EDITOR), {QStringLiteral("-geometry"), QStringLiteral("640x360+0+0")});
+    m_editor.start(QStringLiteral(EDITOR),
+                   QStringList {QStringLiteral("-geometry"), QStringLiteral("640x360+0+0")} + arguments);
     QVERIFY(m_editor.waitForStarted());
-
-    QByteArray found;
-    QTRY_VERIFY_WITH_TIMEOUT(xdotool({QStringLiteral("search"), QStringLiteral("--onlyvisible"),
-                                      QStringLiteral("--name"), QStringLiteral("Lexorn Editor")},
-                                     &found)
-                                 && !found.trimmed().isEmpty(),
-                             30000);
-    m_window = WId(found.split('\n').constFirst().toULongLong());
+    QTRY_VERIFY_WITH_TIMEOUT((m_window = visibleWindow(QStringLiteral("Lexorn Editor"))) != 0, 30000);
     QVERIFY(xdotool({QStringLiteral("windowfocus"), QStringLiteral("--sync"), QString::number(m_window)}));
+}
+
+void tst_Editor::typedMisspelledWordIsUnderlinedInRed()
+{
+    startEditor({});
+    if (QTest::currentTestFailed())
+        return;
     // Let the first full pass over the empty document run.
     QTest::qWait(500);
     const QImage before = grabEditor();
@@ -170,6 +189,42 @@ void tst_Editor::typedMisspelledWordIsUnderlinedInRed()
     QVERIFY(redLeft >= words[1].left - 3);
     QVERIFY(redRight <= words[1].right + 3);
     QVERIFY(redRight - redLeft >= (words[1].right - words[1].left) / 2);
+}
+
+void tst_Editor::checkSpellingAppliesReplacementAndSavesUtf8()
+{
+    QTemporaryDir folder;
+    QVERIFY(folder.isValid());
+    const QString path = folder.filePath(QStringLiteral("text.txt"));
+    QFile file(path);
+    QVERIFY(file.open(QIODevice::WriteOnly));
+    file.write("hello wrold \xe2\x80\x93 the world\n");
+    file.close();
+
+    startEditor({path});
+    if (QTest::currentTestFailed())
+        return;
+    QVERIFY(xdotool({QStringLiteral("key"), QStringLiteral("F7")}));
+    WId dialog = 0;
+    QTRY_VERIFY_WITH_TIMEOUT((dialog = visibleWindow(QStringLiteral("Check Spelling"))) != 0, 15000);
+    QVERIFY(xdotool({QStringLiteral("windowfocus"), QStringLiteral("--sync"), QString::number(dialog)}));
+    // The replacement field holds the first suggestion, "world".
+    QVERIFY(xdotool({QStringLiteral("key"), QStringLiteral("alt+r")}));
+    // The check ends with the completion message, a window of the same title.
+    WId message = 0;
+    QTRY_VERIFY_WITH_TIMEOUT((message = visibleWindow(QStringLiteral("Check Spelling"), dialog)) != 0, 15000);
+    QVERIFY(xdotool({QStringLiteral("windowfocus"), QStringLiteral("--sync"), QString::number(message)}));
+    QVERIFY(xdotool({QStringLiteral("key"), QStringLiteral("Return")}));
+    QTRY_COMPARE_WITH_TIMEOUT(visibleWindow(QStringLiteral("Check Spelling")), WId(0), 15000);
+
+    QVERIFY(xdotool({QStringLiteral("windowfocus"), QStringLiteral("--sync"), QString::number(m_window)}));
+    QVERIFY(xdotool({QStringLiteral("key"), QStringLiteral("ctrl+s")}));
+    const QByteArray expected = "hello world \xe2\x80\x93 the world\n";
+    const auto savedText = [&path] {
+        QFile saved(path);
+        return saved.open(QIODevice::ReadOnly) ? saved.readAll() : QByteArray();
+    };
+    QTRY_COMPARE_WITH_TIMEOUT(savedText(), expected, 15000);
 }
 
 // The X server is started before the application connects to it.
