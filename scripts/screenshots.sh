@@ -12,7 +12,7 @@ set -euo pipefail
 root=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
 build=${BUILD_DIR:-$root/build}
 docs=$root/docs
-all_shots=(editor dialog config)
+all_shots=(editor dialog config qmleditor)
 
 for tool in Xvfb xdotool import; do
     command -v "$tool" >/dev/null || { echo "screenshots.sh: $tool is missing (scripts/install-deps.sh installs it)" >&2; exit 1; }
@@ -131,6 +131,28 @@ shot_config() {
     start_editor
     xdotool key alt+s Return
     grab_window "$(wait_window "Spell Checking Configuration")" config
+    stop_program
+}
+
+shot_qmleditor() {
+    local text=$work/qmleditor.txt window
+    cat >"$text" <<'TEXT'
+Speling mistakes are underlined as you type, liek this.
+
+The menu offers what the dictionary suggests for the word, and the pane on the right edits the settings the widgets use too.
+TEXT
+    # The QML module of this build, drawn without OpenGL.
+    export QML2_IMPORT_PATH=$build/qml QT_QUICK_BACKEND=software
+    start_program "$build/examples/qmleditor/qmleditor" "$text"
+    window=$(wait_window "Lexorn QML Editor")
+    # No window manager: the keys go to the window under the pointer, which
+    # then rests on the settings pane, away from the menu.
+    xdotool mousemove --window "$window" 200 300 click 1 mousemove --window "$window" 700 420
+    sleep 1.5
+    # The caret inside "Speling", then the context menu from the keyboard.
+    xdotool key ctrl+Home Right Right Right Menu
+    sleep 1
+    grab_area "$window" qmleditor
     stop_program
 }
 
