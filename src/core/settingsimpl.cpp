@@ -4,8 +4,17 @@
 #include "loader.h"
 #include "settings.h"
 
+#include <QtCore/QDateTime>
+#include <QtCore/QDir>
+#include <QtCore/QFileInfo>
+#include <QtCore/QLockFile>
 #include <QtCore/QMap>
 #include <QtCore/QSettings>
+#include <QtCore/QStandardPaths>
+#include <QtCore/QThread>
+
+#include <sys/stat.h>
+#include <unistd.h>
 
 #include <utility>
 
@@ -13,9 +22,84 @@ namespace Lexorn {
 
 namespace {
 
+// A writer killed right after creating the lock leaves it empty, and
+// QSettings then waits 30 s for it to go stale; it is taken over once it is
+// this old, as the word lists' locks are.
+constexpr qint64 unreadableLockMs = 3000;
+// QSaveFile's new files that a killed writer left beside the settings file
+// are removed once they are this old: a live writer is done in far less.
+constexpr qint64 abandonedScratchMs = 60000;
+
+// Where QSettings keeps "Orvel"/"Lexorn", found without opening it.
+QString storageFileName()
+{
+    return QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation)
+        + QStringLiteral("/Orvel/Lexorn.conf");
+}
+
+// QSettings reads whatever is there: a FIFO would block it for good.
+bool isUsableStorageFile(const QString &fileName)
+{
+    const QFileInfo info(fileName);
+    return !info.exists() || info.isFile();
+}
+
+// QSettings takes any text for an INI file, skipping what it does not
+// understand, and would write back only what it did: a file with lines that
+// are neither a section, a key and value, nor a comment is not its own.
+bool isParsableStorageFile(const QString &fileName)
+{
+    QFile file(fileName);
+    if (!file.exists() || !file.open(QIODevice::ReadOnly))
+        return true;
+    const QByteArray data = file.readAll();
+    if (data.contains('\0'))
+        return false;
+    for (const QByteArray &rawLine : data.split('\n')) {
+        const QByteArray line = rawLine.trimmed();
+        if (!line.isEmpty() && !line.startsWith(';') && !line.startsWith('#') && !line.contains('=')
+            && !(line.startsWith('[') && line.endsWith(']')))
+            return false;
+    }
+    return true;
+}
+
 QSettings openStorage()
 {
+    if (!isUsableStorageFile(storageFileName()))
+        return QSettings(QString(), QSettings::IniFormat);
     return QSettings(QStringLiteral("Orvel"), QStringLiteral("Lexorn"));
+}
+
+void takeOverAbandonedLock(const QString &lockName)
+{
+    QLockFile lock(lockName);
+    qint64 pid = 0;
+    QString host;
+    QString application;
+    for (;;) {
+        const QFileInfo info(lockName);
+        if (!info.exists() || lock.getLockInfo(&pid, &host, &application))
+            return;
+        if (info.lastModified().msecsTo(QDateTime::currentDateTime()) > unreadableLockMs) {
+            QFile::remove(lockName);
+            return;
+        }
+        QThread::msleep(20);
+    }
+}
+
+void removeAbandonedScratchFiles(const QString &target)
+{
+    const QFileInfo info(target);
+    QDir folder = info.absoluteDir();
+    const QString prefix = info.fileName() + QLatin1Char('.');
+    const QStringList names = folder.entryList({prefix + QStringLiteral("??????")}, QDir::Files | QDir::Hidden);
+    const QDateTime now = QDateTime::currentDateTime();
+    for (const QString &name : names) {
+        if (QFileInfo(folder.filePath(name)).lastModified().msecsTo(now) > abandonedScratchMs)
+            folder.remove(name);
+    }
 }
 
 QString ignoreKey(const QString &language)
@@ -70,6 +154,26 @@ public:
     // How the storage read last time, so that a broken file is reported
     // once and not at every restore().
     QSettings::Status storageStatus = QSettings::NoError;
+    bool storageUsable = true;
+    // The options as storage held them when last read or saved: save()
+    // writes only those this process changed, so that it keeps what other
+    // processes wrote meanwhile.
+    QVector<QPair<QString, QVariant>> savedOptions;
+
+    // The options save() writes, in the order it writes them.
+    QVector<QPair<QString, QVariant>> options() const
+    {
+        return {
+            {QStringLiteral("defaultClient"), defaultClient},
+            {QStringLiteral("defaultLanguage"), defaultLanguage},
+            {QStringLiteral("preferredLanguages"), preferredLanguages},
+            {QStringLiteral("checkUppercase"), checkUppercase},
+            {QStringLiteral("skipRunTogether"), skipRunTogether},
+            {QStringLiteral("backgroundCheckerEnabled"), backgroundCheckerEnabled},
+            {QStringLiteral("checkerEnabledByDefault"), checkerEnabledByDefault},
+            {QStringLiteral("autodetectLanguage"), autodetectLanguage},
+        };
+    }
 
     void markChanged()
     {
@@ -100,6 +204,11 @@ SettingsImpl::~SettingsImpl() = default;
 
 void SettingsImpl::restore()
 {
+    const bool usable = isUsableStorageFile(storageFileName());
+    if (!usable && d->storageUsable)
+        qCWarning(LEXORN_CORE_LOG) << "Lexorn: The settings file is not a regular file, using the default settings:"
+                                   << storageFileName();
+    d->storageUsable = usable;
     QSettings storage = openStorage();
     d->defaultClient = storage.value(QStringLiteral("defaultClient"), QString()).toString();
     d->defaultLanguage =
@@ -121,7 +230,8 @@ void SettingsImpl::restore()
     d->pendingIgnoreLists.clear();
 
     // QSettings quietly gives the defaults for whatever it could not read.
-    const QSettings::Status status = storage.status();
+    const QSettings::Status status =
+        isParsableStorageFile(storage.fileName()) ? storage.status() : QSettings::FormatError;
     if (status != d->storageStatus) {
         if (status == QSettings::FormatError)
             qCWarning(LEXORN_CORE_LOG)
@@ -132,27 +242,59 @@ void SettingsImpl::restore()
                                        << storage.fileName();
     }
     d->storageStatus = status;
+    d->savedOptions = d->options();
 }
 
-void SettingsImpl::save()
+bool SettingsImpl::save()
 {
+    const QString fileName = storageFileName();
+    if (!isUsableStorageFile(fileName)) {
+        qCWarning(LEXORN_CORE_LOG) << "Lexorn: Unable to save the settings, the settings file is not a regular file:"
+                                   << fileName;
+        return false;
+    }
+    takeOverAbandonedLock(fileName + QStringLiteral(".lock"));
     QSettings storage = openStorage();
-    storage.setValue(QStringLiteral("defaultClient"), d->defaultClient);
-    storage.setValue(QStringLiteral("defaultLanguage"), d->defaultLanguage);
-    storage.setValue(QStringLiteral("preferredLanguages"), d->preferredLanguages);
-    storage.setValue(QStringLiteral("checkUppercase"), d->checkUppercase);
-    storage.setValue(QStringLiteral("skipRunTogether"), d->skipRunTogether);
-    storage.setValue(QStringLiteral("backgroundCheckerEnabled"), d->backgroundCheckerEnabled);
-    storage.setValue(QStringLiteral("checkerEnabledByDefault"), d->checkerEnabledByDefault);
-    storage.setValue(QStringLiteral("autodetectLanguage"), d->autodetectLanguage);
+    if (storage.status() == QSettings::FormatError || !isParsableStorageFile(fileName)) {
+        qCWarning(LEXORN_CORE_LOG) << "Lexorn: Unable to save the settings, the settings file cannot be parsed and "
+                                      "is kept as it is:"
+                                   << fileName;
+        return false;
+    }
+    const QVector<QPair<QString, QVariant>> options = d->options();
+    for (int i = 0; i < options.size(); ++i) {
+        if (i >= d->savedOptions.size() || options.at(i).second != d->savedOptions.at(i).second)
+            storage.setValue(options.at(i).first, options.at(i).second);
+    }
 
     for (auto it = d->pendingIgnoreLists.cbegin(); it != d->pendingIgnoreLists.cend(); ++it)
         writeIgnoreList(storage, it.key(), it.value());
-    writeIgnoreList(storage, d->defaultLanguage, currentIgnoreList());
+    if (d->ignoreListEdited)
+        writeIgnoreList(storage, d->defaultLanguage, currentIgnoreList());
+
+    // QSaveFile writes through a symbolic link and keeps the permissions,
+    // but the new file is the writer's own.
+    const QByteArray nativeName = QFile::encodeName(fileName);
+    struct stat before;
+    const bool existed = ::stat(nativeName.constData(), &before) == 0;
+    removeAbandonedScratchFiles(existed ? QFileInfo(fileName).canonicalFilePath() : fileName);
+    storage.sync();
+    if (storage.status() != QSettings::NoError) {
+        qCWarning(LEXORN_CORE_LOG) << "Lexorn: Unable to save the settings:" << fileName;
+        return false;
+    }
+    struct stat after;
+    if (existed && ::stat(nativeName.constData(), &after) == 0
+        && (after.st_uid != before.st_uid || after.st_gid != before.st_gid)) {
+        if (::chown(nativeName.constData(), before.st_uid, before.st_gid) != 0)
+            qCDebug(LEXORN_CORE_LOG) << "Lexorn: The settings file changed owner:" << fileName;
+    }
+
+    d->savedOptions = options;
     d->pendingIgnoreLists.clear();
     d->ignoreListEdited = false;
-    storage.sync();
     d->modified = false;
+    return true;
 }
 
 bool SettingsImpl::modified() const

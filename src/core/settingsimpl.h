@@ -23,7 +23,9 @@ public:
     ~SettingsImpl();
 
     void restore();
-    void save();
+    /// Writes the settings this process changed; false, after a warning
+    /// naming the settings file, when they could not be written.
+    bool save();
 
     bool modified() const;
     void setModified(bool modified);

@@ -6,7 +6,9 @@
 #include <LexornCore/loader.h>
 #include <LexornCore/settingsimpl.h>
 
+#include <QtCore/QFileInfo>
 #include <QtCore/QSettings>
+#include <QtCore/QStandardPaths>
 
 #include <functional>
 #include <optional>
@@ -75,6 +77,23 @@ Setting boolSetting(const char *key, bool (SettingsImpl::*get)() const, bool (Se
             }};
 }
 
+// Writes one of the keys the store only reads; the store has checked the file
+// when it read it, and QSettings reports what went wrong.
+QString storeThreshold(const QString &key, int value)
+{
+    // Where QSettings keeps it; asking QSettings would read a FIFO there.
+    const QString fileName =
+        QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation) + QStringLiteral("/Orvel/Lexorn.conf");
+    if (QFileInfo::exists(fileName) && !QFileInfo(fileName).isFile())
+        return ConfigCommand::tr("the settings file %1 is not a regular file").arg(fileName);
+    QSettings storage(QStringLiteral("Orvel"), QStringLiteral("Lexorn"));
+    storage.setValue(key, value);
+    storage.sync();
+    if (storage.status() != QSettings::NoError)
+        return ConfigCommand::tr("cannot write the settings file %1").arg(fileName);
+    return QString();
+}
+
 // The as-you-type thresholds are read by the store but written only here.
 Setting thresholdSetting(const char *key, int (SettingsImpl::*get)() const, int maximum)
 {
@@ -84,8 +103,7 @@ Setting thresholdSetting(const char *key, int (SettingsImpl::*get)() const, int 
             const std::optional<int> parsed = parseInt(value, 0, maximum);
             if (!parsed)
                 return ConfigCommand::tr("expected a whole number from 0 to %1, got \"%2\"").arg(maximum).arg(value);
-            QSettings(QStringLiteral("Orvel"), QStringLiteral("Lexorn")).setValue(QLatin1String(key), *parsed);
-            return QString();
+            return storeThreshold(QLatin1String(key), *parsed);
         }};
 }
 
@@ -177,8 +195,9 @@ int ConfigCommand::set(const QString &key, const QString &value) const
         const QString error = setting.apply(store, value);
         if (!error.isEmpty())
             return fail(tr("%1: %2").arg(key, error));
-        if (store.modified())
-            store.save();
+        // The store has said why, naming the file.
+        if (store.modified() && !store.save())
+            return fail(tr("the settings were not saved"));
         return Success;
     }
     QStringList keys;

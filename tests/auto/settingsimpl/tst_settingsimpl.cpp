@@ -216,12 +216,37 @@ private Q_SLOTS:
         QVERIFY2(match.hasMatch(), qPrintable(warnings.first()));
         QCOMPARE(match.captured(1), path);
 
-        // Saving replaces a broken file with a readable one; a folder is left alone.
+        // Saving leaves a file QSettings cannot parse as it is, like a
+        // folder, and says that it failed.
         store()->setCheckUppercase(false);
-        store()->save();
+        QTest::ignoreMessage(QtWarningMsg, QRegularExpression(QStringLiteral("^Lexorn: Unable to save the settings")));
+        QVERIFY(!store()->save());
+        QVERIFY(store()->modified());
         QCOMPARE(QFileInfo(path).isDir(), folder);
-        if (!folder)
-            QCOMPARE(storage().value(QStringLiteral("checkUppercase")), QVariant(false));
+        if (!folder) {
+            QFile file(path);
+            QVERIFY(file.open(QIODevice::ReadOnly));
+            QVERIFY(file.readAll().startsWith(QByteArray("\x00\xff\xfe[[[broken\n", 13)));
+        }
+    }
+
+    void saveKeepsWhatAnotherWriterChanged()
+    {
+        store()->restore();
+        const bool checkUppercase = store()->checkUppercase();
+        // Another process changes one option after this one has read them.
+        {
+            QSettings other = storage();
+            other.setValue(QStringLiteral("checkUppercase"), !checkUppercase);
+            other.sync();
+            QCOMPARE(other.status(), QSettings::NoError);
+        }
+        QVERIFY(store()->setSkipRunTogether(!store()->skipRunTogether()));
+        QVERIFY(store()->save());
+        QCOMPARE(storage().value(QStringLiteral("checkUppercase")).toBool(), !checkUppercase);
+        QCOMPARE(storage().value(QStringLiteral("skipRunTogether")).toBool(), store()->skipRunTogether());
+        store()->restore();
+        QCOMPARE(store()->checkUppercase(), !checkUppercase);
     }
 
     void saveAndRestoreRoundTrip()
