@@ -1,0 +1,939 @@
+// The lexorn tool and the backends it drives, treated as a hostile
+// environment treats them: killed while writing, run side by side, on a full
+// disk, on read-only files, on FIFOs and devices, without a home. The rounds
+// are LEXORN_RELIABILITY_ROUNDS (default 3); the figures of each test are
+// printed as INFO lines.
+#include <lexorntest.h>
+
+#include <QtCore/QDateTime>
+#include <QtCore/QDir>
+#include <QtCore/QElapsedTimer>
+#include <QtCore/QFile>
+#include <QtCore/QFileInfo>
+#include <QtCore/QProcess>
+#include <QtCore/QRandomGenerator>
+#include <QtCore/QRegularExpression>
+#include <QtCore/QScopeGuard>
+#include <QtCore/QSettings>
+#include <QtCore/QStandardPaths>
+#include <QtCore/QTemporaryDir>
+#include <QtCore/QThread>
+
+#include <cerrno>
+#include <cstring>
+#include <memory>
+#include <vector>
+
+#include <sys/mount.h>
+#include <sys/stat.h>
+#include <unistd.h>
+#include <utime.h>
+
+namespace {
+
+constexpr int commandTimeoutMs = 60000;
+// Far beyond what one command takes, well below what a hang would.
+constexpr int hangTimeoutMs = 15000;
+
+struct Run {
+    bool finished = false;
+    bool crashed = false;
+    int exitCode = -1;
+    QString out;
+    QString err;
+};
+
+int rounds()
+{
+    bool ok = false;
+    const int configured = qEnvironmentVariableIntValue("LEXORN_RELIABILITY_ROUNDS", &ok);
+    return ok && configured > 0 ? configured : 3;
+}
+
+QByteArray contentOf(const QString &path)
+{
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+void writeFile(const QString &path, const QByteArray &content)
+{
+    QDir().mkpath(QFileInfo(path).path());
+    QFile file(path);
+    QVERIFY(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
+    QCOMPARE(file.write(content), qint64(content.size()));
+}
+
+void setAge(const QString &path, int seconds)
+{
+    const time_t when = time(nullptr) - seconds;
+    struct utimbuf times = {when, when};
+    QCOMPARE(::utime(QFile::encodeName(path).constData(), &times), 0);
+}
+
+// Words of letters only, which every dictionary takes as words.
+QStringList letterWords(const QString &prefix, int count)
+{
+    QStringList words;
+    words.reserve(count);
+    for (int i = 0; i < count; ++i) {
+        QString word = prefix;
+        for (int n = i, digit = 0; digit < 4; ++digit, n /= 26)
+            word += QLatin1Char(char('a' + n % 26));
+        words.append(word);
+    }
+    return words;
+}
+
+// A folder standing in for a user's home, and the environment that points
+// every per-user folder into it.
+class Home
+{
+public:
+    Home()
+        : m_dir(QDir::tempPath() + QStringLiteral("/lexorn-reliability-XXXXXX"))
+    {
+        // Traversable by the unprivileged user of the read-only cases.
+        QFile::setPermissions(m_dir.path(),
+                              QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner
+                                  | QFileDevice::ReadOther | QFileDevice::ExeOther | QFileDevice::ReadGroup
+                                  | QFileDevice::ExeGroup);
+    }
+
+    QString path() const
+    {
+        return m_dir.path();
+    }
+    QString settingsFile() const
+    {
+        return path() + QStringLiteral("/.config/Orvel/Lexorn.conf");
+    }
+    QString sharedList(const QString &code) const
+    {
+        return path() + QStringLiteral("/.local/share/lexorn/personal/") + code + QStringLiteral(".dic");
+    }
+    QString aspellList() const
+    {
+        return path() + QStringLiteral("/.aspell.en.pws");
+    }
+
+    QProcessEnvironment environment() const
+    {
+        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+        env.insert(QStringLiteral("HOME"), path());
+        env.insert(QStringLiteral("XDG_CONFIG_HOME"), path() + QStringLiteral("/.config"));
+        env.insert(QStringLiteral("XDG_DATA_HOME"), path() + QStringLiteral("/.local/share"));
+        env.insert(QStringLiteral("XDG_CACHE_HOME"), path() + QStringLiteral("/.cache"));
+        env.remove(QStringLiteral("DICPATH"));
+        return env;
+    }
+
+private:
+    QTemporaryDir m_dir;
+};
+
+QProcess *startLexorn(const QStringList &arguments, const QProcessEnvironment &env, const QString &program = {})
+{
+    auto *process = new QProcess;
+    process->setProcessEnvironment(env);
+    if (program.isEmpty())
+        process->start(QStringLiteral(LEXORN_TOOL), arguments);
+    else
+        process->start(program, arguments);
+    return process;
+}
+
+Run finish(QProcess &process, int timeoutMs = commandTimeoutMs)
+{
+    Run run;
+    run.finished = process.waitForFinished(timeoutMs);
+    if (!run.finished) {
+        process.kill();
+        process.waitForFinished();
+    }
+    run.crashed = process.exitStatus() != QProcess::NormalExit;
+    run.exitCode = process.exitCode();
+    run.out = QString::fromUtf8(process.readAllStandardOutput());
+    run.err = QString::fromUtf8(process.readAllStandardError());
+    return run;
+}
+
+Run lexorn(const QStringList &arguments, const QProcessEnvironment &env, int timeoutMs = commandTimeoutMs)
+{
+    std::unique_ptr<QProcess> process(startLexorn(arguments, env));
+    return finish(*process, timeoutMs);
+}
+
+// The tool run through the shell, for redirections QProcess cannot make
+// and arguments that are not valid UTF-8; "$L" is the tool.
+Run shell(const QString &script, QProcessEnvironment env, int timeoutMs = commandTimeoutMs)
+{
+    env.insert(QStringLiteral("L"), QStringLiteral(LEXORN_TOOL));
+    QProcess process;
+    process.setProcessEnvironment(env);
+    process.start(QStringLiteral("/bin/sh"), {QStringLiteral("-c"), script});
+    return finish(process, timeoutMs);
+}
+
+QString describe(const Run &run)
+{
+    return QStringLiteral("finished %1, crashed %2, exit %3\nstdout: %4\nstderr: %5")
+        .arg(run.finished)
+        .arg(run.crashed)
+        .arg(run.exitCode)
+        .arg(run.out, run.err);
+}
+
+// The words of an Aspell list, failing the test unless it is a whole list.
+QStringList aspellWords(const QString &path)
+{
+    QList<QByteArray> lines = contentOf(path).split('\n');
+    if (lines.isEmpty() || !lines.first().startsWith("personal_ws-1.1 en ")) {
+        qWarning() << "not an Aspell list:" << path << lines.value(0);
+        return {QStringLiteral("<not an Aspell list>")};
+    }
+    const QList<QByteArray> header = lines.takeFirst().simplified().split(' ');
+    QStringList words;
+    for (const QByteArray &line : lines) {
+        if (!line.isEmpty())
+            words.append(QString::fromUtf8(line));
+    }
+    if (header.value(2).toInt() != words.size())
+        words.append(
+            QStringLiteral("<count %1 for %2 words>").arg(QString::fromLatin1(header.value(2))).arg(words.size()));
+    return words;
+}
+
+QStringList sharedWords(const QString &path)
+{
+    QStringList words;
+    for (const QByteArray &line : contentOf(path).split('\n')) {
+        if (!line.isEmpty())
+            words.append(QString::fromUtf8(line));
+    }
+    return words;
+}
+
+QByteArray aspellListOf(const QStringList &words)
+{
+    // As Aspell writes it: no encoding named, the language's own.
+    QByteArray data = "personal_ws-1.1 en " + QByteArray::number(words.size()) + " \n";
+    for (const QString &word : words)
+        data += word.toLatin1() + '\n';
+    return data;
+}
+
+QByteArray sharedListOf(const QStringList &words)
+{
+    QByteArray data;
+    for (const QString &word : words)
+        data += word.toUtf8() + '\n';
+    return data;
+}
+
+bool containsAll(const QStringList &list, const QStringList &words)
+{
+    const QSet<QString> present(list.cbegin(), list.cend());
+    for (const QString &word : words) {
+        if (!present.contains(word))
+            return false;
+    }
+    return true;
+}
+
+// Runs @p arguments as the unprivileged "nobody", keeping the environment.
+QStringList asNobody(const QStringList &arguments)
+{
+    return QStringList {QStringLiteral("--reuid=nobody"), QStringLiteral("--regid=nogroup"),
+                        QStringLiteral("--clear-groups"), QStringLiteral("--"), QStringLiteral(LEXORN_TOOL)}
+    + arguments;
+}
+
+void chownTree(const QString &path, uid_t uid, gid_t gid)
+{
+    ::chown(QFile::encodeName(path).constData(), uid, gid);
+    QDir dir(path);
+    for (const QFileInfo &entry : dir.entryInfoList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot)) {
+        if (entry.isDir() && !entry.isSymLink())
+            chownTree(entry.filePath(), uid, gid);
+        else
+            ::lchown(QFile::encodeName(entry.filePath()).constData(), uid, gid);
+    }
+}
+
+} // namespace
+
+class tst_LexornReliability : public QObject
+{
+    Q_OBJECT
+
+private:
+    bool m_haveAspell = false;
+    QString m_setpriv;
+    bool m_nobodyCanRun = false;
+    uid_t m_nobodyUid = 0;
+    gid_t m_nobodyGid = 0;
+
+    void requireAspell()
+    {
+        if (!m_haveAspell)
+            QSKIP("Aspell's English dictionary is not installed");
+    }
+    // The list of @p backend ("Aspell" or "Nuspell") in @p home.
+    static QString listOf(const Home &home, const QString &backend)
+    {
+        return backend == QLatin1String("Aspell") ? home.aspellList() : home.sharedList(QStringLiteral("en_US"));
+    }
+    static QString codeOf(const QString &backend)
+    {
+        return backend == QLatin1String("Aspell") ? QStringLiteral("en") : QStringLiteral("en_US");
+    }
+    static QStringList wordsOf(const QString &backend, const QString &path)
+    {
+        return backend == QLatin1String("Aspell") ? aspellWords(path) : sharedWords(path);
+    }
+    static QByteArray listWith(const QString &backend, const QStringList &words)
+    {
+        return backend == QLatin1String("Aspell") ? aspellListOf(words) : sharedListOf(words);
+    }
+    void addBackendRows();
+    void requireBackend(const QString &backend)
+    {
+        if (backend == QLatin1String("Aspell"))
+            requireAspell();
+    }
+    void requireNobody()
+    {
+        if (::geteuid() != 0)
+            QSKIP("needs root, to run the tool as the unprivileged user nobody");
+        if (!m_nobodyCanRun)
+            QSKIP("setpriv cannot run the built tool as nobody here");
+    }
+
+private Q_SLOTS:
+    void initTestCase();
+
+    void killedAddLeavesTheOldOrTheNewList_data();
+    void killedAddLeavesTheOldOrTheNewList();
+    void fullDiskFailsTheAddAndKeepsTheList_data();
+    void fullDiskFailsTheAddAndKeepsTheList();
+    void concurrentAddsLoseNoWord_data();
+    void concurrentAddsLoseNoWord();
+    void addRacingRemoveLosesNothing_data();
+    void addRacingRemoveLosesNothing();
+    void removeFromAnUnwritableListReportsOnlyTheError_data();
+    void removeFromAnUnwritableListReportsOnlyTheError();
+    void readOnlyListIsLeftByteForByte_data();
+    void readOnlyListIsLeftByteForByte();
+
+    void concurrentConfigSetsKeepBothChanges();
+    void configSetFailsWhenTheSettingsCannotBeSaved_data();
+    void configSetFailsWhenTheSettingsCannotBeSaved();
+    void readOnlySettingsFailTheConfigSet();
+    void linkedSettingsFileIsWrittenThrough();
+    void unparsableSettingsFileIsKept();
+    void emptySettingsLockIsTakenOver();
+    void abandonedSettingsScratchFilesAreRemoved();
+
+    void oddFilesAreRefusedByName_data();
+    void oddFilesAreRefusedByName();
+    void outputErrorsExitTwo_data();
+    void outputErrorsExitTwo();
+    void inputErrorsExitTwo_data();
+    void inputErrorsExitTwo();
+    void withoutHomeNoListIsWritten_data();
+    void withoutHomeNoListIsWritten();
+    void invalidUtf8WordIsRejected();
+    void malformedDictionariesAreRefused_data();
+    void malformedDictionariesAreRefused();
+};
+
+void tst_LexornReliability::initTestCase()
+{
+    Home home;
+    const Run run =
+        lexorn({QStringLiteral("check-words"), QStringLiteral("-l"), QStringLiteral("en"), QStringLiteral("hello")},
+               home.environment());
+    m_haveAspell = run.exitCode == 0;
+    const Run nuspell =
+        lexorn({QStringLiteral("check-words"), QStringLiteral("-l"), QStringLiteral("en_US"), QStringLiteral("hello")},
+               home.environment());
+    QVERIFY2(nuspell.exitCode == 0, qPrintable(describe(nuspell)));
+
+    m_setpriv = QStandardPaths::findExecutable(QStringLiteral("setpriv"));
+    if (::geteuid() == 0 && !m_setpriv.isEmpty()) {
+        QProcess probe;
+        probe.start(m_setpriv, asNobody({QStringLiteral("--version")}));
+        m_nobodyCanRun = probe.waitForFinished(commandTimeoutMs) && probe.exitStatus() == QProcess::NormalExit
+            && probe.exitCode() == 0;
+        QProcess id;
+        id.start(QStringLiteral("id"), {QStringLiteral("-u"), QStringLiteral("nobody")});
+        id.waitForFinished();
+        m_nobodyUid = uid_t(id.readAllStandardOutput().trimmed().toUInt());
+        id.start(QStringLiteral("id"), {QStringLiteral("-g"), QStringLiteral("nobody")});
+        id.waitForFinished();
+        m_nobodyGid = gid_t(id.readAllStandardOutput().trimmed().toUInt());
+    }
+    qInfo("rounds: %d, Aspell: %s, read-only cases as nobody: %s", rounds(), m_haveAspell ? "yes" : "no",
+          m_nobodyCanRun ? "yes" : "no");
+}
+
+void tst_LexornReliability::addBackendRows()
+{
+    QTest::addColumn<QString>("backend");
+    QTest::newRow("Aspell's list") << QStringLiteral("Aspell");
+    QTest::newRow("the shared Hunspell-format list") << QStringLiteral("Nuspell");
+}
+
+void tst_LexornReliability::killedAddLeavesTheOldOrTheNewList_data()
+{
+    addBackendRows();
+}
+
+void tst_LexornReliability::killedAddLeavesTheOldOrTheNewList()
+{
+    QFETCH(QString, backend);
+    requireBackend(backend);
+    Home home;
+    const QString list = listOf(home, backend);
+    const QStringList old = letterWords(QStringLiteral("zq"), 100000);
+    writeFile(list, listWith(backend, old));
+
+    // How long an add takes when it is let finish, to kill it anywhere in it.
+    QElapsedTimer clock;
+    clock.start();
+    const Run whole = lexorn({QStringLiteral("add"), QStringLiteral("-l"), codeOf(backend), QStringLiteral("zzfirst")},
+                             home.environment());
+    QVERIFY2(whole.exitCode == 0, qPrintable(describe(whole)));
+    const qint64 duration = qMax<qint64>(clock.elapsed(), 20);
+    const QStringList before = wordsOf(backend, list);
+    QCOMPARE(before.size(), old.size() + 1);
+
+    const int kills = 10 * rounds();
+    int killedBefore = 0;
+    int killedAfter = 0;
+    for (int round = 0; round < kills; ++round) {
+        const QString word = QStringLiteral("zzkill") + letterWords(QString(), round + 1).constLast();
+        std::unique_ptr<QProcess> process(
+            startLexorn({QStringLiteral("add"), QStringLiteral("-l"), codeOf(backend), word}, home.environment()));
+        QVERIFY(process->waitForStarted());
+        QThread::usleep(QRandomGenerator::global()->bounded(quint32(duration * 1000)));
+        process->kill();
+        process->waitForFinished();
+        const QStringList after = wordsOf(backend, list);
+        QVERIFY2(containsAll(after, before),
+                 qPrintable(
+                     QStringLiteral("round %1: %2 words left of %3").arg(round).arg(after.size()).arg(before.size())));
+        QVERIFY2(after.size() == before.size() || (after.size() == before.size() + 1 && after.contains(word)),
+                 qPrintable(QStringLiteral("round %1: %2 words").arg(round).arg(after.size())));
+        if (after.size() == before.size()) {
+            ++killedBefore;
+        } else {
+            ++killedAfter;
+            // The next round starts from what the file holds.
+            writeFile(list, listWith(backend, before));
+        }
+    }
+    qInfo("%s: %d kills of an add to a 100000-word list; %d before the new list was in place, %d after; "
+          "none lost a word",
+          qPrintable(backend), kills, killedBefore, killedAfter);
+}
+
+void tst_LexornReliability::fullDiskFailsTheAddAndKeepsTheList_data()
+{
+    addBackendRows();
+}
+
+void tst_LexornReliability::fullDiskFailsTheAddAndKeepsTheList()
+{
+    QFETCH(QString, backend);
+    requireBackend(backend);
+    if (::geteuid() != 0)
+        QSKIP("mounting a small tmpfs needs root");
+    Home home;
+    if (::mount("tmpfs", QFile::encodeName(home.path()).constData(), "tmpfs", 0, "size=64k,mode=0755") != 0)
+        QSKIP(qPrintable(QStringLiteral("cannot mount a 64 KiB tmpfs (%1): the full-disk case is not run here")
+                             .arg(QString::fromLocal8Bit(strerror(errno)))));
+    const auto unmount = qScopeGuard([&] { ::umount2(QFile::encodeName(home.path()).constData(), MNT_DETACH); });
+
+    const QString list = listOf(home, backend);
+    const QStringList old = letterWords(QStringLiteral("zqold"), 2500);
+    writeFile(list, listWith(backend, old));
+    const QStringList added = letterWords(QStringLiteral("zqnewwordthatisratherlongtofillthedisk"), 400);
+    const Run run =
+        lexorn(QStringList {QStringLiteral("add"), QStringLiteral("-l"), codeOf(backend)} + added, home.environment());
+    QVERIFY2(run.finished && !run.crashed, qPrintable(describe(run)));
+    QCOMPARE(run.exitCode, 2);
+
+    const QStringList after = wordsOf(backend, list);
+    QVERIFY2(containsAll(after, old), qPrintable(QStringLiteral("%1 words left").arg(after.size())));
+    int reported = 0;
+    for (const QString &word : added) {
+        const bool said = run.out.contains(QStringLiteral("added \"%1\"").arg(word));
+        reported += said;
+        QVERIFY2(said == after.contains(word), qPrintable(word));
+    }
+    QCOMPARE(after.size(), old.size() + reported);
+    QVERIFY(reported < added.size());
+    qInfo("%s on a full 64 KiB disk: %d of %d words added and reported, the other %d failed with exit 2; "
+          "all %d old words kept",
+          qPrintable(backend), reported, int(added.size()), int(added.size()) - reported, int(old.size()));
+}
+
+void tst_LexornReliability::concurrentAddsLoseNoWord_data()
+{
+    addBackendRows();
+}
+
+void tst_LexornReliability::concurrentAddsLoseNoWord()
+{
+    QFETCH(QString, backend);
+    requireBackend(backend);
+    const int writers = 20;
+    for (int round = 0; round < rounds(); ++round) {
+        Home home;
+        std::vector<std::unique_ptr<QProcess>> processes;
+        QStringList expected;
+        for (int writer = 0; writer < writers; ++writer) {
+            const QStringList words =
+                letterWords(QStringLiteral("zqw") + letterWords(QString(), writer + 1).constLast(), 5);
+            expected += words;
+            processes.emplace_back(
+                startLexorn(QStringList {QStringLiteral("add"), QStringLiteral("-l"), codeOf(backend)} + words,
+                            home.environment()));
+        }
+        for (auto &process : processes) {
+            const Run run = finish(*process);
+            QVERIFY2(run.exitCode == 0, qPrintable(describe(run)));
+        }
+        const QStringList after = wordsOf(backend, listOf(home, backend));
+        QVERIFY2(
+            containsAll(after, expected),
+            qPrintable(QStringLiteral("round %1: %2 of %3 words").arg(round).arg(after.size()).arg(expected.size())));
+        QCOMPARE(after.size(), expected.size());
+    }
+    qInfo("%s: %d rounds of %d concurrent adds of 5 words, no word lost", qPrintable(backend), rounds(), writers);
+}
+
+void tst_LexornReliability::addRacingRemoveLosesNothing_data()
+{
+    addBackendRows();
+}
+
+void tst_LexornReliability::addRacingRemoveLosesNothing()
+{
+    QFETCH(QString, backend);
+    requireBackend(backend);
+    for (int round = 0; round < rounds() * 3; ++round) {
+        Home home;
+        const QStringList kept = letterWords(QStringLiteral("zqkeep"), 200);
+        const QStringList doomed = letterWords(QStringLiteral("zqgone"), 10);
+        writeFile(listOf(home, backend), listWith(backend, kept + doomed));
+        const QStringList added = letterWords(QStringLiteral("zqnew"), 10);
+
+        std::unique_ptr<QProcess> remover(startLexorn(
+            QStringList {QStringLiteral("personal"), QStringLiteral("remove"), QStringLiteral("-l"), codeOf(backend)}
+                + doomed,
+            home.environment()));
+        std::vector<std::unique_ptr<QProcess>> adders;
+        for (const QString &word : added)
+            adders.emplace_back(
+                startLexorn({QStringLiteral("add"), QStringLiteral("-l"), codeOf(backend), word}, home.environment()));
+        const Run removal = finish(*remover);
+        for (auto &adder : adders)
+            QCOMPARE(finish(*adder).exitCode, 0);
+
+        QVERIFY2(removal.exitCode == 0, qPrintable(describe(removal)));
+        QVERIFY2(!removal.err.contains(QLatin1String("in no personal word list")), qPrintable(removal.err));
+        const QStringList after = wordsOf(backend, listOf(home, backend));
+        QVERIFY2(containsAll(after, kept + added), qPrintable(QStringLiteral("round %1").arg(round)));
+        for (const QString &word : doomed) {
+            QVERIFY(!after.contains(word));
+            QVERIFY(removal.out.contains(QStringLiteral("removed \"%1\"").arg(word)));
+        }
+    }
+    qInfo("%s: %d rounds of a removal of 10 words racing 10 adds, nothing lost or misreported", qPrintable(backend),
+          rounds() * 3);
+}
+
+void tst_LexornReliability::removeFromAnUnwritableListReportsOnlyTheError_data()
+{
+    addBackendRows();
+}
+
+void tst_LexornReliability::removeFromAnUnwritableListReportsOnlyTheError()
+{
+    QFETCH(QString, backend);
+    requireBackend(backend);
+    requireNobody();
+    Home home;
+    const QString list = listOf(home, backend);
+    const QByteArray content = listWith(backend, {QStringLiteral("zqalpha"), QStringLiteral("zqbeta")});
+    writeFile(list, content);
+    QDir().mkpath(home.path() + QStringLiteral("/.config"));
+    chownTree(home.path(), m_nobodyUid, m_nobodyGid);
+    // Neither the list nor its folder can be written.
+    QVERIFY(QFile::setPermissions(list, QFileDevice::ReadOwner | QFileDevice::ReadOther));
+    QVERIFY(QFile::setPermissions(QFileInfo(list).path(),
+                                  QFileDevice::ReadOwner | QFileDevice::ExeOwner | QFileDevice::ReadOther
+                                      | QFileDevice::ExeOther));
+
+    QProcess process;
+    process.setProcessEnvironment(home.environment());
+    process.start(m_setpriv,
+                  asNobody({QStringLiteral("personal"), QStringLiteral("remove"), QStringLiteral("-l"), codeOf(backend),
+                            QStringLiteral("zqalpha")}));
+    const Run run = finish(process);
+    QVERIFY2(run.exitCode == 2, qPrintable(describe(run)));
+    QVERIFY2(run.err.contains(QLatin1String("could not change")), qPrintable(run.err));
+    QVERIFY2(!run.err.contains(QLatin1String("in no personal word list")), qPrintable(run.err));
+    QVERIFY2(!run.out.contains(QLatin1String("removed")), qPrintable(run.out));
+    QCOMPARE(contentOf(list), content);
+}
+
+void tst_LexornReliability::readOnlyListIsLeftByteForByte_data()
+{
+    addBackendRows();
+}
+
+void tst_LexornReliability::readOnlyListIsLeftByteForByte()
+{
+    QFETCH(QString, backend);
+    requireBackend(backend);
+    requireNobody();
+    Home home;
+    const QString list = listOf(home, backend);
+    const QByteArray content = listWith(backend, letterWords(QStringLiteral("zqro"), 50));
+    writeFile(list, content);
+    chownTree(home.path(), m_nobodyUid, m_nobodyGid);
+    QVERIFY(QFile::setPermissions(QFileInfo(list).path(),
+                                  QFileDevice::ReadOwner | QFileDevice::ExeOwner | QFileDevice::ReadOther
+                                      | QFileDevice::ExeOther));
+
+    QProcess process;
+    process.setProcessEnvironment(home.environment());
+    process.start(m_setpriv,
+                  asNobody({QStringLiteral("add"), QStringLiteral("-l"), codeOf(backend), QStringLiteral("zqnever")}));
+    const Run run = finish(process);
+    QVERIFY2(run.exitCode == 2, qPrintable(describe(run)));
+    QVERIFY2(!run.out.contains(QLatin1String("added")), qPrintable(run.out));
+    QCOMPARE(contentOf(list), content);
+}
+
+void tst_LexornReliability::concurrentConfigSetsKeepBothChanges()
+{
+    const int rounds = 4 * ::rounds();
+    for (int round = 0; round < rounds; ++round) {
+        Home home;
+        std::unique_ptr<QProcess> first(startLexorn({QStringLiteral("config"), QStringLiteral("set"),
+                                                     QStringLiteral("checkUppercase"), QStringLiteral("false")},
+                                                    home.environment()));
+        std::unique_ptr<QProcess> second(startLexorn({QStringLiteral("config"), QStringLiteral("set"),
+                                                      QStringLiteral("autodetectLanguage"), QStringLiteral("false")},
+                                                     home.environment()));
+        QCOMPARE(finish(*first).exitCode, 0);
+        QCOMPARE(finish(*second).exitCode, 0);
+        QSettings stored(home.settingsFile(), QSettings::IniFormat);
+        QCOMPARE(stored.value(QStringLiteral("checkUppercase")).toString(), QStringLiteral("false"));
+        QCOMPARE(stored.value(QStringLiteral("autodetectLanguage")).toString(), QStringLiteral("false"));
+    }
+    qInfo("%d rounds of two concurrent config sets, both changes kept in each", rounds);
+}
+
+void tst_LexornReliability::configSetFailsWhenTheSettingsCannotBeSaved_data()
+{
+    QTest::addColumn<QString>("obstacle");
+    QTest::newRow("XDG_CONFIG_HOME is a file") << QStringLiteral("config home is a file");
+    QTest::newRow("the settings file is a folder") << QStringLiteral("folder");
+}
+
+void tst_LexornReliability::configSetFailsWhenTheSettingsCannotBeSaved()
+{
+    QFETCH(QString, obstacle);
+    Home home;
+    QProcessEnvironment env = home.environment();
+    QString named = home.settingsFile();
+    if (obstacle == QLatin1String("folder")) {
+        QVERIFY(QDir().mkpath(home.settingsFile()));
+    } else {
+        writeFile(home.path() + QStringLiteral("/a-file"), "not a folder\n");
+        env.insert(QStringLiteral("XDG_CONFIG_HOME"), home.path() + QStringLiteral("/a-file"));
+        named = home.path() + QStringLiteral("/a-file/Orvel/Lexorn.conf");
+    }
+    const Run run = lexorn(
+        {QStringLiteral("config"), QStringLiteral("set"), QStringLiteral("checkUppercase"), QStringLiteral("false")},
+        env);
+    QVERIFY2(run.exitCode == 2, qPrintable(describe(run)));
+    QVERIFY2(run.err.contains(named), qPrintable(run.err));
+}
+
+void tst_LexornReliability::readOnlySettingsFailTheConfigSet()
+{
+    requireNobody();
+    Home home;
+    writeFile(home.settingsFile(), "[General]\ncheckUppercase=true\n");
+    chownTree(home.path(), m_nobodyUid, m_nobodyGid);
+    const QString folder = QFileInfo(home.settingsFile()).path();
+    QVERIFY(QFile::setPermissions(
+        folder, QFileDevice::ReadOwner | QFileDevice::ExeOwner | QFileDevice::ReadOther | QFileDevice::ExeOther));
+    QVERIFY(QFile::setPermissions(home.settingsFile(), QFileDevice::ReadOwner | QFileDevice::ReadOther));
+    QProcess process;
+    process.setProcessEnvironment(home.environment());
+    process.start(m_setpriv,
+                  asNobody({QStringLiteral("config"), QStringLiteral("set"), QStringLiteral("checkUppercase"),
+                            QStringLiteral("false")}));
+    const Run run = finish(process);
+    QVERIFY2(run.exitCode == 2, qPrintable(describe(run)));
+    QVERIFY2(run.err.contains(home.settingsFile()), qPrintable(run.err));
+    QCOMPARE(contentOf(home.settingsFile()), QByteArray("[General]\ncheckUppercase=true\n"));
+}
+
+void tst_LexornReliability::linkedSettingsFileIsWrittenThrough()
+{
+    Home home;
+    const QString target = home.path() + QStringLiteral("/dotfiles/lexorn.conf");
+    writeFile(target, "[General]\ncheckUppercase=true\n");
+    QVERIFY(QFile::setPermissions(target, QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ReadGroup));
+    QDir().mkpath(QFileInfo(home.settingsFile()).path());
+    QVERIFY(QFile::link(target, home.settingsFile()));
+    if (::geteuid() == 0)
+        QCOMPARE(::chown(QFile::encodeName(target).constData(), m_nobodyUid, m_nobodyGid), 0);
+
+    const Run run = lexorn(
+        {QStringLiteral("config"), QStringLiteral("set"), QStringLiteral("checkUppercase"), QStringLiteral("false")},
+        home.environment());
+    QVERIFY2(run.exitCode == 0, qPrintable(describe(run)));
+    QVERIFY(QFileInfo(home.settingsFile()).isSymLink());
+    QVERIFY(contentOf(target).contains("checkUppercase=false"));
+    QCOMPARE(QFile::permissions(target) & 0x7077,
+             QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ReadGroup);
+    if (::geteuid() == 0)
+        QCOMPARE(QFileInfo(target).ownerId(), uint(m_nobodyUid));
+}
+
+void tst_LexornReliability::unparsableSettingsFileIsKept()
+{
+    Home home;
+    const QString target = home.path() + QStringLiteral("/notes.txt");
+    const QByteArray notes = "# my notes\nthis is not a settings file\n";
+    writeFile(target, notes);
+    QDir().mkpath(QFileInfo(home.settingsFile()).path());
+    QVERIFY(QFile::link(target, home.settingsFile()));
+    const Run run = lexorn(
+        {QStringLiteral("config"), QStringLiteral("set"), QStringLiteral("checkUppercase"), QStringLiteral("false")},
+        home.environment());
+    QVERIFY2(run.exitCode == 2, qPrintable(describe(run)));
+    QVERIFY2(run.err.contains(home.settingsFile()), qPrintable(run.err));
+    QCOMPARE(contentOf(target), notes);
+}
+
+void tst_LexornReliability::emptySettingsLockIsTakenOver()
+{
+    Home home;
+    writeFile(home.settingsFile(), "[General]\ncheckUppercase=true\n");
+    // What a writer killed right after creating its lock leaves.
+    const QString lock = home.settingsFile() + QStringLiteral(".lock");
+    writeFile(lock, QByteArray());
+    setAge(lock, 5);
+    const Run run = lexorn(
+        {QStringLiteral("config"), QStringLiteral("set"), QStringLiteral("checkUppercase"), QStringLiteral("false")},
+        home.environment(), hangTimeoutMs);
+    QVERIFY2(run.finished && run.exitCode == 0, qPrintable(describe(run)));
+    QVERIFY(contentOf(home.settingsFile()).contains("checkUppercase=false"));
+}
+
+void tst_LexornReliability::abandonedSettingsScratchFilesAreRemoved()
+{
+    Home home;
+    writeFile(home.settingsFile(), "[General]\ncheckUppercase=true\n");
+    const QString abandoned = home.settingsFile() + QStringLiteral(".Ab12Cd");
+    const QString fresh = home.settingsFile() + QStringLiteral(".Ef34Gh");
+    writeFile(abandoned, "[General]\nche");
+    setAge(abandoned, 600);
+    writeFile(fresh, "[General]\nche");
+    const Run run = lexorn(
+        {QStringLiteral("config"), QStringLiteral("set"), QStringLiteral("checkUppercase"), QStringLiteral("false")},
+        home.environment());
+    QVERIFY2(run.exitCode == 0, qPrintable(describe(run)));
+    QVERIFY(!QFile::exists(abandoned));
+    // It may be a live writer's.
+    QVERIFY(QFile::exists(fresh));
+}
+
+void tst_LexornReliability::oddFilesAreRefusedByName_data()
+{
+    QTest::addColumn<QString>("file");
+    QTest::addColumn<QStringList>("arguments");
+    QTest::addColumn<int>("exitCode");
+    const QStringList setOption {QStringLiteral("config"), QStringLiteral("set"), QStringLiteral("checkUppercase"),
+                                 QStringLiteral("false")};
+    const QStringList addShared {QStringLiteral("add"), QStringLiteral("-l"), QStringLiteral("en_US"),
+                                 QStringLiteral("zqfifo")};
+    const QStringList addAspell {QStringLiteral("add"), QStringLiteral("-l"), QStringLiteral("en"),
+                                 QStringLiteral("zqfifo")};
+    for (const char *kind : {"FIFO", "device"}) {
+        const QString type = QLatin1String(kind);
+        QTest::addRow("settings file is a %s: config set", kind)
+            << QStringLiteral("settings:") + type << setOption << 2;
+        QTest::addRow("settings file is a %s: config", kind)
+            << QStringLiteral("settings:") + type << QStringList {QStringLiteral("config")} << 0;
+        QTest::addRow("shared list is a %s: add", kind) << QStringLiteral("shared:") + type << addShared << 2;
+        QTest::addRow("shared list is a %s: personal list", kind)
+            << QStringLiteral("shared:") + type
+            << QStringList {QStringLiteral("personal"), QStringLiteral("list"), QStringLiteral("-l"),
+                            QStringLiteral("en_US")}
+            << 2;
+        QTest::addRow("Aspell's list is a %s: add", kind) << QStringLiteral("aspell:") + type << addAspell << 2;
+        QTest::addRow("Aspell's list is a %s: check-words", kind)
+            << QStringLiteral("aspell:") + type
+            << QStringList {QStringLiteral("check-words"), QStringLiteral("-l"), QStringLiteral("en"),
+                            QStringLiteral("hello")}
+            << 0;
+    }
+}
+
+void tst_LexornReliability::oddFilesAreRefusedByName()
+{
+    QFETCH(QString, file);
+    QFETCH(QStringList, arguments);
+    QFETCH(int, exitCode);
+    const QString where = file.section(QLatin1Char(':'), 0, 0);
+    if (where == QLatin1String("aspell"))
+        requireAspell();
+    Home home;
+    const QString path = where == QLatin1String("settings") ? home.settingsFile()
+        : where == QLatin1String("shared")                  ? home.sharedList(QStringLiteral("en_US"))
+                                                            : home.aspellList();
+    QDir().mkpath(QFileInfo(path).path());
+    if (file.endsWith(QLatin1String("FIFO")))
+        QCOMPARE(::mkfifo(QFile::encodeName(path).constData(), 0600), 0);
+    else
+        QVERIFY(QFile::link(QStringLiteral("/dev/zero"), path));
+
+    const Run run = lexorn(arguments, home.environment(), hangTimeoutMs);
+    QVERIFY2(run.finished && !run.crashed, qPrintable(describe(run)));
+    QVERIFY2(run.exitCode == exitCode, qPrintable(describe(run)));
+    QVERIFY2(run.err.contains(path), qPrintable(run.err));
+    QVERIFY(!QFileInfo(path).isFile());
+}
+
+void tst_LexornReliability::outputErrorsExitTwo_data()
+{
+    QTest::addColumn<QString>("command");
+    QTest::newRow("list") << QStringLiteral("list");
+    QTest::newRow("check-words") << QStringLiteral("check-words -l en_US hello");
+    QTest::newRow("check") << QStringLiteral("check -l en_US --no-detect");
+    QTest::newRow("identify") << QStringLiteral("identify 'This is an English sentence.'");
+    QTest::newRow("suggest") << QStringLiteral("suggest -l en_US helo");
+    QTest::newRow("config") << QStringLiteral("config");
+    QTest::newRow("personal path") << QStringLiteral("personal path");
+    QTest::newRow("help") << QStringLiteral("--help");
+}
+
+void tst_LexornReliability::outputErrorsExitTwo()
+{
+    QFETCH(QString, command);
+    Home home;
+    const Run run =
+        shell(QStringLiteral("echo 'Some txet to check.' | \"$L\" %1 > /dev/full").arg(command), home.environment());
+    QVERIFY2(run.exitCode == 2, qPrintable(describe(run)));
+    QVERIFY2(run.err.contains(QLatin1String("write error")), qPrintable(run.err));
+}
+
+void tst_LexornReliability::inputErrorsExitTwo_data()
+{
+    QTest::addColumn<QString>("command");
+    QTest::addColumn<QString>("message");
+    QTest::newRow("check of a file that fails to read")
+        << QStringLiteral("\"$L\" check -l en_US /proc/self/mem") << QStringLiteral("read error");
+    QTest::newRow("identify with a folder on standard input")
+        << QStringLiteral("\"$L\" identify < /tmp") << QStringLiteral("cannot read standard input");
+    QTest::newRow("check with a folder on standard input")
+        << QStringLiteral("\"$L\" check -l en_US < /tmp") << QStringLiteral("read error");
+}
+
+void tst_LexornReliability::inputErrorsExitTwo()
+{
+    QFETCH(QString, command);
+    QFETCH(QString, message);
+    Home home;
+    const Run run = shell(command, home.environment());
+    QVERIFY2(run.exitCode == 2, qPrintable(describe(run)));
+    QVERIFY2(run.err.contains(message), qPrintable(run.err));
+}
+
+void tst_LexornReliability::withoutHomeNoListIsWritten_data()
+{
+    QTest::addColumn<QStringList>("arguments");
+    QTest::newRow("add to the shared list")
+        << QStringList {QStringLiteral("add"), QStringLiteral("-l"), QStringLiteral("en_US"), QStringLiteral("zqword")};
+    QTest::newRow("add to Aspell's list")
+        << QStringList {QStringLiteral("add"), QStringLiteral("-l"), QStringLiteral("en"), QStringLiteral("zqword")};
+    QTest::newRow("personal remove") << QStringList {QStringLiteral("personal"), QStringLiteral("remove"),
+                                                     QStringLiteral("-l"), QStringLiteral("en_US"),
+                                                     QStringLiteral("zqword")};
+}
+
+void tst_LexornReliability::withoutHomeNoListIsWritten()
+{
+    QFETCH(QStringList, arguments);
+    Home home;
+    QProcessEnvironment env = home.environment();
+    env.remove(QStringLiteral("HOME"));
+    env.remove(QStringLiteral("XDG_DATA_HOME"));
+    QProcess process;
+    process.setProcessEnvironment(env);
+    process.setWorkingDirectory(home.path());
+    process.start(QStringLiteral(LEXORN_TOOL), arguments);
+    const Run run = finish(process);
+    QVERIFY2(run.exitCode == 2, qPrintable(describe(run)));
+    QVERIFY2(run.err.contains(QLatin1String("HOME is not set")), qPrintable(run.err));
+    // Neither the current folder nor "/" got a list.
+    QCOMPARE(QDir(home.path()).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot), QStringList());
+    QVERIFY(!QFileInfo::exists(QStringLiteral("/.local/share/lexorn/personal/en_US.dic")));
+}
+
+void tst_LexornReliability::invalidUtf8WordIsRejected()
+{
+    Home home;
+    const Run run = shell(QStringLiteral("exec \"$L\" add -l en_US \"$(printf 'bad\\377word')\""), home.environment());
+    QVERIFY2(run.exitCode == 2, qPrintable(describe(run)));
+    QVERIFY2(run.err.contains(QLatin1String("not valid UTF-8")), qPrintable(run.err));
+    QVERIFY(!QFileInfo::exists(home.sharedList(QStringLiteral("en_US"))));
+}
+
+void tst_LexornReliability::malformedDictionariesAreRefused_data()
+{
+    QTest::addColumn<QString>("code");
+    QTest::addColumn<QString>("backend");
+    QTest::addColumn<QString>("message");
+    for (const char *backend : {"Nuspell", "Hunspell"}) {
+        QTest::addRow("unknown character set, then a line: %s", backend)
+            << QStringLiteral("lx_SETTRY") << QString::fromLatin1(backend) << QStringLiteral("Unknown character set");
+        QTest::addRow("unknown character set: %s", backend)
+            << QStringLiteral("lx_BADSET") << QString::fromLatin1(backend) << QStringLiteral("Unknown character set");
+    }
+}
+
+void tst_LexornReliability::malformedDictionariesAreRefused()
+{
+    QFETCH(QString, code);
+    QFETCH(QString, backend);
+    QFETCH(QString, message);
+    Home home;
+    QProcessEnvironment env = home.environment();
+    env.insert(QStringLiteral("DICPATH"), QStringLiteral(LEXORN_HUNSPELL_FIXTURES));
+    QVERIFY(lexorn({QStringLiteral("config"), QStringLiteral("set"), QStringLiteral("defaultClient"), backend}, env)
+                .exitCode
+            == 0);
+    const Run run = lexorn({QStringLiteral("check-words"), QStringLiteral("-l"), code, QStringLiteral("hello")}, env);
+    QVERIFY2(run.finished && !run.crashed, qPrintable(describe(run)));
+    QVERIFY2(run.exitCode == 2, qPrintable(describe(run)));
+    QVERIFY2(run.err.contains(message), qPrintable(run.err));
+    // The failure names the dictionary asked for.
+    QVERIFY2(run.err.contains(QStringLiteral("lexorn: the dictionary \"%1\"").arg(code)), qPrintable(run.err));
+}
+
+LEXORN_TEST_MAIN(tst_LexornReliability)
+
+#include "tst_lexornreliability.moc"
