@@ -667,11 +667,13 @@ QString GuessLanguage::identify(const QString &text, const QStringList &suggesti
 
     if (candidates.size() == 1)
         return candidates.first();
-    // Only the territories of the previous item's language remain: it goes on.
+    // The previous item's language goes on while the trigrams rank it first,
+    // or while only its territories remain.
     if (!knownSuggestions.isEmpty() && !candidates.isEmpty()) {
         const QString language = languageOfCode(knownSuggestions.first());
-        if (std::all_of(candidates.cbegin(), candidates.cend(),
-                        [&](const QString &candidate) { return languageOfCode(candidate) == language; }))
+        const auto isOfLanguage = [&](const QString &candidate) { return languageOfCode(candidate) == language; };
+        if ((guessed > 0 && isOfLanguage(candidates.first()))
+            || std::all_of(candidates.cbegin(), candidates.cend(), isOfLanguage))
             return knownSuggestions.first();
     }
 

@@ -357,8 +357,10 @@ void TestGuessLanguage::regionalDictionaries_data()
         << british << QStringList {QStringLiteral("en_GB")} << QStringLiteral("en_GB");
     QTest::newRow("the previous item's territory goes on while only its language remains")
         << american << QStringList {QStringLiteral("en_CA")} << QStringLiteral("en_CA");
-    QTest::newRow("a suggestion of another language does not outweigh the words")
-        << portuguese << QStringList {QStringLiteral("es_AR")} << QStringLiteral("pt_PT");
+    QTest::newRow("the previous item's language goes on while the trigrams rank it first")
+        << portuguese << QStringList {QStringLiteral("es_AR")} << QStringLiteral("es_AR");
+    QTest::newRow("a suggestion the trigrams do not rank first does not outweigh the words")
+        << british << QStringList {QStringLiteral("es_AR")} << QStringLiteral("en_AU");
 }
 
 void TestGuessLanguage::regionalDictionaries()
