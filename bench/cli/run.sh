@@ -2,8 +2,13 @@
 # Measures lexorn check on large texts:
 #  1. English only, one language, against Debian's `hunspell -l -d en_US` on
 #     the same file: wall time and peak memory of both, and their ratios;
-#  2. English, German and French mixed by paragraph, with language detection:
+#  2. the same file with the Aspell backend against `aspell list -l en_US`;
+#  3. where perf is installed, the share of the default backend's run spent
+#     outside the spelling engine's own calls;
+#  4. Markdown mode against text mode on the same Markdown file;
+#  5. English, German and French mixed by paragraph, with language detection:
 #     throughput, and how the time grows when the text doubles.
+# Every ratio compares two runs of this one invocation, on the same file.
 # Usage: bench/cli/run.sh BUILD_DIR [MEGABYTES...]   (default sizes: 10 20 40)
 set -euo pipefail
 
@@ -57,6 +62,46 @@ echo "One language, ${sizes[0]} MB of English:"
 printf '  lexorn check  %8.2f s %8d KB\n' "$lexorn_s" "$lexorn_kb"
 printf '  hunspell -l   %8.2f s %8d KB\n' "$hunspell_s" "$hunspell_kb"
 python3 -c "print(f'  ratio (lexorn/hunspell): time {$lexorn_s/$hunspell_s:.2f}, peak memory {$lexorn_kb/$hunspell_kb:.2f}')"
+
+# 2. The Aspell backend, chosen in a settings home of its own.
+aspell_home="$work/aspell-home"
+with_aspell=(env HOME="$aspell_home" XDG_CONFIG_HOME="$aspell_home/config" XDG_DATA_HOME="$aspell_home/data")
+"${with_aspell[@]}" "$lexorn" config set defaultClient Aspell >/dev/null
+read -r lexorn_aspell_s lexorn_aspell_kb < <(measure "${with_aspell[@]}" "$lexorn" check --language en_US --no-detect \
+    "$work/english.txt")
+read -r aspell_s aspell_kb < <(measure sh -c 'aspell list -l en_US <"$1"' sh "$work/english.txt")
+echo "Aspell backend, ${sizes[0]} MB of English:"
+printf '  lexorn check  %8.2f s %8d KB\n' "$lexorn_aspell_s" "$lexorn_aspell_kb"
+printf '  aspell list   %8.2f s %8d KB\n' "$aspell_s" "$aspell_kb"
+python3 -c "print(f'  ratio (lexorn/aspell): time {$lexorn_aspell_s/$aspell_s:.2f}')"
+
+# 3. Samples of the default backend's run whose stack holds the engine's
+# entry points (Nuspell's or Hunspell's spell, suggest and dictionary load)
+# against all samples of the process.
+if command -v perf >/dev/null && perf record -q -F 999 --call-graph dwarf,16384 -o "$work/perf.data" \
+    "$lexorn" check --language en_US --no-detect "$work/english.txt" >/dev/null 2>&1; then
+    engine=$(perf report -i "$work/perf.data" --children --sort symbol -g none 2>/dev/null |
+        awk '/nuspell::v5::Dictionary::(spell|suggest|load_aff_dic)|Hunspell::(spell|suggest|Hunspell)\(/ {
+                 gsub("%", "", $1); if ($1 > max) max = $1 } END { print max + 0 }')
+    python3 -c "print(f'  default backend: {100 - $engine:.1f} % of the run outside the engine, {$engine:.1f} % in it')"
+else
+    echo "  default backend: share outside the engine not measured (perf is not installed or not allowed)"
+fi
+
+# 4. Markdown: Debian's own Markdown documents, repeated to the size.
+find /usr/share/doc -name '*.md' -o -name '*.md.gz' | sort | while read -r document; do
+    case "$document" in *.gz) gzip -dc "$document" ;; *) cat "$document" ;; esac
+    printf '\n\n'
+done >"$work/docs.md" 2>/dev/null || true
+if [ -s "$work/docs.md" ]; then
+    repeat "$work/docs.md" "${sizes[0]}" "$work/big.md"
+    read -r text_s _ < <(measure "$lexorn" check --language en_US --no-detect --mode text "$work/big.md")
+    read -r markdown_s _ < <(measure "$lexorn" check --language en_US --no-detect "$work/big.md")
+    echo "Markdown, ${sizes[0]} MB of Debian's documents:"
+    printf '  --mode text      %8.2f s\n' "$text_s"
+    printf '  --mode markdown  %8.2f s\n' "$markdown_s"
+    python3 -c "print(f'  ratio (markdown/text): time {$markdown_s/$text_s:.2f}')"
+fi
 
 echo "Three languages with detection:"
 previous=""

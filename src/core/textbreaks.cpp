@@ -24,11 +24,14 @@ bool startsWord(const QString &text, int position, QTextBoundaryFinder::Boundary
     if (!reasons.testFlag(QTextBoundaryFinder::EndOfItem) || position >= text.size())
         return false;
     const QChar c = text.at(position);
-    return c.script() == QChar::Script_Thai && c.isLetter();
+    // The Thai block, U+0E00 to U+0E7F.
+    return (c.unicode() & 0xFF80) == 0x0E00 && c.isLetter();
 }
 
 bool isOuterSeparator(QChar c)
 {
+    if (c.isLetterOrNumber())
+        return false;
     return c.isSpace() || (c.isPunct() && c.category() != QChar::Punctuation_Connector);
 }
 
@@ -40,6 +43,118 @@ void appendTrimmed(TextBreaks::Spans &breaks, const QString &text, int begin, in
         --end;
     if (end > begin)
         breaks.append({begin, end - begin});
+}
+
+// Word-break classes of the ASCII characters, as Qt's word rule sees them.
+enum AsciiClass : unsigned char {
+    OtherClass,
+    LetterClass,
+    DigitClass,
+    QuoteClass, // ' joins letters, and digits
+    MidNumClass, // . , ; join digits only
+    UnderscoreClass, // _ joins words to each other and to itself
+    SpaceClass,
+    CarriageReturnClass,
+    LineFeedClass,
+    NewlineClass, // vertical tab, form feed
+};
+
+AsciiClass asciiClass(ushort u)
+{
+    if ((u | 0x20) >= 'a' && (u | 0x20) <= 'z')
+        return LetterClass;
+    if (u >= '0' && u <= '9')
+        return DigitClass;
+    switch (u) {
+    case '\'':
+        return QuoteClass;
+    case '.':
+    case ',':
+    case ';':
+        return MidNumClass;
+    case '_':
+        return UnderscoreClass;
+    case ' ':
+        return SpaceClass;
+    case '\r':
+        return CarriageReturnClass;
+    case '\n':
+        return LineFeedClass;
+    case 0x0B:
+    case 0x0C:
+        return NewlineClass;
+    default:
+        return OtherClass;
+    }
+}
+
+bool isWordClass(AsciiClass c)
+{
+    return c == LetterClass || c == DigitClass;
+}
+
+bool isAscii(const QString &text)
+{
+    const QChar *chars = text.constData();
+    ushort any = 0;
+    for (int i = 0, size = text.size(); i < size; ++i)
+        any |= chars[i].unicode();
+    return any < 0x80;
+}
+
+// The items QTextBoundaryFinder gives a text of ASCII characters only,
+// found without building its Unicode tables, which take most of the time
+// of a walk: the same boundaries, by the same rule (tst_textbreaks compares
+// the two on many texts).
+TextBreaks::Spans asciiWordBreaks(const QString &text)
+{
+    TextBreaks::Spans breaks;
+    const int size = text.size();
+    const QChar *chars = text.constData();
+    const auto classAt = [&](int i) { return i >= 0 && i < size ? asciiClass(chars[i].unicode()) : OtherClass; };
+
+    int segmentStart = 0;
+    AsciiClass before = OtherClass;
+    AsciiClass previous = asciiClass(chars[0].unicode());
+    AsciiClass first = previous;
+    for (int i = 1; i <= size; ++i) {
+        const AsciiClass current = classAt(i);
+        bool joined = false;
+        if (i < size) {
+            const AsciiClass next = classAt(i + 1);
+            if (previous == CarriageReturnClass && current == LineFeedClass)
+                joined = true;
+            else if (previous >= CarriageReturnClass || current >= CarriageReturnClass)
+                joined = false;
+            else if (previous == SpaceClass && current == SpaceClass)
+                joined = true;
+            else if (isWordClass(previous) && isWordClass(current))
+                joined = true;
+            else if (previous == LetterClass && current == QuoteClass && next == LetterClass)
+                joined = true;
+            else if (before == LetterClass && previous == QuoteClass && current == LetterClass)
+                joined = true;
+            else if (previous == DigitClass && (current == MidNumClass || current == QuoteClass) && next == DigitClass)
+                joined = true;
+            else if (before == DigitClass && (previous == MidNumClass || previous == QuoteClass)
+                     && current == DigitClass)
+                joined = true;
+            else if ((isWordClass(previous) || previous == UnderscoreClass) && current == UnderscoreClass)
+                joined = true;
+            else if (previous == UnderscoreClass && isWordClass(current))
+                joined = true;
+        }
+        if (!joined) {
+            // Only a segment that begins with a letter or a digit is a word.
+            if (isWordClass(first))
+                appendTrimmed(breaks, text, segmentStart, i);
+            segmentStart = i;
+            first = current;
+        }
+        before = previous;
+        previous = current;
+    }
+    return breaks;
 }
 
 } // namespace
@@ -67,6 +182,9 @@ TextBreaks::Spans TextBreaks::wordBreaks(const QString &text)
     Spans breaks;
     if (text.isEmpty())
         return breaks;
+
+    if (isAscii(text))
+        return asciiWordBreaks(text);
 
     // The finder's position is tracked from its moves rather than asked for.
     QTextBoundaryFinder finder(QTextBoundaryFinder::Word, text);

@@ -55,6 +55,7 @@ bool isPath(QStringView run)
 BlankMask::BlankMask(const QString &text, bool blankAll)
     : m_text(text)
     , m_bits(text.size(), blankAll)
+    , m_blanked(blankAll ? text.size() : 0)
 {
 }
 
@@ -62,8 +63,10 @@ void BlankMask::blank(int from, int to)
 {
     from = qMax(0, from);
     to = qMin(to, m_text.size());
-    if (from < to)
+    if (from < to) {
         m_bits.fill(true, from, to);
+        m_blanked += to - from;
+    }
 }
 
 void BlankMask::keep(int from, int to)
@@ -74,13 +77,9 @@ void BlankMask::keep(int from, int to)
         m_bits.fill(false, from, to);
 }
 
-bool BlankMask::isSeparator(int index) const
-{
-    return m_bits.testBit(index) || m_text.at(index).isSpace();
-}
-
 void BlankMask::blankPathsAndUnderscores()
 {
+    const QChar *chars = m_text.constData();
     const int size = m_text.size();
     int i = 0;
     while (i < size) {
@@ -88,46 +87,66 @@ void BlankMask::blankPathsAndUnderscores()
             ++i;
             continue;
         }
+        // Most runs are plain words: only a run holding one of these
+        // characters is looked at closely.
+        bool marked = false;
         int end = i;
-        while (end < size && !isSeparator(end))
-            ++end;
+        for (; end < size && !isSeparator(end); ++end) {
+            switch (chars[end].unicode()) {
+            case '/':
+            case '\\':
+            case '_':
+            case '@':
+                marked = true;
+                break;
+            default:
+                break;
+            }
+        }
         int begin = i;
         i = end;
+        if (!marked)
+            continue;
 
         const QStringView run = QStringView(m_text).mid(begin, end - begin);
         if (holdsAddressMark(run))
             continue;
-        while (begin < end && isOpening(m_text.at(begin)))
+        while (begin < end && isOpening(chars[begin]))
             ++begin;
-        while (end > begin && isClosing(m_text.at(end - 1)))
+        while (end > begin && isClosing(chars[end - 1]))
             --end;
         if (isPath(QStringView(m_text).mid(begin, end - begin))) {
             blank(begin, end);
             continue;
         }
         for (int j = begin; j < end; ++j) {
-            if (m_text.at(j) == QLatin1Char('_'))
-                m_bits.setBit(j);
+            if (chars[j] == QLatin1Char('_'))
+                blank(j, j + 1);
         }
     }
 }
 
 QString BlankMask::apply() const
 {
+    // Plain text usually has nothing blanked: the text itself is the prose.
+    if (m_blanked == 0)
+        return m_text;
     QString result;
-    result.reserve(m_text.size());
+    result.resize(m_text.size());
+    QChar *out = result.data();
     const QChar *chars = m_text.constData();
     const int size = m_text.size();
     for (int i = 0; i < size; ++i) {
         const QChar c = chars[i];
         if (!m_bits.testBit(i) || c == QLatin1Char('\n') || c == QLatin1Char('\r')) {
-            result.append(c);
+            *out++ = c;
             continue;
         }
-        result.append(QLatin1Char(' '));
+        *out++ = QLatin1Char(' ');
         // A blanked surrogate pair is one character, and so one space.
         if (c.isHighSurrogate() && i + 1 < size && chars[i + 1].isLowSurrogate())
             ++i;
     }
+    result.truncate(int(out - result.constData()));
     return result;
 }

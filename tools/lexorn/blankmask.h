@@ -28,7 +28,10 @@ public:
         return m_bits.testBit(index);
     }
     // White space, or blanked.
-    bool isSeparator(int index) const;
+    bool isSeparator(int index) const
+    {
+        return m_bits.testBit(index) || m_text.at(index).isSpace();
+    }
 
     // File paths become blank, and the words of identifiers joined by
     // underscores are checked one by one. Runs holding "@" or "://" are
@@ -40,6 +43,8 @@ public:
 private:
     const QString &m_text;
     QBitArray m_bits;
+    // Code units ever blanked; none means the text is all prose.
+    int m_blanked;
 };
 
 #endif

@@ -3,12 +3,29 @@
 #include <LexornCore/textbreaks.h>
 
 #include <QtCore/QRandomGenerator>
+#include <QtCore/QTextBoundaryFinder>
 
 using Lexorn::TextBreaks;
 
 namespace {
 
 // "offset+size" items separated by spaces, so that a failing row shows both lists.
+// The word items straight from QTextBoundaryFinder: each segment that starts
+// at a boundary marked StartOfItem.
+TextBreaks::Spans finderWords(const QString &text)
+{
+    TextBreaks::Spans words;
+    QTextBoundaryFinder finder(QTextBoundaryFinder::Word, text);
+    for (int position = 0; position >= 0 && position < text.size();) {
+        const bool starts = finder.boundaryReasons().testFlag(QTextBoundaryFinder::StartOfItem);
+        const int next = finder.toNextBoundary();
+        if (starts && next > position)
+            words.append({position, next - position});
+        position = next;
+    }
+    return words;
+}
+
 QString render(const TextBreaks::Spans &spans)
 {
     QStringList items;
@@ -58,6 +75,7 @@ private Q_SLOTS:
     void veryLongLines_data();
     void veryLongLines();
     void arbitraryCodeUnits();
+    void asciiTextLikeTheFinder();
 };
 
 void TextBreaksTest::wordBreaks_data()
@@ -196,6 +214,27 @@ void TextBreaksTest::arbitraryCodeUnits()
             covered += span.size;
         }
         QCOMPARE(covered, text.size());
+    }
+}
+
+// Texts of ASCII characters only are segmented without the finder; the
+// items must be the finder's, whatever the characters and their order.
+void TextBreaksTest::asciiTextLikeTheFinder()
+{
+    // Weighted towards the characters the word rule treats specially.
+    QString alphabet = QStringLiteral("aaaaZZ9999 .,;:'\"_-\r\n\t");
+    for (ushort u = 0; u < 0x80; ++u)
+        alphabet += QChar(u);
+    QRandomGenerator random(20261222);
+    for (int round = 0; round < 100000; ++round) {
+        QString text(int(random.bounded(1, 24)), Qt::Uninitialized);
+        for (QChar &c : text)
+            c = alphabet.at(int(random.bounded(alphabet.size())));
+        const QString found = render(TextBreaks::wordBreaks(text));
+        const QString expected = render(finderWords(text));
+        if (found != expected)
+            QFAIL(qPrintable(QStringLiteral("%1: %2 instead of %3")
+                                 .arg(QString::fromLatin1(text.toUtf8().toPercentEncoding()), found, expected)));
     }
 }
 
