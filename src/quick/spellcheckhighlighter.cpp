@@ -306,7 +306,11 @@ QStringList SpellcheckHighlighter::suggestions(int position, int max)
 
     Q_EMIT changeCursorPosition(wordCursor.selectionStart(), end);
 
-    return d->suggestionsForWord(d->wordUnderMouse, cursor, max);
+    const QString languageBefore = d->speller->language();
+    const QStringList result = d->suggestionsForWord(d->wordUnderMouse, cursor, max);
+    if (d->speller->language() != languageBefore)
+        Q_EMIT currentLanguageChanged();
+    return result;
 }
 
 void SpellcheckHighlighter::ignoreWord(const QString &word)

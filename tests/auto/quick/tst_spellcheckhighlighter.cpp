@@ -86,6 +86,7 @@ private Q_SLOTS:
     void languageCacheInvalidation();
     void currentLanguageChanged_data();
     void currentLanguageChanged();
+    void languagePerSentence();
     void keysAndClicksScheduleAFullPass_data();
     void keysAndClicksScheduleAFullPass();
     void detachingAndDestroyedDocuments();
@@ -289,12 +290,12 @@ void tst_SpellcheckHighlighter::wordBeingTypedAtTheEnd_data()
     QTest::newRow("cursor one before the end") << forty << 39 << 7 << -1;
     QTest::newRow("cursor at the end") << forty << 39 << 8 << -1;
     QTest::newRow("no letter before the last character")
-        << QStringList{QStringLiteral("the helo ,"), QStringLiteral("the helo")} << 0 << 8 << -1;
+        << QStringList {QStringLiteral("the helo ,"), QStringLiteral("the helo")} << 0 << 8 << -1;
     // Paragraph 2 has 8 characters and the cursor is at document position 6
     // of paragraph 1: a comparison of the document position with the block
     // length would skip paragraph 2.
     QTest::newRow("cursor position fits another paragraph's length")
-        << QStringList{QStringLiteral("the helo and all the text"), QStringLiteral("the helo")} << 0 << 6 << -1;
+        << QStringList {QStringLiteral("the helo and all the text"), QStringLiteral("the helo")} << 0 << 6 << -1;
 }
 
 void tst_SpellcheckHighlighter::wordBeingTypedAtTheEnd()
@@ -405,6 +406,35 @@ void tst_SpellcheckHighlighter::currentLanguageChanged()
     QCOMPARE(highlighter.spellCheckerFound(), found);
     QCOMPARE(highlighter.currentLanguage(), current);
     QCOMPARE(spy.count(), emitted);
+}
+
+void tst_SpellcheckHighlighter::languagePerSentence()
+{
+    QuickTest::TextEdit edit(engine,
+                             QStringLiteral("Wir sind hier und das ist sehr gut, nicht wahr.\n"
+                                            "The dog is here and there, but where is the helo."));
+    SpellcheckHighlighter highlighter;
+    QSignalSpy languageSpy(&highlighter, &SpellcheckHighlighter::currentLanguageChanged);
+    highlighter.setQuickTextDocument(edit.quickDocument());
+    settle();
+
+    QCOMPARE(cacheOf(edit.block(0))->languageAt(0), QStringLiteral("de_DE"));
+    QCOMPARE(cacheOf(edit.block(1))->languageAt(0), QStringLiteral("en_US"));
+    // Each sentence checked in its own language: "wahr" is not in the
+    // German list, "helo" not in the English one.
+    QCOMPARE(misspelledSpans(edit.block(0)), (Spans {{42, 4}}));
+    QCOMPARE(misspelledSpans(edit.block(1)), (Spans {{44, 4}}));
+    // The last sentence examined leaves the speller in English.
+    QCOMPARE(highlighter.currentLanguage(), QStringLiteral("en_US"));
+    QVERIFY(languageSpy.count() >= 2);
+
+    // Suggestions are asked in the language cached where the cursor is.
+    languageSpy.clear();
+    highlighter.setCursorPosition(3);
+    highlighter.suggestions(43);
+    QVERIFY(highlighter.wordIsMisspelled());
+    QCOMPARE(highlighter.currentLanguage(), QStringLiteral("de_DE"));
+    QCOMPARE(languageSpy.count(), 1);
 }
 
 void tst_SpellcheckHighlighter::keysAndClicksScheduleAFullPass_data()

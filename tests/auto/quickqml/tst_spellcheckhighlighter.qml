@@ -184,6 +184,8 @@ TestCase {
             { tag: "between double quotes", text: "say \"helo\" now", position: 7, start: 5, end: 9, max: 5 },
             { tag: "at the word's first letter", text: "the helo world", position: 4, start: 4, end: 8, max: 5 },
             { tag: "limited to one suggestion", text: "the helo world", position: 6, start: 4, end: 8, max: 1 },
+            { tag: "single letter, position just after it", text: "the q world", position: 5, start: 4, end: 5,
+              max: 5, word: "q" },
         ];
     }
 
@@ -192,9 +194,11 @@ TestCase {
         waitForHighlighting(editor);
         var rangeSpy = spyOn(editor.highlighter, "changeCursorPosition");
         var suggestions = editor.highlighter.suggestions(data.position, data.max);
-        compare(editor.highlighter.wordUnderMouse, "helo");
+        var word = data.word || "helo";
+        compare(editor.highlighter.wordUnderMouse, word);
         compare(editor.highlighter.wordIsMisspelled, true);
-        compare(suggestions[0], "hello");
+        if (word === "helo")
+            compare(suggestions[0], "hello");
         verify(suggestions.length <= data.max);
         compare(rangeSpy.count, 1);
         compare(rangeSpy.signalArguments[0][0], data.start);
