@@ -69,9 +69,11 @@ void MainWindow::createActions()
 
     QToolBar *toolBar = addToolBar(tr("Language"));
     toolBar->setObjectName(QStringLiteral("languageToolBar"));
-    toolBar->addWidget(new QLabel(tr("Language: "), toolBar));
+    auto *languageLabel = new QLabel(tr("&Language: "), toolBar);
     m_languageCombo = new Lexorn::DictionaryComboBox(toolBar);
     m_languageCombo->setToolTip(tr("Language of the spell checking"));
+    languageLabel->setBuddy(m_languageCombo);
+    toolBar->addWidget(languageLabel);
     m_languageCombo->setCurrentByDictionary(m_decorator->highlighter()->currentLanguage());
     toolBar->addWidget(m_languageCombo);
     connect(m_languageCombo, &Lexorn::DictionaryComboBox::dictionaryChanged, this, &MainWindow::changeLanguage);
@@ -203,6 +205,9 @@ void MainWindow::configureSpellChecking()
 
 void MainWindow::changeLanguage(const QString &language)
 {
+    // A language the user picks holds for the whole text; detection per
+    // sentence would otherwise keep the languages it found.
+    m_decorator->highlighter()->setAutoDetectLanguageDisabled(true);
     m_decorator->highlighter()->setCurrentLanguage(language);
     showCurrentLanguage();
 }

@@ -1,5 +1,7 @@
 #include "lexorntest.h"
 
+#include <LexornCore/settings.h>
+
 #include <QtCore/QDir>
 #include <QtCore/QProcess>
 #include <QtCore/QStandardPaths>
@@ -23,11 +25,13 @@ private Q_SLOTS:
     void cleanup();
     void typedMisspelledWordIsUnderlinedInRed();
     void checkSpellingAppliesReplacementAndSavesUtf8();
+    void languageComboSwitchesHighlighterLanguage();
 
 private:
     bool xdotool(const QStringList &arguments, QByteArray *output = nullptr);
     WId visibleWindow(const QString &title, WId other = 0);
     void startEditor(const QStringList &arguments);
+    static void setLanguageDetection(bool detect);
     QImage grabEditor();
 
     QString m_xdotool;
@@ -83,6 +87,24 @@ QVector<Span> newWords(const QImage &before, const QImage &after, int top, int b
     return words;
 }
 
+// The horizontal extents of the red underlines, one per underlined word.
+QVector<Span> redSpans(const QImage &image)
+{
+    QVector<Span> spans;
+    for (int x = 0; x < image.width(); ++x) {
+        bool red = false;
+        for (int y = 0; y < image.height() && !red; ++y)
+            red = isRed(image.pixel(x, y));
+        if (!red)
+            continue;
+        if (!spans.isEmpty() && x - spans.last().right <= 3)
+            spans.last().right = x;
+        else
+            spans.append({x, x});
+    }
+    return spans;
+}
+
 } // namespace
 
 bool tst_Editor::xdotool(const QStringList &arguments, QByteArray *output)
@@ -134,6 +156,14 @@ WId tst_Editor::visibleWindow(const QString &title, WId other)
     return 0;
 }
 
+// Stored for the editors started afterwards, which share this test's home.
+void tst_Editor::setLanguageDetection(bool detect)
+{
+    Lexorn::Settings settings;
+    settings.setAutodetectLanguage(detect);
+    settings.save();
+}
+
 void tst_Editor::startEditor(const QStringList &arguments)
 {
     QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
@@ -151,6 +181,8 @@ void tst_Editor::startEditor(const QStringList &arguments)
 
 void tst_Editor::typedMisspelledWordIsUnderlinedInRed()
 {
+    // Two words are too few to tell their language reliably.
+    setLanguageDetection(false);
     startEditor({});
     if (QTest::currentTestFailed())
         return;
@@ -200,6 +232,7 @@ void tst_Editor::checkSpellingAppliesReplacementAndSavesUtf8()
     QVERIFY(file.open(QIODevice::WriteOnly));
     file.write("hello wrold \xe2\x80\x93 the world\n");
     file.close();
+    setLanguageDetection(false);
 
     startEditor({path});
     if (QTest::currentTestFailed())
@@ -227,10 +260,36 @@ void tst_Editor::checkSpellingAppliesReplacementAndSavesUtf8()
     QTRY_COMPARE_WITH_TIMEOUT(savedText(), expected, 15000);
 }
 
+void tst_Editor::languageComboSwitchesHighlighterLanguage()
+{
+    // English beyond doubt, with one misspelled word; in German nearly every
+    // word is unknown.
+    QTemporaryDir folder;
+    QVERIFY(folder.isValid());
+    const QString path = folder.filePath(QStringLiteral("text.txt"));
+    QFile file(path);
+    QVERIFY(file.open(QIODevice::WriteOnly));
+    file.write("the quick brown fox jumps over the lazy dog and we think this is a good day to write one more wrold\n");
+    file.close();
+    setLanguageDetection(true);
+
+    startEditor({path});
+    if (QTest::currentTestFailed())
+        return;
+    QTRY_COMPARE_WITH_TIMEOUT(redSpans(grabEditor()).size(), 1, 15000);
+    // The tool bar's combo box, then the dictionary after English: German,
+    // which holds although the sentence was detected as English.
+    QVERIFY(xdotool({QStringLiteral("key"), QStringLiteral("alt+l"), QStringLiteral("Down")}));
+    QTRY_VERIFY_WITH_TIMEOUT(redSpans(grabEditor()).size() > 10, 15000);
+}
+
 // The X server is started before the application connects to it.
 int main(int argc, char *argv[])
 {
     LexornTest::isolateUserFolders();
+    // The home is a temporary one already; without test mode this process
+    // finds the settings where the editors it starts look for them.
+    QStandardPaths::setTestModeEnabled(false);
     QProcess xserver;
     xserver.start(QStringLiteral("Xvfb"),
                   {QStringLiteral("-displayfd"), QStringLiteral("1"), QStringLiteral("-screen"), QStringLiteral("0"),
