@@ -205,9 +205,11 @@ QColor SpellcheckHighlighter::misspelledColor() const
 
 void SpellcheckHighlighter::setMisspelledColor(const QColor &color)
 {
-    if (color == d->misspelledColor)
+    // An invalid colour would draw misspelled words like all others.
+    const QColor effective = color.isValid() ? color : QColor(Qt::red);
+    if (effective == d->misspelledColor)
         return;
-    d->misspelledColor = color;
+    d->misspelledColor = effective;
     d->buildFormats();
     Q_EMIT misspelledColorChanged();
     // A full pass, so the counters describe the document once, as after

@@ -59,10 +59,12 @@ inline QVector<QTextLayout::FormatRange> formatsOf(const QTextBlock &block)
     return formats;
 }
 
-// Lets the zero-time timers and single shots of the highlighters run.
+// Lets the zero-time timers and single shots of the highlighters run, also
+// those that the first ones start, on a busy machine too.
 inline void settle()
 {
-    QTest::qWait(20);
+    for (int round = 0; round < 3; ++round)
+        QTest::qWait(10);
 }
 
 // Points the test backend at a copy of its word lists, which a test may

@@ -176,6 +176,14 @@ void tst_SpellcheckHighlighter::misspelledColorRebuildsTheFormat()
 
     highlighter.setMisspelledColor(QColor(0, 0, 255));
     QCOMPARE(colorSpy.count(), 1);
+
+    // An invalid colour stands for the default.
+    highlighter.setMisspelledColor(QColor());
+    QCOMPARE(colorSpy.count(), 2);
+    QCOMPARE(highlighter.misspelledColor(), QColor(Qt::red));
+    formats = formatsOf(edit.block(0));
+    QCOMPARE(formats.size(), 1);
+    QCOMPARE(formats.first().format.underlineColor(), QColor(Qt::red));
 }
 
 void tst_SpellcheckHighlighter::formatsBuiltWithoutDictionary()
