@@ -13,6 +13,7 @@
 #include <QtCore/QFile>
 #include <QtCore/QFileInfo>
 #include <QtCore/QSaveFile>
+#include <QtCore/QTextCodec>
 #include <QtGui/QCloseEvent>
 #include <QtGui/QTextCursor>
 #include <QtWidgets/QAction>
@@ -87,7 +88,15 @@ bool MainWindow::openFile(const QString &path)
                              tr("Cannot read %1:\n%2").arg(QDir::toNativeSeparators(path), file.errorString()));
         return false;
     }
-    m_edit->setPlainText(QString::fromUtf8(file.readAll()));
+    // Text in another encoding would come back changed on the next save.
+    const QByteArray bytes = file.readAll();
+    QTextCodec::ConverterState state;
+    const QString text = QTextCodec::codecForName("UTF-8")->toUnicode(bytes.constData(), bytes.size(), &state);
+    if (state.invalidChars > 0 || state.remainingChars > 0) {
+        QMessageBox::warning(this, tr("Open"), tr("%1 is not a UTF-8 text file.").arg(QDir::toNativeSeparators(path)));
+        return false;
+    }
+    m_edit->setPlainText(text);
     setCurrentFile(path);
     statusBar()->showMessage(tr("Opened %1").arg(QFileInfo(path).fileName()), 3000);
     return true;

@@ -26,10 +26,12 @@ private Q_SLOTS:
     void typedMisspelledWordIsUnderlinedInRed();
     void checkSpellingAppliesReplacementAndSavesUtf8();
     void languageComboSwitchesHighlighterLanguage();
+    void fileInAnotherEncodingIsNotOpened();
 
 private:
     bool xdotool(const QStringList &arguments, QByteArray *output = nullptr);
     WId visibleWindow(const QString &title, WId other = 0);
+    void launchEditor(const QStringList &arguments);
     void startEditor(const QStringList &arguments);
     static void setLanguageDetection(bool detect);
     QImage grabEditor();
@@ -164,7 +166,7 @@ void tst_Editor::setLanguageDetection(bool detect)
     settings.save();
 }
 
-void tst_Editor::startEditor(const QStringList &arguments)
+void tst_Editor::launchEditor(const QStringList &arguments)
 {
     QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
     environment.insert(QStringLiteral("LANG"), QStringLiteral("en_US.UTF-8"));
@@ -175,6 +177,14 @@ void tst_Editor::startEditor(const QStringList &arguments)
     m_editor.start(QStringLiteral(EDITOR),
                    QStringList {QStringLiteral("-geometry"), QStringLiteral("640x360+0+0")} + arguments);
     QVERIFY(m_editor.waitForStarted());
+}
+
+// Starts the editor and waits until its window has the keyboard focus.
+void tst_Editor::startEditor(const QStringList &arguments)
+{
+    launchEditor(arguments);
+    if (QTest::currentTestFailed())
+        return;
     QTRY_VERIFY_WITH_TIMEOUT((m_window = visibleWindow(QStringLiteral("Lexorn Editor"))) != 0, 30000);
     QVERIFY(xdotool({QStringLiteral("windowfocus"), QStringLiteral("--sync"), QString::number(m_window)}));
 }
@@ -281,6 +291,29 @@ void tst_Editor::languageComboSwitchesHighlighterLanguage()
     // which holds although the sentence was detected as English.
     QVERIFY(xdotool({QStringLiteral("key"), QStringLiteral("alt+l"), QStringLiteral("Down")}));
     QTRY_VERIFY_WITH_TIMEOUT(redSpans(grabEditor()).size() > 10, 15000);
+}
+
+void tst_Editor::fileInAnotherEncodingIsNotOpened()
+{
+    // Latin-1: opened as UTF-8 and saved, the letters would be lost.
+    QTemporaryDir folder;
+    QVERIFY(folder.isValid());
+    const QString path = folder.filePath(QStringLiteral("latin1.txt"));
+    QFile file(path);
+    QVERIFY(file.open(QIODevice::WriteOnly));
+    file.write("na\xefve caf\xe9\n");
+    file.close();
+
+    launchEditor({path});
+    if (QTest::currentTestFailed())
+        return;
+    WId warning = 0;
+    QTRY_VERIFY_WITH_TIMEOUT((warning = visibleWindow(QStringLiteral("Open"))) != 0, 30000);
+    QVERIFY(xdotool({QStringLiteral("windowfocus"), QStringLiteral("--sync"), QString::number(warning)}));
+    QVERIFY(xdotool({QStringLiteral("key"), QStringLiteral("Return")}));
+    // The editor comes up without the file.
+    QTRY_VERIFY_WITH_TIMEOUT(visibleWindow(QStringLiteral("untitled.txt")) != 0, 15000);
+    QCOMPARE(visibleWindow(QStringLiteral("latin1.txt")), WId(0));
 }
 
 // The X server is started before the application connects to it.
