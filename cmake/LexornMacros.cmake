@@ -9,7 +9,7 @@ function(lexorn_public_headers target prefix)
         if(NOT EXISTS "${forward}")
             file(WRITE "${forward}" "#include \"${abs}\"\n")
         endif()
-        install(FILES "${abs}" DESTINATION "${CMAKE_INSTALL_INCLUDEDIR}/${prefix}")
+        install(FILES "${abs}" DESTINATION "${CMAKE_INSTALL_INCLUDEDIR}/${prefix}" COMPONENT dev)
     endforeach()
     target_include_directories(${target} PUBLIC
         "$<BUILD_INTERFACE:${forward_root}>"
@@ -28,6 +28,8 @@ function(lexorn_add_backend target)
         PREFIX ""
         LIBRARY_OUTPUT_DIRECTORY "${ARG_OUTPUT_DIRECTORY}")
     if(NOT ARG_NO_INSTALL)
-        install(TARGETS ${target} LIBRARY DESTINATION "${LEXORN_INSTALL_PLUGINDIR}/tavik5/lexorn")
+        set(destination "${LEXORN_INSTALL_PLUGINDIR}/tavik5/lexorn")
+        lexorn_set_install_rpath(${target} "${destination}")
+        install(TARGETS ${target} LIBRARY DESTINATION "${destination}" COMPONENT backends)
     endif()
 endfunction()

@@ -2,6 +2,7 @@
 
 #include "client.h"
 #include "lexorncore_debug_p.h"
+#include "libraryfolder_p.h"
 #include "loader_p.h"
 #include "settingsimpl.h"
 #include "spellerplugin.h"
@@ -272,7 +273,12 @@ void Loader::changed()
 void Loader::loadPlugins()
 {
     QStringList roots = QCoreApplication::libraryPaths();
-    roots.append(QStringLiteral(LEXORN_PLUGIN_ROOT));
+    // An install moved to another prefix keeps its backends beside the library.
+    const QString folder = libraryFolder();
+    if (!folder.isEmpty())
+        roots.append(QDir::cleanPath(folder + QLatin1Char('/') + QStringLiteral(LEXORN_PLUGIN_ROOT_FROM_LIBRARY)));
+    roots.append(QDir::cleanPath(QStringLiteral(LEXORN_PLUGIN_ROOT)));
+    roots.removeDuplicates();
     for (const QString &root : qAsConst(roots)) {
         const QDir folder(root + backendFolderSuffix());
         if (!folder.exists())

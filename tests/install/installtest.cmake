@@ -1,18 +1,45 @@
 file(REMOVE_RECURSE "${WORK_DIR}")
+file(MAKE_DIRECTORY "${WORK_DIR}")
 set(prefix "${WORK_DIR}/prefix")
+set(moved "${WORK_DIR}/moved/elsewhere")
 
+# run(EXPECT status COMMAND ...) runs a command and fails unless it exits
+# with status (0 without EXPECT); its output is left in last_output.
 function(run)
-    execute_process(COMMAND ${ARGN} RESULT_VARIABLE result OUTPUT_VARIABLE output ERROR_VARIABLE output)
-    if(NOT result EQUAL 0)
-        message(FATAL_ERROR "Failed (${result}): ${ARGN}\n${output}")
+    cmake_parse_arguments(ARG "" "EXPECT;WORKING_DIRECTORY" "COMMAND" ${ARGN})
+    if(NOT ARG_COMMAND)
+        set(ARG_COMMAND ${ARG_UNPARSED_ARGUMENTS})
+    endif()
+    if(NOT DEFINED ARG_EXPECT)
+        set(ARG_EXPECT 0)
+    endif()
+    if(NOT ARG_WORKING_DIRECTORY)
+        set(ARG_WORKING_DIRECTORY "${WORK_DIR}")
+    endif()
+    execute_process(COMMAND ${ARG_COMMAND} RESULT_VARIABLE result OUTPUT_VARIABLE output ERROR_VARIABLE output
+                    WORKING_DIRECTORY "${ARG_WORKING_DIRECTORY}")
+    if(NOT result STREQUAL ARG_EXPECT)
+        message(FATAL_ERROR "Failed (${result}, expected ${ARG_EXPECT}): ${ARG_COMMAND}\n${output}")
     endif()
     set(last_output "${output}" PARENT_SCOPE)
+endfunction()
+
+function(expect_output what)
+    string(FIND "${last_output}" "${what}" at)
+    if(at EQUAL -1)
+        message(FATAL_ERROR "Expected \"${what}\" in the output:\n${last_output}")
+    endif()
 endfunction()
 
 run("${CMAKE_COMMAND}" --install "${BUILD_DIR}" --prefix "${prefix}")
 foreach(installed
         include/LexornCore/speller.h
-        include/LexornCore/lexorncore_export.h)
+        include/LexornCore/lexorncore_export.h
+        ${PKGCONFIGDIR}/lexorn-core.pc
+        ${PKGCONFIGDIR}/lexorn-widgets.pc
+        ${PKGCONFIGDIR}/lexorn-trigrams.pc
+        ${MANDIR}/man1/lexorn.1
+        ${DATADIR}/bash-completion/completions/lexorn)
     if(NOT EXISTS "${prefix}/${installed}")
         message(FATAL_ERROR "Not installed: ${installed}")
     endif()
@@ -22,14 +49,101 @@ if(private_headers)
     message(FATAL_ERROR "Private headers installed: ${private_headers}")
 endif()
 
-# A cross build builds the example with the same toolchain.
+# Everything below uses the install only after it has been moved, and only
+# what it finds relative to itself: no library path, no plug-in path, and a
+# home of its own for the settings.
+get_filename_component(moved_parent "${moved}" DIRECTORY)
+file(MAKE_DIRECTORY "${moved_parent}")
+file(RENAME "${prefix}" "${moved}")
+foreach(variable LD_LIBRARY_PATH QT_PLUGIN_PATH QML2_IMPORT_PATH QML_IMPORT_PATH PKG_CONFIG_PATH
+                 XDG_CONFIG_HOME XDG_DATA_HOME DICPATH)
+    unset(ENV{${variable}})
+endforeach()
+set(ENV{HOME} "${WORK_DIR}/home")
+file(MAKE_DIRECTORY "$ENV{HOME}")
+
+set(ENV{QT_DEBUG_PLUGINS} 1)
+run("${moved}/bin/lexorn" list)
+unset(ENV{QT_DEBUG_PLUGINS})
+foreach(backend IN LISTS BACKENDS)
+    string(TOLOWER "${backend}" file)
+    expect_output("\n  ${backend}\n")
+    expect_output("loaded library \"${moved}/${PLUGINDIR}/tavik5/lexorn/lexorn_${file}.so\"")
+endforeach()
+
+# A cross build builds the examples with the same toolchain, and runs only
+# what the CMake package builds.
 if(TOOLCHAIN_FILE)
     set(toolchain "-DCMAKE_TOOLCHAIN_FILE=${TOOLCHAIN_FILE}")
 endif()
 run("${CMAKE_COMMAND}" -S "${EXAMPLE_DIR}" -B "${WORK_DIR}/example" -G "${GENERATOR}"
-    "-DCMAKE_PREFIX_PATH=${prefix}" ${toolchain})
+    "-DCMAKE_PREFIX_PATH=${moved}" ${toolchain})
 run("${CMAKE_COMMAND}" --build "${WORK_DIR}/example")
+# A backend must answer: without one every word counts as correct.
+if(BACKENDS)
+    run(EXPECT 1 COMMAND "${WORK_DIR}/example/checkwords" recieve)
+    expect_output("recieve: did you mean")
+else()
+    run("${WORK_DIR}/example/checkwords")
+endif()
+if(TOOLCHAIN_FILE)
+    return()
+endif()
 
-# The installed library must be the one the example runs with.
-set(ENV{LD_LIBRARY_PATH} "${prefix}/lib:${prefix}/lib/x86_64-linux-gnu")
-run("${WORK_DIR}/example/checkwords")
+# The README's qmake and Meson use, through the pkg-config files.
+set(ENV{PKG_CONFIG_PATH} "${moved}/${PKGCONFIGDIR}")
+run(pkg-config --modversion lexorn-core lexorn-widgets lexorn-trigrams)
+run(pkg-config --variable=prefix lexorn-core)
+get_filename_component(pc_prefix "${last_output}" REALPATH)
+string(STRIP "${pc_prefix}" pc_prefix)
+if(NOT pc_prefix STREQUAL moved)
+    get_filename_component(pc_prefix "${pc_prefix}" REALPATH)
+    if(NOT pc_prefix STREQUAL moved)
+        message(FATAL_ERROR "lexorn-core.pc names the prefix ${pc_prefix}, not ${moved}")
+    endif()
+endif()
+
+if(QMAKE AND MAKE)
+    set(qmake_dir "${WORK_DIR}/qmake")
+    file(MAKE_DIRECTORY "${qmake_dir}")
+    file(WRITE "${qmake_dir}/checkwords.pro" "QT = core
+CONFIG += c++17 link_pkgconfig
+PKGCONFIG += lexorn-core
+SOURCES += ${EXAMPLE_DIR}/main.cpp
+")
+    run(COMMAND "${QMAKE}" checkwords.pro WORKING_DIRECTORY "${qmake_dir}")
+    run(COMMAND "${MAKE}" WORKING_DIRECTORY "${qmake_dir}")
+    # pkg-config gives no run path, so the application is told where the
+    # library is, as its packager would.
+    set(ENV{LD_LIBRARY_PATH} "${moved}/${LIBDIR}")
+    if(BACKENDS)
+        run(EXPECT 1 COMMAND "${qmake_dir}/checkwords" recieve)
+        expect_output("recieve: did you mean")
+    endif()
+    unset(ENV{LD_LIBRARY_PATH})
+endif()
+
+if(MESON)
+    set(meson_source "${WORK_DIR}/meson-source")
+    file(MAKE_DIRECTORY "${meson_source}")
+    file(COPY "${EXAMPLE_DIR}/main.cpp" DESTINATION "${meson_source}")
+    file(WRITE "${meson_source}/meson.build" "project('checkwords', 'cpp', default_options: ['cpp_std=c++17'])
+qt5 = import('qt5')
+executable('checkwords', 'main.cpp',
+  dependencies: [dependency('qt5', modules: ['Core']), dependency('lexorn-core')])
+")
+    run("${MESON}" setup "${WORK_DIR}/meson" "${meson_source}")
+    run("${MESON}" compile -C "${WORK_DIR}/meson")
+    set(ENV{LD_LIBRARY_PATH} "${moved}/${LIBDIR}")
+    if(BACKENDS)
+        run(EXPECT 1 COMMAND "${WORK_DIR}/meson/checkwords" recieve)
+        expect_output("recieve: did you mean")
+    endif()
+    unset(ENV{LD_LIBRARY_PATH})
+endif()
+
+if(QMLTESTRUNNER AND BACKENDS)
+    set(ENV{QT_QPA_PLATFORM} offscreen)
+    set(ENV{QT_QUICK_BACKEND} software)
+    run("${QMLTESTRUNNER}" -import "${moved}/${QMLDIR}" -input "${QML_TEST}")
+endif()
