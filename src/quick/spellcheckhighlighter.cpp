@@ -394,10 +394,11 @@ void SpellcheckHighlighter::highlightBlock(const QString &text)
         return;
     }
     if (!d->documentConnected) {
-        connect(QSyntaxHighlighter::document(), &QTextDocument::contentsChange, this,
-                [this](int position, int removed, int added) {
-                    AsYouTypeChecker::invalidateLanguageCaches(QSyntaxHighlighter::document(), position, added,
-                                                               removed);
+        // The connection lives no longer than the document it names.
+        const QTextDocument *textDocument = QSyntaxHighlighter::document();
+        connect(textDocument, &QTextDocument::contentsChange, this,
+                [textDocument](int position, int removed, int added) {
+                    AsYouTypeChecker::invalidateLanguageCaches(textDocument, position, added, removed);
                 });
         d->documentConnected = true;
     }
