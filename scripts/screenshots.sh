@@ -92,7 +92,7 @@ grab_area() {
 
 sample=$work/sample.txt
 cat >"$sample" <<'TEXT'
-Lexorn underlines misspelled words while you type. Right-click a word such as recieve to see what the dictionary suggests.
+This editor underlines misspelled words while you type. Right-click a word such as recieve to see what the dictionary suggests.
 
 The spell-check dialog walks through the whole documnet, one unknown word at a time, and the settings dialog chooses the languages.
 TEXT
