@@ -59,34 +59,39 @@ enum AsciiClass : unsigned char {
     NewlineClass, // vertical tab, form feed
 };
 
-AsciiClass asciiClass(ushort u)
-{
-    if ((u | 0x20) >= 'a' && (u | 0x20) <= 'z')
-        return LetterClass;
-    if (u >= '0' && u <= '9')
-        return DigitClass;
-    switch (u) {
-    case '\'':
-        return QuoteClass;
-    case '.':
-    case ',':
-    case ';':
-        return MidNumClass;
-    case '_':
-        return UnderscoreClass;
-    case ' ':
-        return SpaceClass;
-    case '\r':
-        return CarriageReturnClass;
-    case '\n':
-        return LineFeedClass;
-    case 0x0B:
-    case 0x0C:
-        return NewlineClass;
-    default:
-        return OtherClass;
+// The class of each ASCII character, built once.
+struct AsciiClassTable {
+    AsciiClass classes[0x80];
+
+    constexpr AsciiClassTable()
+        : classes()
+    {
+        for (int u = 0; u < 0x80; ++u) {
+            AsciiClass c = OtherClass;
+            if ((u >= 'a' && u <= 'z') || (u >= 'A' && u <= 'Z'))
+                c = LetterClass;
+            else if (u >= '0' && u <= '9')
+                c = DigitClass;
+            else if (u == '\'')
+                c = QuoteClass;
+            else if (u == '.' || u == ',' || u == ';')
+                c = MidNumClass;
+            else if (u == '_')
+                c = UnderscoreClass;
+            else if (u == ' ')
+                c = SpaceClass;
+            else if (u == '\r')
+                c = CarriageReturnClass;
+            else if (u == '\n')
+                c = LineFeedClass;
+            else if (u == 0x0B || u == 0x0C)
+                c = NewlineClass;
+            classes[u] = c;
+        }
     }
-}
+};
+
+constexpr AsciiClassTable asciiClasses;
 
 bool isWordClass(AsciiClass c)
 {
@@ -111,17 +116,17 @@ TextBreaks::Spans asciiWordBreaks(const QString &text)
     TextBreaks::Spans breaks;
     const int size = text.size();
     const QChar *chars = text.constData();
-    const auto classAt = [&](int i) { return i >= 0 && i < size ? asciiClass(chars[i].unicode()) : OtherClass; };
+    const auto classAt = [&](int i) { return i < size ? asciiClasses.classes[chars[i].unicode()] : OtherClass; };
 
     int segmentStart = 0;
     AsciiClass before = OtherClass;
-    AsciiClass previous = asciiClass(chars[0].unicode());
+    AsciiClass previous = classAt(0);
+    AsciiClass current = classAt(1);
     AsciiClass first = previous;
     for (int i = 1; i <= size; ++i) {
-        const AsciiClass current = classAt(i);
+        const AsciiClass next = classAt(i + 1);
         bool joined = false;
         if (i < size) {
-            const AsciiClass next = classAt(i + 1);
             if (previous == CarriageReturnClass && current == LineFeedClass)
                 joined = true;
             else if (previous >= CarriageReturnClass || current >= CarriageReturnClass)
@@ -145,15 +150,149 @@ TextBreaks::Spans asciiWordBreaks(const QString &text)
                 joined = true;
         }
         if (!joined) {
-            // Only a segment that begins with a letter or a digit is a word.
+            // Only a segment that begins with a letter or a digit is a word;
+            // it also ends with one, or with "_", so it needs no trimming.
             if (isWordClass(first))
-                appendTrimmed(breaks, text, segmentStart, i);
+                breaks.append({segmentStart, i - segmentStart});
             segmentStart = i;
             first = current;
         }
         before = previous;
         previous = current;
+        current = next;
     }
+    return breaks;
+}
+
+// Sentence-break classes of the ASCII characters, and the states of the
+// machine that QTextBoundaryFinder's sentence rule amounts to on them.
+enum SentenceClass : unsigned char {
+    AnySentenceClass,
+    CarriageReturnSentenceClass,
+    LineFeedSentenceClass,
+    SpaceSentenceClass, // tab, vertical tab, form feed, space
+    LowerSentenceClass,
+    UpperSentenceClass,
+    NumericSentenceClass,
+    FullStopSentenceClass, // .
+    ContinueSentenceClass, // , - :
+    TerminalSentenceClass, // ! ?
+    CloseSentenceClass, // quotes and brackets
+    SentenceClassCount,
+};
+
+enum SentenceState : unsigned char {
+    InitialState,
+    LowerState, // a lone lower-case letter: "i.e."
+    UpperState, // a run of capitals: "U.S."
+    LetterFullStopState,
+    FullStopState,
+    FullStopCloseState,
+    FullStopSpaceState,
+    TerminalState,
+    TerminalCloseState,
+    TerminalSpaceState,
+    CarriageReturnState,
+    LineFeedState,
+    BreakState,
+    LookAheadState, // the break depends on whether a lower-case letter follows
+};
+
+struct SentenceClassTable {
+    SentenceClass classes[0x80];
+
+    constexpr SentenceClassTable()
+        : classes()
+    {
+        for (int u = 0; u < 0x80; ++u) {
+            SentenceClass c = AnySentenceClass;
+            if (u >= 'a' && u <= 'z')
+                c = LowerSentenceClass;
+            else if (u >= 'A' && u <= 'Z')
+                c = UpperSentenceClass;
+            else if (u >= '0' && u <= '9')
+                c = NumericSentenceClass;
+            else if (u == '\r')
+                c = CarriageReturnSentenceClass;
+            else if (u == '\n')
+                c = LineFeedSentenceClass;
+            else if (u == '\t' || u == 0x0B || u == 0x0C || u == ' ')
+                c = SpaceSentenceClass;
+            else if (u == '.')
+                c = FullStopSentenceClass;
+            else if (u == ',' || u == '-' || u == ':')
+                c = ContinueSentenceClass;
+            else if (u == '!' || u == '?')
+                c = TerminalSentenceClass;
+            else if (u == '"' || u == '\'' || u == '(' || u == ')' || u == '[' || u == ']' || u == '{' || u == '}')
+                c = CloseSentenceClass;
+            classes[u] = c;
+        }
+    }
+};
+
+constexpr SentenceClassTable sentenceClasses;
+
+// The next state for each state and class; the columns are in the order of
+// SentenceClass.
+constexpr SentenceState sentenceTable[BreakState][SentenceClassCount] = {
+    // clang-format off
+    {InitialState, CarriageReturnState, LineFeedState, InitialState, LowerState, UpperState, InitialState, FullStopState, InitialState, TerminalState, InitialState},
+    {InitialState, CarriageReturnState, LineFeedState, InitialState, InitialState, InitialState, InitialState, LetterFullStopState, InitialState, TerminalState, InitialState},
+    {InitialState, CarriageReturnState, LineFeedState, InitialState, InitialState, UpperState, InitialState, LetterFullStopState, InitialState, TerminalState, InitialState},
+    {LookAheadState, CarriageReturnState, LineFeedState, FullStopSpaceState, InitialState, UpperState, InitialState, FullStopState, TerminalState, TerminalState, FullStopCloseState},
+    {LookAheadState, CarriageReturnState, LineFeedState, FullStopSpaceState, InitialState, BreakState, InitialState, FullStopState, TerminalState, TerminalState, FullStopCloseState},
+    {LookAheadState, CarriageReturnState, LineFeedState, FullStopSpaceState, InitialState, BreakState, LookAheadState, FullStopState, TerminalState, TerminalState, FullStopCloseState},
+    {LookAheadState, CarriageReturnState, LineFeedState, FullStopSpaceState, InitialState, BreakState, LookAheadState, FullStopState, TerminalState, TerminalState, LookAheadState},
+    {BreakState, CarriageReturnState, LineFeedState, TerminalSpaceState, BreakState, BreakState, BreakState, FullStopState, TerminalState, TerminalState, TerminalCloseState},
+    {BreakState, CarriageReturnState, LineFeedState, TerminalSpaceState, BreakState, BreakState, BreakState, FullStopState, TerminalState, TerminalState, TerminalCloseState},
+    {BreakState, CarriageReturnState, LineFeedState, TerminalSpaceState, BreakState, BreakState, BreakState, FullStopState, TerminalState, TerminalState, BreakState},
+    {BreakState, BreakState, LineFeedState, BreakState, BreakState, BreakState, BreakState, BreakState, BreakState, BreakState, BreakState},
+    {BreakState, BreakState, BreakState, BreakState, BreakState, BreakState, BreakState, BreakState, BreakState, BreakState, BreakState},
+    // clang-format on
+};
+
+// The sentence items QTextBoundaryFinder gives a text of ASCII characters
+// only, without its Unicode tables (tst_textbreaks compares the two).
+TextBreaks::Spans asciiSentenceBreaks(const QString &text)
+{
+    TextBreaks::Spans breaks;
+    const int size = text.size();
+    const QChar *chars = text.constData();
+    const auto classAt = [&](int i) { return sentenceClasses.classes[chars[i].unicode()]; };
+
+    int sentenceStart = 0;
+    SentenceState state = sentenceTable[InitialState][classAt(0)];
+    for (int i = 1; i < size; ++i) {
+        SentenceState next = sentenceTable[state][classAt(i)];
+        if (next == LookAheadState) {
+            // No break when a lower-case letter comes before any capital,
+            // line break or sentence end: "etc. and so on".
+            next = BreakState;
+            for (int ahead = i + 1; ahead < size; ++ahead) {
+                const SentenceClass c = classAt(ahead);
+                if (c == LowerSentenceClass) {
+                    next = InitialState;
+                    i = ahead;
+                    break;
+                }
+                if (c == UpperSentenceClass || c == CarriageReturnSentenceClass || c == LineFeedSentenceClass
+                    || c == FullStopSentenceClass || c == TerminalSentenceClass)
+                    break;
+            }
+            if (next == InitialState) {
+                state = InitialState;
+                continue;
+            }
+        }
+        if (next == BreakState) {
+            breaks.append({sentenceStart, i - sentenceStart});
+            sentenceStart = i;
+            next = sentenceTable[InitialState][classAt(i)];
+        }
+        state = next;
+    }
+    breaks.append({sentenceStart, size - sentenceStart});
     return breaks;
 }
 
@@ -213,6 +352,9 @@ TextBreaks::Spans TextBreaks::sentenceBreaks(const QString &text)
     Spans breaks;
     if (text.isEmpty())
         return breaks;
+
+    if (isAscii(text))
+        return asciiSentenceBreaks(text);
 
     QTextBoundaryFinder finder(QTextBoundaryFinder::Sentence, text);
     const int length = text.size();

@@ -26,6 +26,20 @@ TextBreaks::Spans finderWords(const QString &text)
     return words;
 }
 
+// The sentence items straight from QTextBoundaryFinder.
+TextBreaks::Spans finderSentences(const QString &text)
+{
+    TextBreaks::Spans sentences;
+    QTextBoundaryFinder finder(QTextBoundaryFinder::Sentence, text);
+    for (int position = 0; position >= 0 && position < text.size();) {
+        const int next = finder.toNextBoundary();
+        if (next > position)
+            sentences.append({position, next - position});
+        position = next;
+    }
+    return sentences;
+}
+
 QString render(const TextBreaks::Spans &spans)
 {
     QStringList items;
@@ -75,6 +89,7 @@ private Q_SLOTS:
     void veryLongLines_data();
     void veryLongLines();
     void arbitraryCodeUnits();
+    void asciiTextLikeTheFinder_data();
     void asciiTextLikeTheFinder();
 };
 
@@ -219,22 +234,39 @@ void TextBreaksTest::arbitraryCodeUnits()
 
 // Texts of ASCII characters only are segmented without the finder; the
 // items must be the finder's, whatever the characters and their order.
+void TextBreaksTest::asciiTextLikeTheFinder_data()
+{
+    QTest::addColumn<QString>("alphabet");
+    QTest::addColumn<int>("maxLength");
+
+    // Weighted towards the characters the rules treat specially.
+    QTest::newRow("word and sentence punctuation") << QStringLiteral("aZ9 .!?,:;\"()'\r\n\t-_xA") << 40;
+    QString all;
+    for (ushort u = 0; u < 0x80; ++u)
+        all += QChar(u);
+    QTest::newRow("every ASCII character") << all + QStringLiteral("aaaaZZ99 .. '_") << 24;
+}
+
 void TextBreaksTest::asciiTextLikeTheFinder()
 {
-    // Weighted towards the characters the word rule treats specially.
-    QString alphabet = QStringLiteral("aaaaZZ9999 .,;:'\"_-\r\n\t");
-    for (ushort u = 0; u < 0x80; ++u)
-        alphabet += QChar(u);
+    QFETCH(QString, alphabet);
+    QFETCH(int, maxLength);
+
     QRandomGenerator random(20261222);
     for (int round = 0; round < 100000; ++round) {
-        QString text(int(random.bounded(1, 24)), Qt::Uninitialized);
+        QString text(int(random.bounded(1, maxLength + 1)), Qt::Uninitialized);
         for (QChar &c : text)
             c = alphabet.at(int(random.bounded(alphabet.size())));
-        const QString found = render(TextBreaks::wordBreaks(text));
-        const QString expected = render(finderWords(text));
-        if (found != expected)
-            QFAIL(qPrintable(QStringLiteral("%1: %2 instead of %3")
-                                 .arg(QString::fromLatin1(text.toUtf8().toPercentEncoding()), found, expected)));
+        const QString shown = QString::fromLatin1(text.toUtf8().toPercentEncoding());
+        const QString words = render(TextBreaks::wordBreaks(text));
+        const QString finderWordItems = render(finderWords(text));
+        if (words != finderWordItems)
+            QFAIL(qPrintable(QStringLiteral("words of %1: %2 instead of %3").arg(shown, words, finderWordItems)));
+        const QString sentences = render(TextBreaks::sentenceBreaks(text));
+        const QString finderSentenceItems = render(finderSentences(text));
+        if (sentences != finderSentenceItems)
+            QFAIL(qPrintable(
+                QStringLiteral("sentences of %1: %2 instead of %3").arg(shown, sentences, finderSentenceItems)));
     }
 }
 
