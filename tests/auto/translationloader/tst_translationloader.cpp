@@ -27,8 +27,8 @@ private Q_SLOTS:
     void loadingFromWorkerThreadRunsInMainThread();
     void localeChange_data();
     void localeChange();
-    void shippedCatalogInDecoratorMenu_data();
-    void shippedCatalogInDecoratorMenu();
+    void shippedCatalogsInWidgets_data();
+    void shippedCatalogsInWidgets();
 
 private:
     struct Install {
@@ -229,24 +229,61 @@ void tst_TranslationLoader::localeChange()
     QCOMPARE(last.value(QStringLiteral("translators")).toInt(), startInstalls + newInstalls);
 }
 
-void tst_TranslationLoader::shippedCatalogInDecoratorMenu_data()
+void tst_TranslationLoader::shippedCatalogsInWidgets_data()
 {
     QTest::addColumn<QString>("lang");
-    QTest::addColumn<QString>("addToDictionary");
-    QTest::addColumn<QString>("ignore");
+    QTest::addColumn<QStringList>("expected");
 
-    QTest::newRow("German") << "de_DE.UTF-8" << QStringLiteral("Zum Wörterbuch hinzufügen") << "Ignorieren";
-    QTest::newRow("French") << "fr_FR.UTF-8" << QStringLiteral("Ajouter au dictionnaire") << "Ignorer";
+    // The test backend serves de_DE, en_US and fr_FR: only there is a word
+    // misspelled, and so the decorator's menu shown.
+    const auto menu = [](const char *ignore, const char *add) {
+        return QStringList {QStringLiteral("menu: ") + QString::fromUtf8(ignore),
+                            QStringLiteral("menu: ") + QString::fromUtf8(add)};
+    };
+    const auto dialogs = [](const char *title, const char *button, const char *settings, const char *option) {
+        return QStringList {QStringLiteral("dialog: ") + QString::fromUtf8(title),
+                            QStringLiteral("dialog button: ") + QString::fromUtf8(button),
+                            QStringLiteral("settings: ") + QString::fromUtf8(settings),
+                            QStringLiteral("settings option: ") + QString::fromUtf8(option)};
+    };
+    QTest::newRow("German") << "de_DE.UTF-8"
+                            << menu("Ignorieren", "Zum Wörterbuch hinzufügen")
+            + dialogs("Rechtschreibprüfung", "&Ersetzen", "Einstellungen der Rechtschreibprüfung",
+                      "Wörter in &Großbuchstaben überspringen");
+    QTest::newRow("French") << "fr_FR.UTF-8"
+                            << menu("Ignorer", "Ajouter au dictionnaire")
+            + dialogs("Vérification orthographique", "&Remplacer", "Configuration de la vérification orthographique",
+                      "Ignorer les mots en &majuscules");
     QTest::newRow("English") << "en_US.UTF-8"
-                             << "Add to Dictionary"
-                             << "Ignore";
+                             << menu("Ignore", "Add to Dictionary")
+            + dialogs("Check Spelling", "&Replace", "Spell Checking Configuration", "Skip all &uppercase words");
+    QTest::newRow("Spanish") << "es_ES.UTF-8"
+                             << dialogs("Revisión ortográfica", "&Reemplazar",
+                                        "Configuración de la revisión ortográfica",
+                                        "Omitir las palabras en &mayúsculas");
+    QTest::newRow("Italian") << "it_IT.UTF-8"
+                             << dialogs("Controllo ortografico", "&Sostituisci",
+                                        "Configurazione del controllo ortografico", "Salta le parole in &maiuscolo");
+    QTest::newRow("Brazilian Portuguese")
+        << "pt_BR.UTF-8"
+        << dialogs("Verificação ortográfica", "Substitui&r", "Configuração da verificação ortográfica",
+                   "Ignorar palavras em &maiúsculas");
+    QTest::newRow("Polish") << "pl_PL.UTF-8"
+                            << dialogs("Sprawdzanie pisowni", "&Zastąp", "Konfiguracja sprawdzania pisowni",
+                                       "Pomijaj słowa pisane &wielkimi literami");
+    QTest::newRow("Russian") << "ru_RU.UTF-8"
+                             << dialogs("Проверка орфографии", "&Заменить", "Настройка проверки орфографии",
+                                        "Пропускать слова из &заглавных букв");
+    QTest::newRow("Austrian German falls back to German")
+        << "de_AT.UTF-8"
+        << dialogs("Rechtschreibprüfung", "&Ersetzen", "Einstellungen der Rechtschreibprüfung",
+                   "Wörter in &Großbuchstaben überspringen");
 }
 
-void tst_TranslationLoader::shippedCatalogInDecoratorMenu()
+void tst_TranslationLoader::shippedCatalogsInWidgets()
 {
     QFETCH(QString, lang);
-    QFETCH(QString, addToDictionary);
-    QFETCH(QString, ignore);
+    QFETCH(QStringList, expected);
 
     QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
     environment.remove(QStringLiteral("LC_ALL"));
@@ -256,12 +293,13 @@ void tst_TranslationLoader::shippedCatalogInDecoratorMenu()
     QProcess process;
     process.setProcessEnvironment(environment);
     process.setProcessChannelMode(QProcess::ForwardedErrorChannel);
-    process.start(QStringLiteral(DECORATORMENUPROBE), QStringList());
+    process.start(QStringLiteral(WIDGETTEXTSPROBE), QStringList());
     QVERIFY(process.waitForFinished(60000));
     QCOMPARE(process.exitCode(), 0);
-    const QStringList entries = QString::fromUtf8(process.readAllStandardOutput()).split(QLatin1Char('\n'));
-    QVERIFY2(entries.contains(addToDictionary), qPrintable(entries.join(QLatin1String(" | "))));
-    QVERIFY2(entries.contains(ignore), qPrintable(entries.join(QLatin1String(" | "))));
+    const QStringList lines = QString::fromUtf8(process.readAllStandardOutput()).split(QLatin1Char('\n'));
+    for (const QString &line : qAsConst(expected))
+        QVERIFY2(lines.contains(line),
+                 qPrintable(line + QStringLiteral(" not in: ") + lines.join(QLatin1String(" | "))));
 }
 
 LEXORN_TEST_MAIN(tst_TranslationLoader)
