@@ -7,6 +7,7 @@
 #include <QtCore/QMap>
 #include <QtCore/QProcess>
 #include <QtCore/QProcessEnvironment>
+#include <QtCore/QRegularExpression>
 #include <QtCore/QTemporaryDir>
 
 namespace {
@@ -99,6 +100,7 @@ private Q_SLOTS:
     void wordsThatTouchAndLettersOutsideTheBmp_data();
     void wordsThatTouchAndLettersOutsideTheBmp();
     void thaiWithTheRealDictionary();
+    void aspellAddOnListsNotOffered();
 
     void addMakesWordsCorrect();
     void suggestListsReplacements();
@@ -588,6 +590,26 @@ void tst_LexornTool::thaiWithTheRealDictionary()
     const Run misspelled = lexorn(arguments, QString::fromUtf8("ผมมกาข้าว\n").toUtf8(), environment);
     QCOMPARE(misspelled.status, 1);
     QVERIFY2(misspelled.out.startsWith(QString::fromUtf8("-:1:3: มกา")), qPrintable(misspelled.out));
+}
+
+// "en_US-variant_1" holds a few hundred variant spellings, meant to be
+// added to a dictionary: on its own it flags "The" and "of".
+void tst_LexornTool::aspellAddOnListsNotOffered()
+{
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    environment.insert(QStringLiteral("QT_PLUGIN_PATH"), QStringLiteral(LEXORN_REAL_BACKENDS));
+    const Run list = lexorn({QStringLiteral("list")}, QByteArray(), environment);
+    if (!QFile::exists(QStringLiteral("/usr/lib/aspell/en_US-variant_1.multi"))
+        || !list.out.contains(QLatin1String("Aspell]")))
+        QSKIP("Aspell's English dictionaries are not installed (Debian: aspell-en)");
+
+    QVERIFY2(!list.out.contains(QLatin1String("variant")), qPrintable(list.out));
+    QVERIFY2(lines(list.out).filter(QRegularExpression(QStringLiteral("^. en_US-w_accents .*Aspell"))).size() == 1,
+             qPrintable(list.out));
+    const Run check = lexorn({QStringLiteral("check"), QStringLiteral("-l"), QStringLiteral("en_US-variant_1")},
+                             "The house of the sun\n", environment);
+    QCOMPARE(check.status, 2);
+    QCOMPARE(check.out, QString());
 }
 
 void tst_LexornTool::addMakesWordsCorrect()
