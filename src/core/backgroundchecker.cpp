@@ -53,7 +53,7 @@ void BackgroundCheckerPrivate::queueStep()
     if (stepQueued)
         return;
     stepQueued = true;
-    QMetaObject::invokeMethod(this, "checkNext", Qt::QueuedConnection);
+    QMetaObject::invokeMethod(this, &BackgroundCheckerPrivate::checkNext, Qt::QueuedConnection);
 }
 
 void BackgroundCheckerPrivate::checkNext()

@@ -46,10 +46,8 @@ Q_SIGNALS:
     void misspelling(const QString &word, int start);
     void done();
 
-private Q_SLOTS:
-    void checkNext();
-
 private:
+    void checkNext();
     bool loadNextSentence();
 };
 
