@@ -17,7 +17,9 @@ class TextBreaksPrivate;
  * Offsets and sizes count UTF-16 code units.
  *
  * Subclasses may supply their own segmentation by overriding the two
- * virtual operations; the tokenizers only call those.
+ * virtual operations, for callers that hold them as a TextBreaks. The
+ * tokenizers segment with a plain TextBreaks of their own, so an override
+ * does not change what they find.
  */
 class LEXORNCORE_EXPORT TextBreaks
 {
