@@ -912,6 +912,10 @@ void tst_LexornReliability::malformedDictionariesAreRefused_data()
             << QStringLiteral("lx_SETTRY") << QString::fromLatin1(backend) << QStringLiteral("Unknown character set");
         QTest::addRow("unknown character set: %s", backend)
             << QStringLiteral("lx_BADSET") << QString::fromLatin1(backend) << QStringLiteral("Unknown character set");
+        QTest::addRow("TRY line that is not valid UTF-8: %s", backend)
+            << QStringLiteral("lx_BADTRY") << QString::fromLatin1(backend) << QStringLiteral("Not valid UTF-8");
+        QTest::addRow("flag that is not valid UTF-8: %s", backend)
+            << QStringLiteral("lx_BADFLAG") << QString::fromLatin1(backend) << QStringLiteral("Not valid UTF-8");
     }
 }
 

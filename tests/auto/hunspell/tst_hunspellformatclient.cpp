@@ -150,10 +150,18 @@ void tst_HunspellFormatClient::unloadableDictionaryGivesNull_data()
         << QStringLiteral("lx_BADSET") << QStringLiteral("^Unknown character set .*NO-SUCH-CHARSET.*/lx_BADSET\\.aff");
     QTest::newRow("unknown character set, then another line")
         << QStringLiteral("lx_SETTRY") << QStringLiteral("^Unknown character set .*abc.*/lx_SETTRY\\.aff");
-    // Hunspell reads such a flag as the byte it is.
+    // Under SET UTF-8: a bad flag would make Nuspell use memory it never
+    // set, and bad TRY or KEY lines crash Hunspell.
+    QTest::newRow("flag that is not valid UTF-8 under FLAG UTF-8")
+        << QStringLiteral("lx_BADFLAG") << QStringLiteral("^Not valid UTF-8 in .*/lx_BADFLAG\\.aff.* 3$");
+    QTest::newRow("TRY line that is not valid UTF-8")
+        << QStringLiteral("lx_BADTRY") << QStringLiteral("^Not valid UTF-8 in .*/lx_BADTRY\\.aff.* 2$");
+    // Nuspell reads the directive in any case; Hunspell only in upper case.
     if (!hunspell)
-        QTest::newRow("flag that is not valid UTF-8 under FLAG UTF-8")
-            << QStringLiteral("lx_BADFLAG") << QStringLiteral("^A flag is not valid UTF-8 in .*/lx_BADFLAG\\.aff.* 3$");
+        QTest::newRow("unknown character set in a lower-case directive")
+            << QStringLiteral("lx_LOWERSET") << QStringLiteral("^Unknown character set .*abc.*/lx_LOWERSET\\.aff");
+    QTest::newRow("KEY line that is not valid UTF-8")
+        << QStringLiteral("lx_BADKEY") << QStringLiteral("^Not valid UTF-8 in .*/lx_BADKEY\\.aff.* 2$");
 }
 
 void tst_HunspellFormatClient::unloadableDictionaryGivesNull()

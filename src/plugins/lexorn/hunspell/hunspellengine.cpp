@@ -1,5 +1,6 @@
 #include "hunspellengine.h"
 
+#include "affixfilecheck.h"
 #include "lexornhunspell_debug_p.h"
 #include "utf8encoder.h"
 
@@ -50,7 +51,8 @@ QTextCodec *codecFor(const QByteArray &encoding)
 
 QSharedPointer<HunspellEngine> HunspellEngine::load(const DictionaryLocator::Files &files)
 {
-    if (!files.checkReadable(LEXORN_HUNSPELL_LOG) || !hasWordCount(files.dicPath))
+    if (!files.checkReadable(LEXORN_HUNSPELL_LOG) || !hasWordCount(files.dicPath)
+        || !AffixFileCheck::isLoadable(files, LEXORN_HUNSPELL_LOG))
         return {};
     try {
         auto hunspell = std::make_unique<Hunspell>(QFile::encodeName(files.affPath).constData(),

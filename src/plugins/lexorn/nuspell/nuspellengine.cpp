@@ -1,10 +1,12 @@
 #include "nuspellengine.h"
 
+#include "affixfilecheck.h"
 #include "lexornnuspell_debug_p.h"
-#include "nuspellaffixcheck.h"
 #include "utf8encoder.h"
 
 #include <QtCore/QFile>
+
+#include <unicode/ucnv.h>
 
 #include <fstream>
 #include <vector>
@@ -25,11 +27,28 @@ QString reasonOf(const std::exception &error)
     return QString::fromUtf8(error.what()).simplified();
 }
 
+// Nuspell's own reading of the name before it asks ICU for a converter; it
+// crashes when there is none.
+bool isKnownEncoding(const QByteArray &encoding)
+{
+    QByteArray name = encoding.toUpper();
+    if (name == "UTF-8" || name == "UTF8")
+        return true;
+    if (name.startsWith("MICROSOFT-"))
+        name.remove(0, 10);
+    UErrorCode error = U_ZERO_ERROR;
+    UConverter *converter = ucnv_open(name.constData(), &error);
+    if (converter)
+        ucnv_close(converter);
+    return U_SUCCESS(error) && converter;
+}
+
 } // namespace
 
 QSharedPointer<NuspellEngine> NuspellEngine::load(const DictionaryLocator::Files &files)
 {
-    if (!files.checkReadable(LEXORN_NUSPELL_LOG) || !NuspellAffixCheck::isLoadable(files, LEXORN_NUSPELL_LOG))
+    if (!files.checkReadable(LEXORN_NUSPELL_LOG)
+        || !AffixFileCheck::isLoadable(files, LEXORN_NUSPELL_LOG, isKnownEncoding))
         return {};
     try {
         std::ifstream aff(nativePath(files.affPath));

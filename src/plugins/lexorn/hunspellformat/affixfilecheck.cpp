@@ -1,10 +1,8 @@
-#include "nuspellaffixcheck.h"
+#include "affixfilecheck.h"
 
 #include "userfile.h"
 
 #include <QtCore/QTextCodec>
-
-#include <unicode/ucnv.h>
 
 namespace Lexorn {
 
@@ -25,6 +23,27 @@ bool carriesFlags(const QByteArray &directive)
             return true;
     }
     return false;
+}
+
+// The text of one affix file line that the engines convert from the
+// dictionary's encoding: not its flags, which in the default FLAG type are
+// bytes of any value, nor lines they skip (NAME, HOME and the like).
+QList<QByteArray> affixLineText(const QList<QByteArray> &tokens)
+{
+    static const char *const textDirectives[] = {
+        "BREAK", "ICONV", "IGNORE", "KEY", "MAP", "OCONV", "PHONE", "REP", "TRY", "WORDCHARS",
+    };
+    const QByteArray &directive = tokens.at(0);
+    for (const char *known : textDirectives) {
+        if (directive == known)
+            return tokens.mid(1);
+    }
+    // A rule: PFX FLAG STRIP APPEND[/FLAGS] CONDITION.
+    if ((directive == "PFX" || directive == "SFX") && tokens.size() > 4) {
+        const QByteArray &append = tokens.at(3);
+        return {tokens.at(2), append.left(append.indexOf('/')), tokens.at(4)};
+    }
+    return {};
 }
 
 bool isValidUtf8(const QByteArray &bytes)
@@ -58,24 +77,13 @@ QList<QByteArray> lines(QByteArray data)
     return result;
 }
 
+// The fields of a line, the directive in upper case: Nuspell reads "sET"
+// as "SET".
 QList<QByteArray> fields(const QByteArray &line)
 {
-    return line.simplified().split(' ');
-}
-
-// Nuspell's own reading of the name before it asks ICU for a converter.
-bool isKnownEncoding(QByteArray name)
-{
-    name = name.toUpper();
-    if (name == "UTF-8" || name == "UTF8")
-        return true;
-    if (name.startsWith("MICROSOFT-"))
-        name.remove(0, 10);
-    UErrorCode error = U_ZERO_ERROR;
-    UConverter *converter = ucnv_open(name.constData(), &error);
-    if (converter)
-        ucnv_close(converter);
-    return U_SUCCESS(error) && converter;
+    QList<QByteArray> tokens = line.simplified().split(' ');
+    tokens.first() = tokens.first().toUpper();
+    return tokens;
 }
 
 // The flag strings of one affix file line.
@@ -101,10 +109,10 @@ QList<QByteArray> affixLineFlags(const QList<QByteArray> &tokens)
     return {};
 }
 
-bool hasValidFlags(const QList<QByteArray> &flags)
+bool allValidUtf8(const QList<QByteArray> &parts)
 {
-    for (const QByteArray &flag : flags) {
-        if (!isValidUtf8(flag))
+    for (const QByteArray &part : parts) {
+        if (!isValidUtf8(part))
             return false;
     }
     return true;
@@ -112,7 +120,8 @@ bool hasValidFlags(const QList<QByteArray> &flags)
 
 } // namespace
 
-bool NuspellAffixCheck::isLoadable(const DictionaryLocator::Files &files, LockedLineFile::Log log)
+bool AffixFileCheck::isLoadable(const DictionaryLocator::Files &files, LockedLineFile::Log log,
+                                const EncodingTest &knowsEncoding)
 {
     QByteArray aff;
     QString error;
@@ -121,27 +130,37 @@ bool NuspellAffixCheck::isLoadable(const DictionaryLocator::Files &files, Locked
         return false;
     }
     const QList<QByteArray> affLines = lines(aff);
+    bool utf8 = false;
     bool utf8Flags = false;
     for (const QByteArray &line : affLines) {
         const QList<QByteArray> tokens = fields(line);
         if (tokens.size() < 2)
             continue;
-        if (tokens.at(0) == "SET" && !isKnownEncoding(tokens.at(1))) {
-            qCWarning(log) << "Unknown character set" << tokens.at(1) << "in" << files.affPath;
+        if (tokens.at(0) == "SET") {
+            if (knowsEncoding && !knowsEncoding(tokens.at(1))) {
+                qCWarning(log) << "Unknown character set" << tokens.at(1) << "in" << files.affPath;
+                return false;
+            }
+            utf8 = utf8 || tokens.at(1).toUpper() == "UTF-8";
+        }
+        // A later line may name another type; the engines do not all take
+        // the same one, so the strictest reading holds.
+        if (tokens.at(0) == "FLAG")
+            utf8Flags = utf8Flags || tokens.at(1).toUpper() == "UTF-8";
+    }
+
+    for (int i = 0; i < affLines.size(); ++i) {
+        const QByteArray &line = affLines.at(i);
+        const QList<QByteArray> tokens = fields(line);
+        const bool invalid =
+            (utf8 && !allValidUtf8(affixLineText(tokens))) || (utf8Flags && !allValidUtf8(affixLineFlags(tokens)));
+        if (invalid) {
+            qCWarning(log) << "Not valid UTF-8 in" << files.affPath << "line" << i + 1;
             return false;
         }
-        if (tokens.at(0) == "FLAG")
-            utf8Flags = tokens.at(1).toUpper() == "UTF-8";
     }
     if (!utf8Flags)
         return true;
-
-    for (int i = 0; i < affLines.size(); ++i) {
-        if (!hasValidFlags(affixLineFlags(fields(affLines.at(i))))) {
-            qCWarning(log) << "A flag is not valid UTF-8 in" << files.affPath << "line" << i + 1;
-            return false;
-        }
-    }
     QByteArray dic;
     if (UserFile::read(files.dicPath, dic, error) != UserFile::ReadStatus::Read) {
         qCWarning(log).noquote() << (error.isEmpty() ? QStringLiteral("Cannot read %1").arg(files.dicPath) : error);

@@ -1,0 +1,32 @@
+#ifndef LEXORN_AFFIXFILECHECK_H
+#define LEXORN_AFFIXFILECHECK_H
+
+#include "dictionarylocator.h"
+
+#include <functional>
+
+namespace Lexorn {
+
+// What the engine libraries cannot survive in a dictionary, found before
+// they read one. Under "SET UTF-8", a TRY or KEY line that is not valid
+// UTF-8 crashes Hunspell; under "FLAG UTF-8", a flag that is not valid UTF-8
+// makes Nuspell use memory it never set (megabytes to gigabytes from run to
+// run); an encoding ICU does not know crashes Nuspell on the next line. One
+// such file among the user's dictionaries would crash every application
+// that checks spelling.
+class AffixFileCheck
+{
+public:
+    // Whether the engine can convert from the named encoding.
+    using EncodingTest = std::function<bool(const QByteArray &name)>;
+
+    // False, after a warning naming the file, for such a dictionary. With
+    // @p knowsEncoding, an unknown "SET" is refused with the warning the
+    // Hunspell backend gives for it.
+    static bool isLoadable(const DictionaryLocator::Files &files, LockedLineFile::Log log,
+                           const EncodingTest &knowsEncoding = {});
+};
+
+} // namespace Lexorn
+
+#endif
