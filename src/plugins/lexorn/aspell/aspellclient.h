@@ -5,9 +5,7 @@
 
 namespace Lexorn {
 
-// Serves the dictionaries GNU Aspell reports, under Aspell's own names
-// ("en_GB-ize", "en_US-w_accents"), but not its add-on word lists
-// ("en_US-variant_1"), which are meant to be used with a dictionary.
+// Serves the dictionaries of AspellDictionaryList.
 class AspellClient : public Client
 {
     Q_OBJECT

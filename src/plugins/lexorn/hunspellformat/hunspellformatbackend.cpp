@@ -20,18 +20,23 @@ QStringList HunspellFormatBackend::languages() const
 
 SpellerPlugin *HunspellFormatBackend::createSpeller(const QString &language)
 {
+    const QSharedPointer<SpellingEngine> loaded = engine(language);
+    if (!loaded)
+        return nullptr;
+    return new HunspellFormatDictionary(language, loaded, personalStore(language));
+}
+
+QSharedPointer<SpellingEngine> HunspellFormatBackend::engine(const QString &language)
+{
     const auto files = m_dictionaries.constFind(language);
     if (files == m_dictionaries.constEnd()) {
         qCWarning(m_log) << "No dictionary for the language" << language;
-        return nullptr;
+        return {};
     }
-    const QSharedPointer<SpellingEngine> engine = m_engines.engine(*files);
-    if (!engine)
-        return nullptr;
-    return new HunspellFormatDictionary(language, engine, personalStoreFor(language));
+    return m_engines.engine(*files);
 }
 
-QSharedPointer<PersonalStore> HunspellFormatBackend::personalStoreFor(const QString &language)
+QSharedPointer<PersonalStore> HunspellFormatBackend::personalStore(const QString &language)
 {
     QSharedPointer<PersonalStore> store = m_personalStores.value(language).toStrongRef();
     if (store) {

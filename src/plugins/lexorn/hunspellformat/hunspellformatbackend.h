@@ -27,9 +27,13 @@ public:
     // A new dictionary for @p language, or null with a warning.
     SpellerPlugin *createSpeller(const QString &language);
 
-private:
-    QSharedPointer<PersonalStore> personalStoreFor(const QString &language);
+    // The parts of a dictionary, for backends that build their own: the
+    // engine of @p language (null, with a warning, when there is none), and
+    // the personal store that every dictionary object of the code shares.
+    QSharedPointer<SpellingEngine> engine(const QString &language);
+    QSharedPointer<PersonalStore> personalStore(const QString &language);
 
+private:
     LockedLineFile::Log m_log;
     QMap<QString, DictionaryLocator::Files> m_dictionaries;
     EngineCache m_engines;
