@@ -18,6 +18,8 @@
 #include <algorithm>
 #include <array>
 #include <functional>
+#include <limits>
+#include <numeric>
 #include <vector>
 
 namespace Lexorn {
@@ -196,6 +198,14 @@ bool isPlainer(const QString &code, const QString &other)
     return code < other;
 }
 
+struct CodeFacts {
+    // The language part of the code's locale; a code of no known language
+    // stands for itself.
+    QString language;
+    // The locale is its language's most likely one (en_US, es_ES, pt_BR).
+    bool likelyTerritory;
+};
+
 // Shared by every GuessLanguage of the process, built once and kept to the end.
 struct IdentificationTables {
     ProfileTable trigramModels;
@@ -203,8 +213,8 @@ struct IdentificationTables {
     // The locale names of each script that have a dictionary, newest first.
     QHash<int, QStringList> languagesByScript;
     QMap<QString, QString> localeToDictionary;
-    // Language part of the dictionary codes asked about so far.
-    QHash<QString, QString> languageOfCode;
+    // What the vote needs to know of each dictionary code asked about so far.
+    QHash<QString, CodeFacts> codeFacts;
 };
 
 Q_GLOBAL_STATIC(IdentificationTables, s_tables)
@@ -316,18 +326,21 @@ QVector<int> detectScripts(const QString &text)
     return result;
 }
 
-// The language part of a dictionary code's locale; a code of no known
-// language stands for itself.
-QString languageOfCode(const QString &code)
+const CodeFacts &factsOf(const QString &code)
 {
-    QHash<QString, QString> &known = s_tables->languageOfCode;
+    QHash<QString, CodeFacts> &known = s_tables->codeFacts;
     auto found = known.constFind(code);
     if (found == known.cend()) {
         const QLocale locale(code);
-        found =
-            known.insert(code, locale.language() == QLocale::C ? code : locale.name().section(QLatin1Char('_'), 0, 0));
+        const QString language = locale.language() == QLocale::C ? code : locale.name().section(QLatin1Char('_'), 0, 0);
+        found = known.insert(code, {language, QLocale(locale.language()).name() == locale.name()});
     }
     return found.value();
+}
+
+QString languageOfCode(const QString &code)
+{
+    return factsOf(code).language;
 }
 
 // A text without white space inside.
@@ -337,12 +350,13 @@ bool isSingleWord(const QString &text)
     return std::none_of(trimmed.cbegin(), trimmed.cend(), [](QChar c) { return c.isSpace(); });
 }
 
+constexpr int notSuggested = std::numeric_limits<int>::max();
+
 // One candidate dictionary of the vote, and what ranks it among equal counts.
 struct VoteEntry {
     QString code;
-    // Place among the suggestions, or the number of suggestions.
+    // Place among the suggestions, or notSuggested.
     int suggestionRank;
-    // The locale is its language's most likely one (en_US, es_ES, pt_BR).
     bool likelyTerritory;
     // Place of its language among those the trigrams ranked, closest first;
     // languages they did not rank come after them all.
@@ -404,7 +418,7 @@ QStringList spellcheckableWords(const QString &text)
 class GuessLanguagePrivate
 {
 public:
-    QStringList trigramGuesses(const QString &text, const QVector<int> &scripts) const;
+    QStringList trigramGuesses(const QString &text, const QVector<int> &scripts, bool hasContext) const;
     QStringList scoreLanguages(const QString &text, const TrigramProfile &profile, const QStringList &languages,
                                bool rankAll, QHash<int, qint64> &distances) const;
     QString identifyWithDictionaries(const QString &text, const QStringList &candidates, int rankedCount,
@@ -415,16 +429,18 @@ public:
     double confidenceLimit = 0.0;
 };
 
-QStringList GuessLanguagePrivate::trigramGuesses(const QString &text, const QVector<int> &scripts) const
+QStringList GuessLanguagePrivate::trigramGuesses(const QString &text, const QVector<int> &scripts,
+                                                 bool hasContext) const
 {
     QStringList guesses;
     if (text.size() < minTextLength)
         return guesses;
     // One profile and one comparison per distinct model serve every script.
-    // The few trigrams of a single word rank its script's languages, but
-    // tell them apart too poorly to leave any out of the vote.
+    // The few trigrams of a single word on its own rank its script's
+    // languages, but tell them apart too poorly to leave any out of the vote;
+    // a word with context (a suggestion) is walked as any text.
     const TrigramProfile profile(text);
-    const bool rankAll = isSingleWord(text) && itemLimit > 0 && confidenceLimit > 0.0;
+    const bool rankAll = !hasContext && isSingleWord(text) && itemLimit > 0 && confidenceLimit > 0.0;
     QHash<int, qint64> distances;
     for (int script : scripts)
         guesses += scoreLanguages(text, profile, s_tables->languagesByScript.value(script), rankAll, distances);
@@ -500,8 +516,12 @@ QStringList GuessLanguagePrivate::scoreLanguages(const QString &text, const Trig
 QString GuessLanguagePrivate::identifyWithDictionaries(const QString &text, const QStringList &candidates,
                                                        int rankedCount, const QStringList &suggestions) const
 {
+    // Backends are loaded once, so the codes they serve are those the tables
+    // were built from.
     Loader *loader = Loader::openLoader();
-    const QStringList served = loader ? loader->languages() : QStringList();
+    if (!loader)
+        return QString();
+    const QSet<QString> &served = s_tables->dictionaryCodes;
 
     // Candidates by language, languages in the order they were first named.
     QStringList languageOrder;
@@ -513,19 +533,18 @@ QString GuessLanguagePrivate::identifyWithDictionaries(const QString &text, cons
             qCWarning(LEXORN_CORE_LOG) << "Dictionary asked for invalid speller" << candidate;
             continue;
         }
-        const QString language = languageOfCode(candidate);
-        int index = languageOrder.indexOf(language);
+        const CodeFacts &facts = factsOf(candidate);
+        int index = languageOrder.indexOf(facts.language);
         if (index < 0) {
             index = languageOrder.size();
-            languageOrder.append(language);
+            languageOrder.append(facts.language);
             languages.emplace_back();
             languageRanks.push_back(place < rankedCount ? index : int(candidates.size()));
         }
         const int rank = suggestions.indexOf(candidate);
-        const QLocale locale(candidate);
         languages[size_t(index)].entries.push_back({candidate,
-                                                    rank < 0 ? int(suggestions.size()) : rank,
-                                                    QLocale(locale.language()).name() == locale.name(),
+                                                    rank < 0 ? notSuggested : rank,
+                                                    facts.likelyTerritory,
                                                     languageRanks[size_t(index)],
                                                     {},
                                                     {},
@@ -554,15 +573,22 @@ QString GuessLanguagePrivate::identifyWithDictionaries(const QString &text, cons
     };
 
     // The first suggestion wins every tie, so when its dictionary knows every
-    // word no other can do better and none other needs to be loaded.
+    // word no other can do better and none other needs to be loaded. It also
+    // goes on, without loading others, while the trigrams count its language
+    // among the candidates and its dictionary knows most of the words: a
+    // language switch is told by the words the previous one does not know.
     for (VoteLanguage &language : languages) {
         if (language.entries.empty() || language.entries.front().suggestionRank != 0 || words.isEmpty())
             continue;
         VoteEntry *suggested = representative(language);
         if (!suggested || suggested->suggestionRank != 0)
             break;
-        for (int index = 0; index < words.size() && suggested->ask(words, index); ++index) { }
-        if (suggested->hits == words.size())
+        const bool ranked = suggested->languageRank < candidates.size();
+        for (int index = 0; index < words.size(); ++index) {
+            if (!suggested->ask(words, index) && !ranked)
+                break;
+        }
+        if (suggested->hits == words.size() || (ranked && 2 * suggested->hits >= words.size()))
             return suggested->code;
         break;
     }
@@ -576,16 +602,21 @@ QString GuessLanguagePrivate::identifyWithDictionaries(const QString &text, cons
         return QString();
 
     // The languages' votes, word by word, until no runner-up can catch up.
-    for (int index = 0; index < words.size(); ++index) {
+    // Long words first: short ones are known in many languages, so the
+    // leader pulls away sooner; the counts do not depend on the order.
+    std::vector<int> order(size_t(words.size()));
+    std::iota(order.begin(), order.end(), 0);
+    std::stable_sort(order.begin(), order.end(), [&](int a, int b) { return words.at(a).size() > words.at(b).size(); });
+    for (size_t asked = 0; asked < order.size(); ++asked) {
         for (VoteEntry *entry : representatives)
-            entry->ask(words, index);
+            entry->ask(words, order[asked]);
         if (representatives.size() < 2)
             continue;
         std::vector<int> hits;
         for (const VoteEntry *entry : representatives)
             hits.push_back(entry->hits);
         std::partial_sort(hits.begin(), hits.begin() + 2, hits.end(), std::greater<int>());
-        if (hits[0] - hits[1] > words.size() - 1 - index)
+        if (hits[0] - hits[1] > int(order.size() - 1 - asked))
             break;
     }
     VoteEntry *winner = *std::min_element(representatives.cbegin(), representatives.cend(),
@@ -594,7 +625,10 @@ QString GuessLanguagePrivate::identifyWithDictionaries(const QString &text, cons
         return QString();
 
     // Within the winning language, another territory's dictionary can only
-    // do better on a word the first one did not know.
+    // do better on a word the first one did not know. Regional spellings are
+    // a few words of a text in the language; when the first dictionary does
+    // not know most words (names, commands, another language), the other
+    // territories are not loaded for them.
     for (int index = 0; index < words.size(); ++index)
         winner->ask(words, index);
     std::vector<int> unknown;
@@ -602,7 +636,7 @@ QString GuessLanguagePrivate::identifyWithDictionaries(const QString &text, cons
         if (winner->known[size_t(index)] == 0)
             unknown.push_back(index);
     }
-    if (unknown.empty())
+    if (unknown.empty() || 2 * winner->hits <= words.size())
         return winner->code;
     VoteLanguage &language = languages[size_t(languageOrder.indexOf(languageOfCode(winner->code)))];
     const VoteEntry *best = winner;
@@ -653,7 +687,7 @@ QString GuessLanguage::identify(const QString &text, const QStringList &suggesti
         loadTrigramModels(tables);
 
     const QVector<int> scripts = detectScripts(text);
-    QStringList candidates = d->trigramGuesses(text, scripts);
+    QStringList candidates = d->trigramGuesses(text, scripts, !knownSuggestions.isEmpty());
     const int guessed = candidates.size();
     // Languages without a model can only be told apart by their dictionaries.
     for (int script : scripts) {

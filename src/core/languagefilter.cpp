@@ -6,6 +6,7 @@
 #include "speller.h"
 
 #include <QtCore/QLocale>
+#include <QtCore/QSet>
 #include <QtCore/QSharedPointer>
 
 namespace Lexorn {
@@ -77,7 +78,7 @@ public:
     QString defaultDictionary() const
     {
         const QString stored = storedDefaultLanguage();
-        return checker.availableLanguages().contains(stored) ? stored : checker.language();
+        return availableSet.contains(stored) ? stored : checker.language();
     }
 
     // Shared with copies of the filter: the last one deletes it.
@@ -89,6 +90,9 @@ public:
     QString previousLanguage;
     GuessLanguage guesser;
     Speller checker;
+    // Backends are loaded once per process, so the codes they serve stay the same.
+    const QStringList available = checker.availableLanguages();
+    const QSet<QString> availableSet {available.cbegin(), available.cend()};
 };
 
 LanguageFilter::LanguageFilter(AbstractTokenizer *tokenizer)
@@ -149,9 +153,8 @@ QString LanguageFilter::language() const
         d->sentenceLanguage = d->guesser.identify(d->currentSentence.view.toString(), suggestions);
     }
 
-    const QStringList available = d->checker.availableLanguages();
-    if (!available.contains(d->sentenceLanguage)) {
-        const QString replacement = plainestStartingWith(d->sentenceLanguage, available);
+    if (!d->availableSet.contains(d->sentenceLanguage)) {
+        const QString replacement = plainestStartingWith(d->sentenceLanguage, d->available);
         if (!replacement.isNull())
             d->sentenceLanguage = replacement;
     }
@@ -161,7 +164,7 @@ QString LanguageFilter::language() const
 bool LanguageFilter::isSpellcheckable() const
 {
     const QString lang = language();
-    return !lang.isEmpty() && d->checker.availableLanguages().contains(lang);
+    return !lang.isEmpty() && d->availableSet.contains(lang);
 }
 
 } // namespace Lexorn
