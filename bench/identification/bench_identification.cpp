@@ -4,6 +4,9 @@
 // - accuracy per language on sentences, two-word fragments and single words
 //   taken from Debian's translated manual pages (extract-manpages.sh);
 // - median time per sentence;
+// - regional sentences (American, British, Canadian and Australian English,
+//   Brazilian and European Portuguese, German and Swiss German): the
+//   dictionary found, and whether it accepts the sentence's regional spellings;
 // - time of identify() on long texts of growing length;
 // - memory of the loaded trigram models, against the same file read without
 //   sharing equal models.
@@ -18,6 +21,7 @@
 
 #include <LexornCore/guesslanguage.h>
 #include <LexornCore/loader.h>
+#include <LexornCore/speller.h>
 
 #include <QtCore/QCoreApplication>
 #include <QtCore/QDataStream>
@@ -171,6 +175,65 @@ double percent(int part, int total)
     return total ? 100.0 * part / total : 0.0;
 }
 
+struct RegionalSample {
+    const char *region;
+    const char *language;
+    const char *sentence;
+    // Words spelt the region's way.
+    const char *spellings;
+};
+
+// Written for this benchmark; each sentence uses its region's spellings.
+const RegionalSample regionalSamples[] = {
+    {"American English", "en", "The color of the theater was gray, and the neighbors analyzed its behavior.",
+     "color theater gray neighbors analyzed behavior"},
+    {"American English", "en", "We traveled to the center of town to see the program at the defense fair.",
+     "traveled center program defense"},
+    {"British English", "en", "The colour of the theatre was grey, and the neighbours analysed its behaviour.",
+     "colour theatre grey neighbours analysed behaviour"},
+    {"British English", "en", "We travelled to the centre of town to see the programme at the defence fair.",
+     "travelled centre programme defence"},
+    {"Canadian English", "en", "The colour of the centre was grey, and the neighbours organized a travelling show.",
+     "colour centre grey neighbours organized travelling"},
+    {"Australian English", "en", "The colour of the harbour was grey, and the neighbours organised a programme.",
+     "colour harbour grey neighbours organised programme"},
+    {"Brazilian Portuguese", "pt", "A equipe econômica registrou um ótimo resultado e o ônibus chegou cedo.",
+     "equipe econômica registrou ótimo ônibus"},
+    {"European Portuguese", "pt", "A equipa económica registou um bom resultado e o autocarro chegou cedo.",
+     "equipa económica registou autocarro"},
+    {"German", "de", "Die Straße war groß, und wir aßen draußen einen süßen Kuchen.", "Straße groß aßen draußen süßen"},
+    {"Swiss German", "de", "Die Strasse war gross, und wir assen draussen einen süssen Kuchen.",
+     "Strasse gross assen draussen süssen"},
+};
+
+// Each sentence alone, as the first sentence a filter meets: the dictionary
+// must be of the right language and know the regional spellings.
+bool reportRegional()
+{
+    std::printf("Regional sentences (no hint):\n  %-22s %-12s %-9s %s\n", "region", "found", "spellings", "sentence");
+    GuessLanguage guesser;
+    guesser.setLimits(5, 0.1);
+    bool allRight = true;
+    for (const RegionalSample &sample : regionalSamples) {
+        const QString sentence = QString::fromUtf8(sample.sentence);
+        const QString found = guesser.identify(sentence);
+        const QStringList spellings = QString::fromUtf8(sample.spellings).split(QLatin1Char(' '));
+        int known = 0;
+        if (!found.isEmpty()) {
+            const Lexorn::Speller speller(found);
+            for (const QString &word : spellings)
+                known += speller.isCorrect(word);
+        }
+        const bool right = languageOf(found) == QLatin1String(sample.language) && known == spellings.size();
+        allRight = allRight && right;
+        const QString shown = found.isEmpty() ? QStringLiteral("-") : found;
+        std::printf("  %-22s %-12s %4d/%-4d %s%s\n", sample.region, qPrintable(shown), known, int(spellings.size()),
+                    sample.sentence, right ? "" : "  (WRONG)");
+    }
+    std::printf("\n");
+    return allRight;
+}
+
 // German text of doubling length, made of copies of the same 5,000 code
 // units: each doubling adds text of the same cost per word (the words of
 // real text differ widely in what a dictionary look-up costs), and every
@@ -265,19 +328,22 @@ int main(int argc, char *argv[])
         const Score &all = result.all;
         std::printf("  %-8s %6d %8.1f %8.1f\n\n", "all", all.total, percent(all.lexorn, all.total),
                     percent(all.textcat, all.total));
-        targetsMet = targetsMet && all.lexorn >= all.textcat;
+        const double minimum[LabelledSet::kindCount] = {98.5, 80.0, 66.0};
+        targetsMet = targetsMet && all.lexorn > all.textcat && percent(all.lexorn, all.total) >= minimum[kind];
         if (k == LabelledSet::Sentences) {
-            targetsMet = targetsMet && percent(all.lexorn, all.total) >= 98.0;
             sentenceLexornMedian = median(result.lexornTimes);
             sentenceTextcatMedian = median(result.textcatTimes);
         }
     }
     std::printf("Median time per sentence: Lexorn %.1f us, libexttextcat %.1f us (%.2fx)\n\n",
                 sentenceLexornMedian / 1e3, sentenceTextcatMedian / 1e3, sentenceLexornMedian / sentenceTextcatMedian);
+    targetsMet = targetsMet && sentenceLexornMedian <= 0.5 * sentenceTextcatMedian;
 
+    targetsMet = reportRegional() && targetsMet;
     reportGrowth(set.allSentences(QStringLiteral("de")));
 
-    std::printf("Targets (at least libexttextcat's accuracy on every kind, 98 %% of sentences): %s\n",
+    std::printf("Targets (above libexttextcat on every kind, at least 98.5 %% of sentences, 80 %% of fragments, "
+                "66 %% of words, half its median time, every regional sentence right): %s\n",
                 targetsMet ? "met" : "MISSED");
     return 0;
 }
