@@ -1,4 +1,4 @@
-# Runs qmltestrunner on one QML file with every per-user folder in a fresh
+# Runs the QML test runner on one QML file with every per-user folder in a fresh
 # home, whose stored settings choose the test backend's "en_US".
 foreach(required QMLTESTRUNNER INPUT IMPORT HOME)
     if(NOT DEFINED ${required})
@@ -19,5 +19,5 @@ unset(ENV{DICPATH})
 
 execute_process(COMMAND "${QMLTESTRUNNER}" -input "${INPUT}" -import "${IMPORT}" RESULT_VARIABLE result)
 if(NOT result EQUAL 0)
-    message(FATAL_ERROR "qmltestrunner failed: ${result}")
+    message(FATAL_ERROR "QML tests failed: ${result}")
 endif()
