@@ -181,7 +181,7 @@ struct EnglishChecker {
 
 } // namespace
 
-class BackgroundCheckerTest : public QObject
+class tst_BackgroundChecker : public QObject
 {
     Q_OBJECT
 
@@ -728,6 +728,6 @@ private Q_SLOTS:
     }
 };
 
-LEXORN_TEST_MAIN(BackgroundCheckerTest)
+LEXORN_TEST_MAIN(tst_BackgroundChecker)
 
 #include "tst_backgroundchecker.moc"

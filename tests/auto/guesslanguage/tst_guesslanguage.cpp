@@ -25,7 +25,7 @@ using Lexorn::GuessLanguage;
 //
 // The process-wide tables are filled once, so the functions run in their
 // order: the model file is missing first, then empty, then the fixture.
-class TestGuessLanguage : public QObject
+class tst_GuessLanguage : public QObject
 {
     Q_OBJECT
 
@@ -68,7 +68,7 @@ QString quoted(const QString &text)
 
 } // namespace
 
-QString TestGuessLanguage::fixture(const char *name) const
+QString tst_GuessLanguage::fixture(const char *name) const
 {
     return qEnvironmentVariable("LEXORN_TRIGRAM_FIXTURES") + QLatin1Char('/') + QLatin1String(name);
 }
@@ -80,7 +80,7 @@ QString TestGuessLanguage::fixture(const char *name) const
 // and French as fr_FR, fr, fr-40 and fr-60. Its dictionaries are read once
 // per process, so each identification runs in a process of its own, with
 // Qt's hash seed left to change from process to process.
-QString TestGuessLanguage::identifyInOwnProcess(const QString &text, const QStringList &suggestions) const
+QString tst_GuessLanguage::identifyInOwnProcess(const QString &text, const QStringList &suggestions) const
 {
     QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
     environment.insert(QStringLiteral("LEXORN_TESTBACKEND_WORDS"), qEnvironmentVariable("LEXORN_REGIONAL_WORDS"));
@@ -94,7 +94,7 @@ QString TestGuessLanguage::identifyInOwnProcess(const QString &text, const QStri
     return QString::fromUtf8(probe.readAllStandardOutput()).trimmed();
 }
 
-void TestGuessLanguage::initTestCase()
+void tst_GuessLanguage::initTestCase()
 {
     QLoggingCategory::setFilterRules(QStringLiteral("tavik.lexorn.core.debug=true"));
     QVERIFY(QFile::exists(fixture("models.rcc")));
@@ -123,7 +123,7 @@ void TestGuessLanguage::initTestCase()
     QVERIFY(again.messages(QtWarningMsg).isEmpty());
 }
 
-void TestGuessLanguage::withoutModelFile()
+void tst_GuessLanguage::withoutModelFile()
 {
     GuessLanguage guesser;
     guesser.setLimits(5, 0.1);
@@ -142,7 +142,7 @@ void TestGuessLanguage::withoutModelFile()
     }
 }
 
-void TestGuessLanguage::modelFileWithoutLanguages()
+void tst_GuessLanguage::modelFileWithoutLanguages()
 {
     QVERIFY(QResource::registerResource(fixture("empty.rcc")));
     GuessLanguage guesser;
@@ -163,7 +163,7 @@ void TestGuessLanguage::modelFileWithoutLanguages()
     QVERIFY(QResource::unregisterResource(fixture("empty.rcc")));
 }
 
-void TestGuessLanguage::loadsModelsOnce()
+void tst_GuessLanguage::loadsModelsOnce()
 {
     QVERIFY(QResource::registerResource(fixture("models.rcc")));
     GuessLanguage guesser;
@@ -194,7 +194,7 @@ void TestGuessLanguage::loadsModelsOnce()
     QVERIFY(matching(later.messages(QtDebugMsg), QStringLiteral("Loading trigrams from")).isEmpty());
 }
 
-void TestGuessLanguage::identify_data()
+void tst_GuessLanguage::identify_data()
 {
     QTest::addColumn<QString>("text");
     QTest::addColumn<int>("itemLimit");
@@ -279,7 +279,7 @@ void TestGuessLanguage::identify_data()
         << QStringLiteral("ru_RU");
 }
 
-void TestGuessLanguage::identify()
+void tst_GuessLanguage::identify()
 {
     QFETCH(QString, text);
     QFETCH(int, itemLimit);
@@ -294,7 +294,7 @@ void TestGuessLanguage::identify()
     QCOMPARE(language.isNull(), expected.isNull());
 }
 
-void TestGuessLanguage::emptyText()
+void tst_GuessLanguage::emptyText()
 {
     GuessLanguage guesser;
     MessageCapture messages;
@@ -305,7 +305,7 @@ void TestGuessLanguage::emptyText()
         QVERIFY(messages.messages(type).isEmpty());
 }
 
-void TestGuessLanguage::nothingToFallBackOn()
+void tst_GuessLanguage::nothingToFallBackOn()
 {
     const QString text = QStringLiteral("абвгд αβγδε אבגדה");
     GuessLanguage guesser;
@@ -318,7 +318,7 @@ void TestGuessLanguage::nothingToFallBackOn()
     QVERIFY(messages.messages(QtWarningMsg).isEmpty());
 }
 
-void TestGuessLanguage::noScores()
+void tst_GuessLanguage::noScores()
 {
     const QString text = QStringLiteral("zzzz qqqq");
     GuessLanguage guesser;
@@ -339,7 +339,7 @@ const QString french = QStringLiteral("Le chat est sur la table.");
 
 } // namespace
 
-void TestGuessLanguage::regionalDictionaries_data()
+void tst_GuessLanguage::regionalDictionaries_data()
 {
     QTest::addColumn<QString>("text");
     QTest::addColumn<QStringList>("suggestions");
@@ -359,11 +359,17 @@ void TestGuessLanguage::regionalDictionaries_data()
         << american << QStringList {QStringLiteral("en_CA")} << QStringLiteral("en_CA");
     QTest::newRow("the previous item's language goes on while the trigrams rank it first")
         << portuguese << QStringList {QStringLiteral("es_AR")} << QStringLiteral("es_AR");
+    QTest::newRow("the previous item's dictionary goes on while it is a candidate and knows most words")
+        << portuguese << QStringList {QStringLiteral("pt_BR")} << QStringLiteral("pt_BR");
+    // en_US knows three of eleven words: other territories are not tried.
+    QTest::newRow("a text its language mostly does not know keeps the first territory")
+        << QStringLiteral("The colour of the centre is grey zzzz qqqq kkkk.") << QStringList()
+        << QStringLiteral("en_US");
     QTest::newRow("a suggestion the trigrams do not rank first does not outweigh the words")
         << british << QStringList {QStringLiteral("es_AR")} << QStringLiteral("en_AU");
 }
 
-void TestGuessLanguage::regionalDictionaries()
+void tst_GuessLanguage::regionalDictionaries()
 {
     QFETCH(QString, text);
     QFETCH(QStringList, suggestions);
@@ -372,7 +378,7 @@ void TestGuessLanguage::regionalDictionaries()
     QCOMPARE(identifyInOwnProcess(text, suggestions), expected);
 }
 
-void TestGuessLanguage::sameAnswerInEveryProcess_data()
+void tst_GuessLanguage::sameAnswerInEveryProcess_data()
 {
     QTest::addColumn<QString>("text");
 
@@ -381,7 +387,7 @@ void TestGuessLanguage::sameAnswerInEveryProcess_data()
     QTest::newRow("variants of one locale") << french;
 }
 
-void TestGuessLanguage::sameAnswerInEveryProcess()
+void tst_GuessLanguage::sameAnswerInEveryProcess()
 {
     QFETCH(QString, text);
 
@@ -391,6 +397,6 @@ void TestGuessLanguage::sameAnswerInEveryProcess()
         QCOMPARE(identifyInOwnProcess(text), first);
 }
 
-LEXORN_TEST_MAIN(TestGuessLanguage)
+LEXORN_TEST_MAIN(tst_GuessLanguage)
 
 #include "tst_guesslanguage.moc"

@@ -159,7 +159,7 @@ protected:
 
 } // namespace
 
-class HighlighterTest : public QObject
+class tst_Highlighter : public QObject
 {
     Q_OBJECT
 
@@ -1016,6 +1016,6 @@ private:
     QTemporaryDir m_words;
 };
 
-LEXORN_WIDGETS_TEST_MAIN(HighlighterTest)
+LEXORN_WIDGETS_TEST_MAIN(tst_Highlighter)
 
 #include "tst_highlighter.moc"

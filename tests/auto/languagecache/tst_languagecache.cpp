@@ -21,7 +21,7 @@ Entries entries(const QStringList &items)
 
 } // namespace
 
-class LanguageCacheTest : public QObject
+class tst_LanguageCache : public QObject
 {
     Q_OBJECT
 
@@ -92,6 +92,6 @@ private Q_SLOTS:
     }
 };
 
-LEXORN_TEST_MAIN(LanguageCacheTest)
+LEXORN_TEST_MAIN(tst_LanguageCache)
 
 #include "tst_languagecache.moc"

@@ -49,7 +49,7 @@ private:
 
 } // namespace
 
-class LanguageFilterTest : public QObject
+class tst_LanguageFilter : public QObject
 {
     Q_OBJECT
 
@@ -74,7 +74,7 @@ private:
     bool m_withoutDictionaries = false;
 };
 
-void LanguageFilterTest::initTestCase()
+void tst_LanguageFilter::initTestCase()
 {
     m_withoutDictionaries = qEnvironmentVariableIsSet("LEXORN_LANGUAGEFILTER_NO_DICTIONARIES");
     const QStringList expected = m_withoutDictionaries
@@ -83,7 +83,7 @@ void LanguageFilterTest::initTestCase()
     QCOMPARE(Loader::openLoader()->languages(), expected);
 }
 
-void LanguageFilterTest::sentenceLanguages_data()
+void tst_LanguageFilter::sentenceLanguages_data()
 {
     QTest::addColumn<QString>("text");
     QTest::addColumn<QString>("defaultLanguage");
@@ -109,7 +109,7 @@ void LanguageFilterTest::sentenceLanguages_data()
         << QStringList {QStringLiteral("en_US"), QStringLiteral("en_US")};
 }
 
-void LanguageFilterTest::sentenceLanguages()
+void tst_LanguageFilter::sentenceLanguages()
 {
     if (m_withoutDictionaries)
         QSKIP("needs the test backend");
@@ -135,7 +135,7 @@ void LanguageFilterTest::sentenceLanguages()
     QCOMPARE(filter.buffer(), text);
 }
 
-void LanguageFilterTest::hintOnlyFromAnAskedLanguage_data()
+void tst_LanguageFilter::hintOnlyFromAnAskedLanguage_data()
 {
     QTest::addColumn<bool>("askFirst");
     QTest::addColumn<QString>("secondLanguage");
@@ -144,7 +144,7 @@ void LanguageFilterTest::hintOnlyFromAnAskedLanguage_data()
     QTest::newRow("first not asked: only the default remains") << false << QStringLiteral("en_US");
 }
 
-void LanguageFilterTest::hintOnlyFromAnAskedLanguage()
+void tst_LanguageFilter::hintOnlyFromAnAskedLanguage()
 {
     if (m_withoutDictionaries)
         QSKIP("needs the test backend");
@@ -160,7 +160,7 @@ void LanguageFilterTest::hintOnlyFromAnAskedLanguage()
     QCOMPARE(filter.language(), secondLanguage);
 }
 
-void LanguageFilterTest::hintSurvivesNewBuffer()
+void tst_LanguageFilter::hintSurvivesNewBuffer()
 {
     if (m_withoutDictionaries)
         QSKIP("needs the test backend");
@@ -175,7 +175,7 @@ void LanguageFilterTest::hintSurvivesNewBuffer()
     QCOMPARE(filter.language(), QStringLiteral("fr_FR"));
 }
 
-void LanguageFilterTest::replaceIdentifiesTheEditedItemAgain()
+void tst_LanguageFilter::replaceIdentifiesTheEditedItemAgain()
 {
     if (m_withoutDictionaries)
         QSKIP("needs the test backend");
@@ -203,7 +203,7 @@ void LanguageFilterTest::replaceIdentifiesTheEditedItemAgain()
     QCOMPARE(filter.language(), QStringLiteral("en_US"));
 }
 
-void LanguageFilterTest::wrapsAnyTokenizer()
+void tst_LanguageFilter::wrapsAnyTokenizer()
 {
     if (m_withoutDictionaries)
         QSKIP("needs the test backend");
@@ -219,7 +219,7 @@ void LanguageFilterTest::wrapsAnyTokenizer()
     QCOMPARE(filter.next().position, -1);
 }
 
-void LanguageFilterTest::copySharesTheWrappedTokenizer()
+void tst_LanguageFilter::copySharesTheWrappedTokenizer()
 {
     if (m_withoutDictionaries)
         QSKIP("needs the test backend");
@@ -246,7 +246,7 @@ void LanguageFilterTest::copySharesTheWrappedTokenizer()
     QCOMPARE(destroyed, 1);
 }
 
-void LanguageFilterTest::copyOutlivesAnEditedOriginal()
+void tst_LanguageFilter::copyOutlivesAnEditedOriginal()
 {
     if (m_withoutDictionaries)
         QSKIP("needs the test backend");
@@ -260,7 +260,7 @@ void LanguageFilterTest::copyOutlivesAnEditedOriginal()
     QCOMPARE(copy.language(), QStringLiteral("de_DE"));
 }
 
-void LanguageFilterTest::editThroughACopyKeepsTheItem_data()
+void tst_LanguageFilter::editThroughACopyKeepsTheItem_data()
 {
     QTest::addColumn<bool>("newBuffer");
     QTest::newRow("replace through the copy") << false;
@@ -269,7 +269,7 @@ void LanguageFilterTest::editThroughACopyKeepsTheItem_data()
 
 // An edit through one filter may free the shared buffer under the other's
 // current item, which must still be readable.
-void LanguageFilterTest::editThroughACopyKeepsTheItem()
+void tst_LanguageFilter::editThroughACopyKeepsTheItem()
 {
     if (m_withoutDictionaries)
         QSKIP("needs the test backend");
@@ -293,7 +293,7 @@ void LanguageFilterTest::editThroughACopyKeepsTheItem()
 }
 
 // Not meaningful, but the previous buffer is never read once it is gone.
-void LanguageFilterTest::languageAfterNewBufferWithoutNext()
+void tst_LanguageFilter::languageAfterNewBufferWithoutNext()
 {
     if (m_withoutDictionaries)
         QSKIP("needs the test backend");
@@ -306,7 +306,7 @@ void LanguageFilterTest::languageAfterNewBufferWithoutNext()
     QCOMPARE(filter.language(), QStringLiteral("fr_FR"));
 }
 
-void LanguageFilterTest::withoutDictionaries_data()
+void tst_LanguageFilter::withoutDictionaries_data()
 {
     QTest::addColumn<QString>("text");
 
@@ -315,7 +315,7 @@ void LanguageFilterTest::withoutDictionaries_data()
     QTest::newRow("empty buffer") << QString();
 }
 
-void LanguageFilterTest::withoutDictionaries()
+void tst_LanguageFilter::withoutDictionaries()
 {
     if (!m_withoutDictionaries)
         QSKIP("runs as tst_languagefilter_nodictionaries, without any backend");
@@ -329,6 +329,6 @@ void LanguageFilterTest::withoutDictionaries()
     } while (filter.hasNext());
 }
 
-LEXORN_TEST_MAIN(LanguageFilterTest)
+LEXORN_TEST_MAIN(tst_LanguageFilter)
 
 #include "tst_languagefilter.moc"

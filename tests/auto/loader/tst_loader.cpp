@@ -30,7 +30,7 @@ std::unique_ptr<QObject> makeScenario(const QString &name)
 
 // Runs every scenario in a process of its own, since the Loader loads its
 // backends once per process: the child sees only its scenario's plug-ins.
-class LoaderTest : public QObject
+class tst_Loader : public QObject
 {
     Q_OBJECT
 
@@ -82,7 +82,7 @@ int main(int argc, char *argv[])
     QStringList arguments = app.arguments();
     const int option = arguments.indexOf(scenarioOption);
     if (option < 0) {
-        LoaderTest runner;
+        tst_Loader runner;
         return QTest::qExec(&runner, arguments);
     }
 

@@ -20,7 +20,7 @@ QString walk(SentenceTokenizer &tokenizer)
 
 } // namespace
 
-class SentenceTokenizerTest : public QObject
+class tst_SentenceTokenizer : public QObject
 {
     Q_OBJECT
 
@@ -34,7 +34,7 @@ private Q_SLOTS:
     void itemsClampedAfterShrinking();
 };
 
-void SentenceTokenizerTest::walk_data()
+void tst_SentenceTokenizer::walk_data()
 {
     QTest::addColumn<QString>("text");
     QTest::addColumn<QString>("sentences");
@@ -51,7 +51,7 @@ void SentenceTokenizerTest::walk_data()
         << QString::fromUtf8("😀 Ok. Go.") << QString::fromUtf8("[😀 Ok. ]@0 [Go.]@7");
 }
 
-void SentenceTokenizerTest::walk()
+void tst_SentenceTokenizer::walk()
 {
     QFETCH(QString, text);
     QFETCH(QString, sentences);
@@ -61,7 +61,7 @@ void SentenceTokenizerTest::walk()
     QCOMPARE(tokenizer.buffer(), text);
 }
 
-void SentenceTokenizerTest::emptyBufferYieldsTheEmptyToken()
+void tst_SentenceTokenizer::emptyBufferYieldsTheEmptyToken()
 {
     SentenceTokenizer tokenizer;
     QVERIFY(!tokenizer.hasNext());
@@ -76,7 +76,7 @@ void SentenceTokenizerTest::emptyBufferYieldsTheEmptyToken()
         QCOMPARE(tokenizer.next().position, -1);
 }
 
-void SentenceTokenizerTest::reusedForManyBuffers()
+void tst_SentenceTokenizer::reusedForManyBuffers()
 {
     SentenceTokenizer tokenizer(QStringLiteral("A. B. C."));
     tokenizer.next();
@@ -87,7 +87,7 @@ void SentenceTokenizerTest::reusedForManyBuffers()
     QVERIFY(!tokenizer.hasNext());
 }
 
-void SentenceTokenizerTest::replace_data()
+void tst_SentenceTokenizer::replace_data()
 {
     QTest::addColumn<int>("offset");
     QTest::addColumn<int>("length");
@@ -104,7 +104,7 @@ void SentenceTokenizerTest::replace_data()
         << 12 << 3 << QStringLiteral("stood") << QStringLiteral("[It stood]@9 [Fine.]@19");
 }
 
-void SentenceTokenizerTest::replace()
+void tst_SentenceTokenizer::replace()
 {
     QFETCH(int, offset);
     QFETCH(int, length);
@@ -117,7 +117,7 @@ void SentenceTokenizerTest::replace()
     QCOMPARE(::walk(tokenizer), rest);
 }
 
-void SentenceTokenizerTest::itemsClampedAfterShrinking()
+void tst_SentenceTokenizer::itemsClampedAfterShrinking()
 {
     SentenceTokenizer tokenizer(QStringLiteral("One. Two. Three."));
     tokenizer.next();
@@ -125,6 +125,6 @@ void SentenceTokenizerTest::itemsClampedAfterShrinking()
     QCOMPARE(::walk(tokenizer), QStringLiteral("[]@-10 [X]@-5"));
 }
 
-LEXORN_TEST_MAIN(SentenceTokenizerTest)
+LEXORN_TEST_MAIN(tst_SentenceTokenizer)
 
 #include "tst_sentencetokenizer.moc"

@@ -45,7 +45,7 @@ int rowOf(const QAbstractItemModel *model, const QString &code)
 
 } // namespace
 
-class TestDictionaryModel : public QObject
+class tst_DictionaryModel : public QObject
 {
     Q_OBJECT
 
@@ -71,13 +71,13 @@ private Q_SLOTS:
     void defaultFollowsSettings();
 };
 
-void TestDictionaryModel::initTestCase()
+void tst_DictionaryModel::initTestCase()
 {
     QCOMPARE(Lexorn::Loader::openLoader()->languages(),
              (QStringList {QStringLiteral("de_DE"), QStringLiteral("en_US"), QStringLiteral("fr_FR")}));
 }
 
-void TestDictionaryModel::init()
+void tst_DictionaryModel::init()
 {
     resetToFreshSettings();
     if (settingsStore()->defaultLanguage() != initialDefault)
@@ -86,7 +86,7 @@ void TestDictionaryModel::init()
     settingsStore()->setModified(false);
 }
 
-void TestDictionaryModel::metaObject()
+void tst_DictionaryModel::metaObject()
 {
     Settings settings;
     const QMetaObject *meta = settings.dictionaryModel()->metaObject();
@@ -96,7 +96,7 @@ void TestDictionaryModel::metaObject()
     QCOMPARE(meta->propertyCount(), meta->propertyOffset());
 }
 
-void TestDictionaryModel::rows()
+void tst_DictionaryModel::rows()
 {
     Settings settings;
     const QAbstractItemModel *model = settings.dictionaryModel();
@@ -114,7 +114,7 @@ void TestDictionaryModel::rows()
     }
 }
 
-void TestDictionaryModel::roleNames()
+void tst_DictionaryModel::roleNames()
 {
     Settings settings;
     const QHash<int, QByteArray> expected {
@@ -124,7 +124,7 @@ void TestDictionaryModel::roleNames()
     QCOMPARE(settings.dictionaryModel()->roleNames(), expected);
 }
 
-void TestDictionaryModel::rowData()
+void tst_DictionaryModel::rowData()
 {
     Settings settings;
     const QAbstractItemModel *model = settings.dictionaryModel();
@@ -138,7 +138,7 @@ void TestDictionaryModel::rowData()
     }
 }
 
-void TestDictionaryModel::rolesWithoutValue_data()
+void tst_DictionaryModel::rolesWithoutValue_data()
 {
     QTest::addColumn<int>("role");
 
@@ -149,7 +149,7 @@ void TestDictionaryModel::rolesWithoutValue_data()
     QTest::newRow("past isDefault") << int(IsDefaultRole) + 1;
 }
 
-void TestDictionaryModel::rolesWithoutValue()
+void tst_DictionaryModel::rolesWithoutValue()
 {
     QFETCH(int, role);
 
@@ -159,7 +159,7 @@ void TestDictionaryModel::rolesWithoutValue()
         QCOMPARE(model->index(row, 0).data(role), QVariant());
 }
 
-void TestDictionaryModel::indexesOfNoRow()
+void tst_DictionaryModel::indexesOfNoRow()
 {
     Settings settings;
     QAbstractItemModel *model = settings.dictionaryModel();
@@ -184,7 +184,7 @@ void TestDictionaryModel::indexesOfNoRow()
     QCOMPARE(settings.preferredLanguages(), initialPreferred);
 }
 
-void TestDictionaryModel::setDataSetsTheNamedState_data()
+void tst_DictionaryModel::setDataSetsTheNamedState_data()
 {
     QTest::addColumn<QString>("code");
     QTest::addColumn<QVariant>("value");
@@ -218,7 +218,7 @@ void TestDictionaryModel::setDataSetsTheNamedState_data()
     }
 }
 
-void TestDictionaryModel::setDataSetsTheNamedState()
+void tst_DictionaryModel::setDataSetsTheNamedState()
 {
     QFETCH(QString, code);
     QFETCH(QVariant, value);
@@ -259,7 +259,7 @@ void TestDictionaryModel::setDataSetsTheNamedState()
     QCOMPARE(dataChanged.count(), 0);
 }
 
-void TestDictionaryModel::setDataStartsFromTheStoredList_data()
+void tst_DictionaryModel::setDataStartsFromTheStoredList_data()
 {
     QTest::addColumn<QString>("writer");
 
@@ -268,7 +268,7 @@ void TestDictionaryModel::setDataStartsFromTheStoredList_data()
     QTest::newRow("another process, then restore()") << "process";
 }
 
-void TestDictionaryModel::setDataStartsFromTheStoredList()
+void tst_DictionaryModel::setDataStartsFromTheStoredList()
 {
     QFETCH(QString, writer);
 
@@ -311,7 +311,7 @@ void TestDictionaryModel::setDataStartsFromTheStoredList()
     QCOMPARE(announced, expected);
 }
 
-void TestDictionaryModel::modelsDeletedByAReceiver()
+void tst_DictionaryModel::modelsDeletedByAReceiver()
 {
     // A view's slot may delete Settings objects, and their models with them,
     // while the models are told of a change.
@@ -336,7 +336,7 @@ void TestDictionaryModel::modelsDeletedByAReceiver()
     QCOMPARE(model->index(rowOf(model, QStringLiteral("fr_FR")), 0).data(CheckedRole), QVariant(true));
 }
 
-void TestDictionaryModel::setDataRefusesOtherRoles_data()
+void tst_DictionaryModel::setDataRefusesOtherRoles_data()
 {
     QTest::addColumn<int>("role");
 
@@ -347,7 +347,7 @@ void TestDictionaryModel::setDataRefusesOtherRoles_data()
     QTest::newRow("isDefault") << int(IsDefaultRole);
 }
 
-void TestDictionaryModel::setDataRefusesOtherRoles()
+void tst_DictionaryModel::setDataRefusesOtherRoles()
 {
     QFETCH(int, role);
 
@@ -365,7 +365,7 @@ void TestDictionaryModel::setDataRefusesOtherRoles()
     QCOMPARE(recorder.take(), QStringList());
 }
 
-void TestDictionaryModel::toggleKeepsUnservedPreferredCodes()
+void tst_DictionaryModel::toggleKeepsUnservedPreferredCodes()
 {
     // A preferred code without a backend has no row, but toggling another
     // row must not drop it from the stored list.
@@ -380,7 +380,7 @@ void TestDictionaryModel::toggleKeepsUnservedPreferredCodes()
     QCOMPARE(settings.preferredLanguages(), (QStringList {unserved, QStringLiteral("de_DE")}));
 }
 
-void TestDictionaryModel::defaultFollowsSettings()
+void tst_DictionaryModel::defaultFollowsSettings()
 {
     Settings settings;
     QAbstractItemModel *model = settings.dictionaryModel();
@@ -417,6 +417,6 @@ void TestDictionaryModel::defaultFollowsSettings()
     QCOMPARE(settings.defaultLanguage(), QStringLiteral("de_DE"));
 }
 
-LEXORN_TEST_MAIN(TestDictionaryModel)
+LEXORN_TEST_MAIN(tst_DictionaryModel)
 
 #include "tst_dictionarymodel.moc"

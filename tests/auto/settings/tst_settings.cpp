@@ -30,7 +30,7 @@ QStringList sortedUnique(QStringList words)
 
 } // namespace
 
-class TestSettings : public QObject
+class tst_Settings : public QObject
 {
     Q_OBJECT
 
@@ -56,7 +56,7 @@ private Q_SLOTS:
     void dictionaryModelIsMadeOnceAndOwned();
 };
 
-void TestSettings::initTestCase()
+void tst_Settings::initTestCase()
 {
     QVERIFY(Loader::openLoader());
     QCOMPARE(Loader::openLoader()->clients(), QStringList {QStringLiteral("Test")});
@@ -64,12 +64,12 @@ void TestSettings::initTestCase()
              (QStringList {QStringLiteral("de_DE"), QStringLiteral("en_US"), QStringLiteral("fr_FR")}));
 }
 
-void TestSettings::init()
+void tst_Settings::init()
 {
     resetToFreshSettings();
 }
 
-void TestSettings::metaObjectInterface()
+void tst_Settings::metaObjectInterface()
 {
     // QML documents and widgets bind to these by name, and tools rely on the order.
     const QMetaObject &meta = Settings::staticMetaObject;
@@ -137,7 +137,7 @@ void TestSettings::metaObjectInterface()
     }
 }
 
-void TestSettings::staticDefaults()
+void tst_Settings::staticDefaults()
 {
     QCOMPARE(Settings::defaultSkipUppercase(), false);
     QCOMPARE(Settings::defaultAutodetectLanguage(), true);
@@ -154,7 +154,7 @@ void TestSettings::staticDefaults()
         QVERIFY2(!word.isEmpty() && word.trimmed() == word, qPrintable(word));
 }
 
-void TestSettings::freshStoreTakesStaticDefaults()
+void tst_Settings::freshStoreTakesStaticDefaults()
 {
     // The store has no defaults of its own: an empty storage reads as the statics.
     const Settings settings;
@@ -171,7 +171,7 @@ void TestSettings::freshStoreTakesStaticDefaults()
     QCOMPARE(settings.modified(), false);
 }
 
-void TestSettings::optionSetters_data()
+void tst_Settings::optionSetters_data()
 {
     QTest::addColumn<QByteArray>("property");
     QTest::addColumn<QString>("signal");
@@ -186,7 +186,7 @@ void TestSettings::optionSetters_data()
     QTest::newRow("skipRunTogether") << QByteArray("skipRunTogether") << QStringLiteral("skipRunTogetherChanged");
 }
 
-void TestSettings::optionSetters()
+void tst_Settings::optionSetters()
 {
     QFETCH(QByteArray, property);
     QFETCH(QString, signal);
@@ -215,7 +215,7 @@ void TestSettings::optionSetters()
     QCOMPARE(otherRecorder.take(), QStringList());
 }
 
-void TestSettings::skipUppercaseIsNegatedCheckUppercase()
+void tst_Settings::skipUppercaseIsNegatedCheckUppercase()
 {
     Settings settings;
     SignalRecorder recorder(&settings);
@@ -231,7 +231,7 @@ void TestSettings::skipUppercaseIsNegatedCheckUppercase()
     QCOMPARE(recorder.take(), QStringList());
 }
 
-void TestSettings::ignoreList_data()
+void tst_Settings::ignoreList_data()
 {
     QTest::addColumn<QStringList>("input");
     QTest::addColumn<bool>("changes");
@@ -250,7 +250,7 @@ void TestSettings::ignoreList_data()
     QTest::newRow("empty list") << QStringList() << true;
 }
 
-void TestSettings::ignoreList()
+void tst_Settings::ignoreList()
 {
     QFETCH(QStringList, input);
     QFETCH(bool, changes);
@@ -271,7 +271,7 @@ void TestSettings::ignoreList()
     QCOMPARE(settings.currentIgnoreList(), sortedUnique(input));
 }
 
-void TestSettings::preferredLanguages()
+void tst_Settings::preferredLanguages()
 {
     Settings settings;
     SignalRecorder recorder(&settings);
@@ -297,7 +297,7 @@ void TestSettings::preferredLanguages()
     QCOMPARE(settings.preferredLanguages(), QStringList {QStringLiteral("xx_XX")});
 }
 
-void TestSettings::defaultLanguage_data()
+void tst_Settings::defaultLanguage_data()
 {
     QTest::addColumn<QString>("language");
     QTest::addColumn<QStringList>("storedIgnoreList"); // empty: none stored
@@ -315,7 +315,7 @@ void TestSettings::defaultLanguage_data()
     QTest::newRow("empty") << QString() << QStringList() << QStringList();
 }
 
-void TestSettings::defaultLanguage()
+void tst_Settings::defaultLanguage()
 {
     QFETCH(QString, language);
     QFETCH(QStringList, storedIgnoreList);
@@ -350,7 +350,7 @@ void TestSettings::defaultLanguage()
     QCOMPARE(recorder.take(), QStringList());
 }
 
-void TestSettings::defaultClient()
+void tst_Settings::defaultClient()
 {
     Settings settings;
     SignalRecorder recorder(&settings);
@@ -372,7 +372,7 @@ void TestSettings::defaultClient()
     QCOMPARE(settings.defaultClient(), QStringLiteral("Test"));
 }
 
-void TestSettings::save_data()
+void tst_Settings::save_data()
 {
     QTest::addColumn<bool>("changeFirst");
 
@@ -380,7 +380,7 @@ void TestSettings::save_data()
     QTest::newRow("after a change") << true;
 }
 
-void TestSettings::save()
+void tst_Settings::save()
 {
     QFETCH(bool, changeFirst);
 
@@ -402,7 +402,7 @@ void TestSettings::save()
              !changeFirst);
 }
 
-void TestSettings::dictionaryModelIsMadeOnceAndOwned()
+void tst_Settings::dictionaryModelIsMadeOnceAndOwned()
 {
     auto settings = new Settings;
     QCOMPARE(settings->findChild<QAbstractListModel *>(), nullptr);
@@ -422,6 +422,6 @@ void TestSettings::dictionaryModelIsMadeOnceAndOwned()
     QVERIFY(model.isNull());
 }
 
-LEXORN_TEST_MAIN(TestSettings)
+LEXORN_TEST_MAIN(tst_Settings)
 
 #include "tst_settings.moc"

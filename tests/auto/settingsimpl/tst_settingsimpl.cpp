@@ -86,7 +86,7 @@ bool setOption(const QString &key, const QVariant &value)
 
 } // namespace
 
-class SettingsImplTest : public QObject
+class tst_SettingsImpl : public QObject
 {
     Q_OBJECT
 
@@ -581,6 +581,6 @@ private Q_SLOTS:
     }
 };
 
-LEXORN_TEST_MAIN(SettingsImplTest)
+LEXORN_TEST_MAIN(tst_SettingsImpl)
 
 #include "tst_settingsimpl.moc"

@@ -222,7 +222,7 @@ protected:
 
 } // namespace
 
-class SpellCheckDecoratorTest : public QObject
+class tst_SpellCheckDecorator : public QObject
 {
     Q_OBJECT
 
@@ -552,6 +552,6 @@ private Q_SLOTS:
     }
 };
 
-LEXORN_WIDGETS_TEST_MAIN(SpellCheckDecoratorTest)
+LEXORN_WIDGETS_TEST_MAIN(tst_SpellCheckDecorator)
 
 #include "tst_spellcheckdecorator.moc"

@@ -38,7 +38,7 @@ void storeDefaultLanguage(const QString &language)
 
 } // namespace
 
-class SpellerTest : public QObject
+class tst_Speller : public QObject
 {
     Q_OBJECT
 
@@ -458,6 +458,6 @@ private:
     QTemporaryDir m_words;
 };
 
-LEXORN_TEST_MAIN(SpellerTest)
+LEXORN_TEST_MAIN(tst_Speller)
 
 #include "tst_speller.moc"

@@ -53,7 +53,7 @@ private:
 
 } // namespace
 
-class SpellerPluginTest : public QObject
+class tst_SpellerPlugin : public QObject
 {
     Q_OBJECT
 
@@ -122,6 +122,6 @@ private Q_SLOTS:
     }
 };
 
-LEXORN_TEST_MAIN(SpellerPluginTest)
+LEXORN_TEST_MAIN(tst_SpellerPlugin)
 
 #include "tst_spellerplugin.moc"

@@ -76,7 +76,7 @@ QString malformation(const TextBreaks::Spans &spans, int textLength)
 
 } // namespace
 
-class TextBreaksTest : public QObject
+class tst_TextBreaks : public QObject
 {
     Q_OBJECT
 
@@ -93,7 +93,7 @@ private Q_SLOTS:
     void asciiTextLikeTheFinder();
 };
 
-void TextBreaksTest::wordBreaks_data()
+void tst_TextBreaks::wordBreaks_data()
 {
     QTest::addColumn<QString>("text");
     QTest::addColumn<QString>("words");
@@ -128,7 +128,7 @@ void TextBreaksTest::wordBreaks_data()
                                      << QStringLiteral("1+2 5+2");
 }
 
-void TextBreaksTest::wordBreaks()
+void tst_TextBreaks::wordBreaks()
 {
     QFETCH(QString, text);
     QFETCH(QString, words);
@@ -136,7 +136,7 @@ void TextBreaksTest::wordBreaks()
     QCOMPARE(render(TextBreaks::wordBreaks(text)), words);
 }
 
-void TextBreaksTest::sentenceBreaks_data()
+void tst_TextBreaks::sentenceBreaks_data()
 {
     QTest::addColumn<QString>("text");
     QTest::addColumn<QString>("sentences");
@@ -156,7 +156,7 @@ void TextBreaksTest::sentenceBreaks_data()
         << QStringLiteral("0+5 5+3");
 }
 
-void TextBreaksTest::sentenceBreaks()
+void tst_TextBreaks::sentenceBreaks()
 {
     QFETCH(QString, text);
     QFETCH(QString, sentences);
@@ -164,7 +164,7 @@ void TextBreaksTest::sentenceBreaks()
     QCOMPARE(render(TextBreaks::sentenceBreaks(text)), sentences);
 }
 
-void TextBreaksTest::objectSegmentsItsHeldText()
+void tst_TextBreaks::objectSegmentsItsHeldText()
 {
     TextBreaks breaks(QStringLiteral("One two. Three"));
     QCOMPARE(breaks.text(), QStringLiteral("One two. Three"));
@@ -182,7 +182,7 @@ void TextBreaksTest::objectSegmentsItsHeldText()
     QVERIFY(breaks.sentenceBreaks().isEmpty());
 }
 
-void TextBreaksTest::veryLongLines_data()
+void tst_TextBreaks::veryLongLines_data()
 {
     QTest::addColumn<QString>("text");
     QTest::addColumn<int>("wordCount");
@@ -194,7 +194,7 @@ void TextBreaksTest::veryLongLines_data()
     QTest::newRow("half a million emoji") << QString::fromUtf8("😀").repeated(500000) << 0 << 1;
 }
 
-void TextBreaksTest::veryLongLines()
+void tst_TextBreaks::veryLongLines()
 {
     QFETCH(QString, text);
     QFETCH(int, wordCount);
@@ -210,7 +210,7 @@ void TextBreaksTest::veryLongLines()
 
 // Random code units, surrogates and controls included: the items stay well
 // formed and the sentences cover the text without gaps.
-void TextBreaksTest::arbitraryCodeUnits()
+void tst_TextBreaks::arbitraryCodeUnits()
 {
     QRandomGenerator random(20240611);
     for (int round = 0; round < 200; ++round) {
@@ -234,7 +234,7 @@ void TextBreaksTest::arbitraryCodeUnits()
 
 // Texts of ASCII characters only are segmented without the finder; the
 // items must be the finder's, whatever the characters and their order.
-void TextBreaksTest::asciiTextLikeTheFinder_data()
+void tst_TextBreaks::asciiTextLikeTheFinder_data()
 {
     QTest::addColumn<QString>("alphabet");
     QTest::addColumn<int>("maxLength");
@@ -247,7 +247,7 @@ void TextBreaksTest::asciiTextLikeTheFinder_data()
     QTest::newRow("every ASCII character") << all + QStringLiteral("aaaaZZ99 .. '_") << 24;
 }
 
-void TextBreaksTest::asciiTextLikeTheFinder()
+void tst_TextBreaks::asciiTextLikeTheFinder()
 {
     QFETCH(QString, alphabet);
     QFETCH(int, maxLength);
@@ -270,6 +270,6 @@ void TextBreaksTest::asciiTextLikeTheFinder()
     }
 }
 
-LEXORN_TEST_MAIN(TextBreaksTest)
+LEXORN_TEST_MAIN(tst_TextBreaks)
 
 #include "tst_textbreaks.moc"

@@ -91,7 +91,7 @@ private:
 
 } // namespace
 
-class TestTrigramModels : public QObject
+class tst_TrigramModels : public QObject
 {
     Q_OBJECT
 
@@ -128,13 +128,13 @@ private:
     QTemporaryDir m_dir;
 };
 
-void TestTrigramModels::initTestCase()
+void tst_TrigramModels::initTestCase()
 {
     QVERIFY(m_dir.isValid());
     QLoggingCategory::setFilterRules(QStringLiteral("tavik.lexorn.core.debug=true"));
 }
 
-QString TestTrigramModels::writeFile(const QString &name, const QByteArray &bytes)
+QString tst_TrigramModels::writeFile(const QString &name, const QByteArray &bytes)
 {
     const QString path = m_dir.filePath(name);
     QFile file(path);
@@ -143,7 +143,7 @@ QString TestTrigramModels::writeFile(const QString &name, const QByteArray &byte
     return path;
 }
 
-int TestTrigramModels::runCompiler(const QStringList &arguments, QString *errors)
+int tst_TrigramModels::runCompiler(const QStringList &arguments, QString *errors)
 {
     QProcess compiler;
     compiler.start(qEnvironmentVariable("LEXORN_TRIGRAMC"), arguments);
@@ -154,7 +154,7 @@ int TestTrigramModels::runCompiler(const QStringList &arguments, QString *errors
     return compiler.exitCode();
 }
 
-void TestTrigramModels::readsTheLayout()
+void tst_TrigramModels::readsTheLayout()
 {
     // The layout spelt out field by field, entries in no particular order.
     const QByteArray bytes = serialized([](QDataStream &out) {
@@ -180,7 +180,7 @@ void TestTrigramModels::readsTheLayout()
     QCOMPARE(messages.messages(QtDebugMsg), QStringList {QStringLiteral("Loading trigrams from \"%1\"").arg(path)});
 }
 
-void TestTrigramModels::sharesEqualModels()
+void tst_TrigramModels::sharesEqualModels()
 {
     const QStringList german = numberedTrigrams(300);
     QStringList reordered = german;
@@ -209,7 +209,7 @@ void TestTrigramModels::sharesEqualModels()
 // Equal models that repeat one trigram in different orders were once
 // compared in quadratic time: a file of a few megabytes stalled the load for
 // many minutes.
-void TestTrigramModels::sharesModelsOfRepeatedTrigrams()
+void tst_TrigramModels::sharesModelsOfRepeatedTrigrams()
 {
     const int count = 200000;
     const QByteArray bytes = serialized([](QDataStream &out) {
@@ -228,7 +228,7 @@ void TestTrigramModels::sharesModelsOfRepeatedTrigrams()
     QVERIFY(first.isSharedWith(table.value(QStringLiteral("bb_BB"))));
 }
 
-void TestTrigramModels::keepsRepeatedNames()
+void tst_TrigramModels::keepsRepeatedNames()
 {
     const QByteArray bytes = serialized([](QDataStream &out) {
         out << quint32(2);
@@ -241,7 +241,7 @@ void TestTrigramModels::keepsRepeatedNames()
     QCOMPARE(table.value(QStringLiteral("de_DE")), modelOf({QStringLiteral("neu")}));
 }
 
-void TestTrigramModels::missingFile()
+void tst_TrigramModels::missingFile()
 {
     const QString path = m_dir.filePath(QStringLiteral("absent.map"));
     TrigramModels::Table table;
@@ -257,7 +257,7 @@ void TestTrigramModels::missingFile()
     QCOMPARE(messages.messages(QtDebugMsg), QStringList {QStringLiteral("Loading trigrams from \"%1\"").arg(path)});
 }
 
-void TestTrigramModels::shortModels_data()
+void tst_TrigramModels::shortModels_data()
 {
     QTest::addColumn<int>("count");
     QTest::addColumn<QStringList>("warnings");
@@ -270,7 +270,7 @@ void TestTrigramModels::shortModels_data()
         << 0 << QStringList {QStringLiteral("\"xx_XX\" is has only 0 trigrams, expected 300")};
 }
 
-void TestTrigramModels::shortModels()
+void tst_TrigramModels::shortModels()
 {
     QFETCH(int, count);
     QFETCH(QStringList, warnings);
@@ -292,7 +292,7 @@ void TestTrigramModels::shortModels()
     QCOMPARE(table.value(QStringLiteral("xx_XX")), modelOf(trigrams));
 }
 
-void TestTrigramModels::damagedFiles_data()
+void tst_TrigramModels::damagedFiles_data()
 {
     QTest::addColumn<QByteArray>("bytes");
 
@@ -317,7 +317,7 @@ void TestTrigramModels::damagedFiles_data()
     });
 }
 
-void TestTrigramModels::damagedFiles()
+void tst_TrigramModels::damagedFiles()
 {
     QFETCH(QByteArray, bytes);
 
@@ -331,7 +331,7 @@ void TestTrigramModels::damagedFiles()
     QVERIFY(messages.messages(QtWarningMsg).isEmpty());
 }
 
-void TestTrigramModels::oversizedCounts_data()
+void tst_TrigramModels::oversizedCounts_data()
 {
     QTest::addColumn<QByteArray>("bytes");
 
@@ -351,7 +351,7 @@ void TestTrigramModels::oversizedCounts_data()
         << serialized([](QDataStream &out) { out << quint32(1) << quint32(0x80000000) << quint32(0x00610062); });
 }
 
-void TestTrigramModels::oversizedCounts()
+void tst_TrigramModels::oversizedCounts()
 {
     QFETCH(QByteArray, bytes);
 
@@ -368,7 +368,7 @@ void TestTrigramModels::oversizedCounts()
     QVERIFY(table.isEmpty());
 }
 
-void TestTrigramModels::profile_data()
+void tst_TrigramModels::profile_data()
 {
     QTest::addColumn<QString>("text");
     QTest::addColumn<QStringList>("profile");
@@ -396,7 +396,7 @@ void TestTrigramModels::profile_data()
         << QStringLiteral("\U00010400a") << QStringList {QStringLiteral("\U00010428a")};
 }
 
-void TestTrigramModels::profile()
+void tst_TrigramModels::profile()
 {
     QFETCH(QString, text);
     QFETCH(QStringList, profile);
@@ -404,7 +404,7 @@ void TestTrigramModels::profile()
     QCOMPARE(TrigramModels::profile(text), profile);
 }
 
-void TestTrigramModels::distance_data()
+void tst_TrigramModels::distance_data()
 {
     QTest::addColumn<QStringList>("profile");
     QTest::addColumn<TrigramModels::Model>("model");
@@ -439,7 +439,7 @@ void TestTrigramModels::distance_data()
     QTest::newRow("stops at the 300th found trigram") << many << manyModel << qint64(0);
 }
 
-void TestTrigramModels::distance()
+void tst_TrigramModels::distance()
 {
     QFETCH(QStringList, profile);
     QFETCH(TrigramModels::Model, model);
@@ -450,7 +450,7 @@ void TestTrigramModels::distance()
 
 // The models of Lexorn::Trigrams, which this test links: registered as soon
 // as the library is loaded, complete, and stored under QLocale names.
-void TestTrigramModels::shippedModels()
+void tst_TrigramModels::shippedModels()
 {
     MessageCapture messages;
     TrigramModels::Table table;
@@ -478,7 +478,7 @@ void TestTrigramModels::shippedModels()
     }
 }
 
-void TestTrigramModels::compilesProfiles()
+void tst_TrigramModels::compilesProfiles()
 {
     const QString german = writeFile(QStringLiteral("german.txt"),
                                      QByteArrayLiteral("# German\n"
@@ -524,7 +524,7 @@ void TestTrigramModels::compilesProfiles()
     QCOMPARE(againFile.readAll(), file.readAll());
 }
 
-void TestTrigramModels::rejectsBadProfiles_data()
+void tst_TrigramModels::rejectsBadProfiles_data()
 {
     QTest::addColumn<QByteArray>("first");
     QTest::addColumn<QByteArray>("second");
@@ -552,7 +552,7 @@ void TestTrigramModels::rejectsBadProfiles_data()
                                    << QStringLiteral(":2: malformed trigram");
 }
 
-void TestTrigramModels::rejectsBadProfiles()
+void tst_TrigramModels::rejectsBadProfiles()
 {
     QFETCH(QByteArray, first);
     QFETCH(QByteArray, second);
@@ -569,6 +569,6 @@ void TestTrigramModels::rejectsBadProfiles()
     QVERIFY(!QFile::exists(output));
 }
 
-LEXORN_TEST_MAIN(TestTrigramModels)
+LEXORN_TEST_MAIN(tst_TrigramModels)
 
 #include "tst_trigrammodels.moc"

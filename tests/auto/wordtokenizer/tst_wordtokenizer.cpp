@@ -30,7 +30,7 @@ QString fromUnits(std::initializer_list<ushort> units)
 
 } // namespace
 
-class WordTokenizerTest : public QObject
+class tst_WordTokenizer : public QObject
 {
     Q_OBJECT
 
@@ -53,7 +53,7 @@ private Q_SLOTS:
     void veryLongText();
 };
 
-void WordTokenizerTest::emptyBuffer_data()
+void tst_WordTokenizer::emptyBuffer_data()
 {
     QTest::addColumn<QString>("text");
 
@@ -62,7 +62,7 @@ void WordTokenizerTest::emptyBuffer_data()
     QTest::newRow("no word in it") << QStringLiteral(" ,;- ");
 }
 
-void WordTokenizerTest::emptyBuffer()
+void tst_WordTokenizer::emptyBuffer()
 {
     QFETCH(QString, text);
 
@@ -78,7 +78,7 @@ void WordTokenizerTest::emptyBuffer()
     QCOMPARE(tokenizer.buffer(), text);
 }
 
-void WordTokenizerTest::hasNextUntilTheLastWord()
+void tst_WordTokenizer::hasNextUntilTheLastWord()
 {
     WordTokenizer tokenizer;
     tokenizer.setBuffer(QStringLiteral("one two three"));
@@ -99,7 +99,7 @@ void WordTokenizerTest::hasNextUntilTheLastWord()
     QCOMPARE(tokenizer.next().view, QStringLiteral("four"));
 }
 
-void WordTokenizerTest::spellcheckable_data()
+void tst_WordTokenizer::spellcheckable_data()
 {
     QTest::addColumn<QString>("text");
     QTest::addColumn<bool>("ignoreUppercase");
@@ -137,8 +137,9 @@ void WordTokenizerTest::spellcheckable_data()
         << QStringLiteral("Write@0 to@6 !chet@9 !ramey@14 !case@20 !edu@25 now@29");
     QTest::newRow("address in brackets") << QStringLiteral("(see <bob.lee@x.org>) then") << false
                                          << QStringLiteral("see@1 !bob@6 !lee@10 !x@14 !org@16 then@22");
-    QTest::newRow("URL then a full stop then a word") << QStringLiteral("Visit https://example.org/. Teh next") << false
-                                                      << QStringLiteral("Visit@0 !https@6 !example@14 !org@22 Teh@28 next@32");
+    QTest::newRow("URL then a full stop then a word")
+        << QStringLiteral("Visit https://example.org/. Teh next") << false
+        << QStringLiteral("Visit@0 !https@6 !example@14 !org@22 Teh@28 next@32");
     QTest::newRow("URL with a user name")
         << QStringLiteral("ftp://me.you@host x") << false << QStringLiteral("!ftp@0 !me@6 !you@9 !host@13 x@18");
     QTest::newRow("Latin then Katakana") << QString::fromUtf8("abcカタカナ") << false
@@ -162,7 +163,7 @@ void WordTokenizerTest::spellcheckable_data()
         << fromUnits({0xD800, 'a', 'b', 0, 'c', 0xDC00, ' ', 'D', 'E'}) << true << QStringLiteral("ab@1 c@4 !DE@7");
 }
 
-void WordTokenizerTest::spellcheckable()
+void tst_WordTokenizer::spellcheckable()
 {
     QFETCH(QString, text);
     QFETCH(bool, ignoreUppercase);
@@ -175,7 +176,7 @@ void WordTokenizerTest::spellcheckable()
 
 // The checkers hand over one sentence at a time: an address at the end of
 // one must not hide the first words of the next.
-void WordTokenizerTest::addressEndsWithItsBuffer()
+void tst_WordTokenizer::addressEndsWithItsBuffer()
 {
     WordTokenizer tokenizer(QStringLiteral("ask me@"));
     QCOMPARE(walk(tokenizer), QStringLiteral("ask@0 !me@4"));
@@ -191,7 +192,7 @@ void WordTokenizerTest::addressEndsWithItsBuffer()
 
 // An edit inside an address leaves the rest of it skipped, and one that
 // removes the "@" makes the rest checkable.
-void WordTokenizerTest::replaceInsideAnAddress_data()
+void tst_WordTokenizer::replaceInsideAnAddress_data()
 {
     QTest::addColumn<int>("replacedLength");
     QTest::addColumn<QString>("replacement");
@@ -201,7 +202,7 @@ void WordTokenizerTest::replaceInsideAnAddress_data()
     QTest::newRow("@ removed") << 3 << QStringLiteral("me ") << QStringLiteral("host@5 next@10 word@15");
 }
 
-void WordTokenizerTest::replaceInsideAnAddress()
+void tst_WordTokenizer::replaceInsideAnAddress()
 {
     QFETCH(int, replacedLength);
     QFETCH(QString, replacement);
@@ -215,7 +216,7 @@ void WordTokenizerTest::replaceInsideAnAddress()
     QCOMPARE(walk(tokenizer), rest);
 }
 
-void WordTokenizerTest::replace_data()
+void tst_WordTokenizer::replace_data()
 {
     QTest::addColumn<QString>("text");
     QTest::addColumn<int>("wordsBefore");
@@ -242,7 +243,7 @@ void WordTokenizerTest::replace_data()
 
 // The walk goes on with the word after the replaced one, its text and
 // position taken from the edited buffer, without segmenting it again.
-void WordTokenizerTest::replace()
+void tst_WordTokenizer::replace()
 {
     QFETCH(QString, text);
     QFETCH(int, wordsBefore);
@@ -259,7 +260,7 @@ void WordTokenizerTest::replace()
     QCOMPARE(walk(tokenizer), rest);
 }
 
-void WordTokenizerTest::replaceBeforeTheWalk()
+void tst_WordTokenizer::replaceBeforeTheWalk()
 {
     // Not segmented yet: the edited buffer is segmented when first needed.
     WordTokenizer tokenizer(QStringLiteral("ab cd"));
@@ -267,7 +268,7 @@ void WordTokenizerTest::replaceBeforeTheWalk()
     QCOMPARE(walk(tokenizer), QStringLiteral("x@0 y@2 z@4 cd@6"));
 }
 
-void WordTokenizerTest::replaceOutsideTheBuffer_data()
+void tst_WordTokenizer::replaceOutsideTheBuffer_data()
 {
     QTest::addColumn<int>("offset");
     QTest::addColumn<int>("length");
@@ -286,7 +287,7 @@ void WordTokenizerTest::replaceOutsideTheBuffer_data()
 
 // Bad edits leave the buffer and the positions alone, an overlong one is cut
 // at the buffer's end, and the walk stays inside the buffer.
-void WordTokenizerTest::replaceOutsideTheBuffer()
+void tst_WordTokenizer::replaceOutsideTheBuffer()
 {
     QFETCH(int, offset);
     QFETCH(int, length);
@@ -300,7 +301,7 @@ void WordTokenizerTest::replaceOutsideTheBuffer()
     QCOMPARE(walk(tokenizer), rest);
 }
 
-void WordTokenizerTest::itemsClampedAfterShrinking()
+void tst_WordTokenizer::itemsClampedAfterShrinking()
 {
     WordTokenizer tokenizer(QStringLiteral("alpha beta gamma"));
     tokenizer.next();
@@ -320,7 +321,7 @@ void WordTokenizerTest::itemsClampedAfterShrinking()
 
 // The last token points into the buffer it came from; once that buffer is
 // replaced or edited, it is no longer looked at.
-void WordTokenizerTest::lastTokenDroppedWithItsBuffer()
+void tst_WordTokenizer::lastTokenDroppedWithItsBuffer()
 {
     WordTokenizer tokenizer(QStringLiteral("word"));
     tokenizer.next();
@@ -335,7 +336,7 @@ void WordTokenizerTest::lastTokenDroppedWithItsBuffer()
     QCOMPARE(tokenizer.next().position, -1);
 }
 
-void WordTokenizerTest::veryLongText()
+void tst_WordTokenizer::veryLongText()
 {
     const QString text = QStringLiteral("lorem ipsum@dolor sit ").repeated(50000);
     WordTokenizer tokenizer(text);
@@ -354,6 +355,6 @@ void WordTokenizerTest::veryLongText()
     QCOMPARE(lastPosition, text.size() - 4);
 }
 
-LEXORN_TEST_MAIN(WordTokenizerTest)
+LEXORN_TEST_MAIN(tst_WordTokenizer)
 
 #include "tst_wordtokenizer.moc"
