@@ -114,6 +114,8 @@ bool isAscii(const QString &text)
 TextBreaks::Spans asciiWordBreaks(const QString &text)
 {
     TextBreaks::Spans breaks;
+    // About one word in six characters, in most prose.
+    breaks.reserve(text.size() / 6 + 1);
     const int size = text.size();
     const QChar *chars = text.constData();
     const auto classAt = [&](int i) { return i < size ? asciiClasses.classes[chars[i].unicode()] : OtherClass; };

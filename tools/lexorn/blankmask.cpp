@@ -79,50 +79,41 @@ void BlankMask::keep(int from, int to)
 
 void BlankMask::blankPathsAndUnderscores()
 {
+    // Most runs are plain words: only the run around one of "/\\_@" is
+    // looked at closely.
     const QChar *chars = m_text.constData();
     const int size = m_text.size();
-    int i = 0;
-    while (i < size) {
-        if (isSeparator(i)) {
-            ++i;
+    for (int i = 0; i < size; ++i) {
+        const ushort u = chars[i].unicode();
+        if ((u != '/' && u != '\\' && u != '_' && u != '@') || isSeparator(i))
             continue;
-        }
-        // Most runs are plain words: only a run holding one of these
-        // characters is looked at closely.
-        bool marked = false;
-        int end = i;
-        for (; end < size && !isSeparator(end); ++end) {
-            switch (chars[end].unicode()) {
-            case '/':
-            case '\\':
-            case '_':
-            case '@':
-                marked = true;
-                break;
-            default:
-                break;
-            }
-        }
         int begin = i;
+        while (begin > 0 && !isSeparator(begin - 1))
+            --begin;
+        int end = i + 1;
+        while (end < size && !isSeparator(end))
+            ++end;
+        blankRun(begin, end);
         i = end;
-        if (!marked)
-            continue;
+    }
+}
 
-        const QStringView run = QStringView(m_text).mid(begin, end - begin);
-        if (holdsAddressMark(run))
-            continue;
-        while (begin < end && isOpening(chars[begin]))
-            ++begin;
-        while (end > begin && isClosing(chars[end - 1]))
-            --end;
-        if (isPath(QStringView(m_text).mid(begin, end - begin))) {
-            blank(begin, end);
-            continue;
-        }
-        for (int j = begin; j < end; ++j) {
-            if (chars[j] == QLatin1Char('_'))
-                blank(j, j + 1);
-        }
+void BlankMask::blankRun(int begin, int end)
+{
+    const QChar *chars = m_text.constData();
+    if (holdsAddressMark(QStringView(m_text).mid(begin, end - begin)))
+        return;
+    while (begin < end && isOpening(chars[begin]))
+        ++begin;
+    while (end > begin && isClosing(chars[end - 1]))
+        --end;
+    if (isPath(QStringView(m_text).mid(begin, end - begin))) {
+        blank(begin, end);
+        return;
+    }
+    for (int j = begin; j < end; ++j) {
+        if (chars[j] == QLatin1Char('_'))
+            blank(j, j + 1);
     }
 }
 

@@ -41,6 +41,9 @@ public:
     QString apply() const;
 
 private:
+    // The path or identifier check of one run of non-space characters.
+    void blankRun(int begin, int end);
+
     const QString &m_text;
     QBitArray m_bits;
     // Code units ever blanked; none means the text is all prose.

@@ -27,17 +27,31 @@ int Command::execute(const QStringList &arguments)
     return run(parser);
 }
 
+namespace {
+
+// Its codec is set once: setting it on every use took a share of a check's
+// time, one call per finding.
+class Utf8Stream : public QTextStream
+{
+public:
+    explicit Utf8Stream(FILE *file)
+        : QTextStream(file)
+    {
+        setCodec("UTF-8");
+    }
+};
+
+} // namespace
+
 QTextStream &Command::out()
 {
-    static QTextStream stream(stdout);
-    stream.setCodec("UTF-8");
+    static Utf8Stream stream(stdout);
     return stream;
 }
 
 QTextStream &Command::err()
 {
-    static QTextStream stream(stderr);
-    stream.setCodec("UTF-8");
+    static Utf8Stream stream(stderr);
     return stream;
 }
 
