@@ -18,7 +18,7 @@ packages=(
     # fuzzing (libFuzzer comes with Clang's runtime libraries)
     clang libclang-rt-14-dev
     # spelling engines and their dictionaries
-    libhunspell-dev hunspell libnuspell-dev libaspell-dev aspell-en aspell-de aspell-fr
+    libhunspell-dev hunspell libnuspell-dev libicu-dev libaspell-dev aspell-en aspell-de aspell-fr
     hunspell-en-us hunspell-en-gb hunspell-en-au hunspell-en-ca hunspell-en-za
     hunspell-de-de hunspell-de-at hunspell-de-ch hunspell-fr hunspell-es hunspell-it
     hunspell-nl hunspell-pl hunspell-pt-br hunspell-pt-pt hunspell-ru hunspell-hu hunspell-uk

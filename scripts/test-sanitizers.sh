@@ -15,4 +15,7 @@ cmake --build "$build_dir" --parallel "$(nproc)"
 export ASAN_OPTIONS="detect_leaks=1:abort_on_error=1:strict_string_checks=1:detect_stack_use_after_return=1"
 export UBSAN_OPTIONS="print_stacktrace=1:halt_on_error=1"
 export LSAN_OPTIONS="suppressions=$root/scripts/lsan.supp:print_suppressions=0"
-ctest --test-dir "$build_dir" --output-on-failure --parallel "$(nproc)" --exclude-regex install_and_find_package
+# The reliability suite kills and starves the tool by design; it has a stage
+# of its own (scripts/test-reliability.sh).
+ctest --test-dir "$build_dir" --output-on-failure --parallel "$(nproc)" --exclude-regex install_and_find_package \
+    --label-exclude reliability
