@@ -2,6 +2,8 @@
 
 #include <QtCore/QTextBoundaryFinder>
 
+#include <algorithm>
+
 namespace Lexorn {
 
 class TextBreaksPrivate
@@ -12,11 +14,18 @@ public:
 
 namespace {
 
+bool isThai(QChar c)
+{
+    // The Thai block, U+0E00 to U+0E7F.
+    return (c.unicode() & 0xFF80) == 0x0E00;
+}
+
 // Qt's Thai word breaks (from libthai) mark the last break of a Thai run as
 // an end but not as a start, and may place the ends of Thai words on the
 // white space or punctuation next to them. So the end of a word followed by
-// a Thai letter starts a word too, and a word's outer spaces and punctuation
-// are not part of it. Other items never begin or end with either.
+// a Thai letter starts a word too, and the outer spaces of a word, and the
+// outer punctuation of one holding Thai, are not part of it. Other items
+// never begin or end with a space.
 bool startsWord(const QString &text, int position, QTextBoundaryFinder::BoundaryReasons reasons)
 {
     if (reasons.testFlag(QTextBoundaryFinder::StartOfItem))
@@ -24,23 +33,25 @@ bool startsWord(const QString &text, int position, QTextBoundaryFinder::Boundary
     if (!reasons.testFlag(QTextBoundaryFinder::EndOfItem) || position >= text.size())
         return false;
     const QChar c = text.at(position);
-    // The Thai block, U+0E00 to U+0E7F.
-    return (c.unicode() & 0xFF80) == 0x0E00 && c.isLetter();
-}
-
-bool isOuterSeparator(QChar c)
-{
-    if (c.isLetterOrNumber())
-        return false;
-    return c.isSpace() || (c.isPunct() && c.category() != QChar::Punctuation_Connector);
+    return isThai(c) && c.isLetter();
 }
 
 void appendTrimmed(TextBreaks::Spans &breaks, const QString &text, int begin, int end)
 {
-    while (begin < end && isOuterSeparator(text.at(begin)))
+    while (begin < end && text.at(begin).isSpace())
         ++begin;
-    while (end > begin && isOuterSeparator(text.at(end - 1)))
+    while (end > begin && text.at(end - 1).isSpace())
         --end;
+    const QStringView item = QStringView(text).mid(begin, end - begin);
+    if (std::any_of(item.begin(), item.end(), isThai)) {
+        const auto isOuterPunctuation = [](QChar c) {
+            return c.isPunct() && c.category() != QChar::Punctuation_Connector;
+        };
+        while (begin < end && isOuterPunctuation(text.at(begin)))
+            ++begin;
+        while (end > begin && isOuterPunctuation(text.at(end - 1)))
+            --end;
+    }
     if (end > begin)
         breaks.append({begin, end - begin});
 }
