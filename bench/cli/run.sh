@@ -55,6 +55,12 @@ measure() {
     tail -n 1 "$work/time"
 }
 
+# median COMMAND...: "seconds kilobytes" of the median of three runs by time,
+# so that one run slowed by other work on the machine does not decide.
+median() {
+    for _ in 1 2 3; do measure "$@"; done | sort -n | sed -n 2p
+}
+
 repeat "$work/en.txt" "${sizes[0]}" "$work/english.txt"
 read -r lexorn_s lexorn_kb < <(measure "$lexorn" check --language en_US --no-detect "$work/english.txt")
 read -r hunspell_s hunspell_kb < <(measure hunspell -l -d en_US "$work/english.txt")
@@ -67,10 +73,10 @@ python3 -c "print(f'  ratio (lexorn/hunspell): time {$lexorn_s/$hunspell_s:.2f},
 aspell_home="$work/aspell-home"
 with_aspell=(env HOME="$aspell_home" XDG_CONFIG_HOME="$aspell_home/config" XDG_DATA_HOME="$aspell_home/data")
 "${with_aspell[@]}" "$lexorn" config set defaultClient Aspell >/dev/null
-read -r lexorn_aspell_s lexorn_aspell_kb < <(measure "${with_aspell[@]}" "$lexorn" check --language en_US --no-detect \
+read -r lexorn_aspell_s lexorn_aspell_kb < <(median "${with_aspell[@]}" "$lexorn" check --language en_US --no-detect \
     "$work/english.txt")
-read -r aspell_s aspell_kb < <(measure sh -c 'aspell list -l en_US <"$1"' sh "$work/english.txt")
-echo "Aspell backend, ${sizes[0]} MB of English:"
+read -r aspell_s aspell_kb < <(median sh -c 'aspell list -l en_US <"$1"' sh "$work/english.txt")
+echo "Aspell backend, ${sizes[0]} MB of English (median of three runs):"
 printf '  lexorn check  %8.2f s %8d KB\n' "$lexorn_aspell_s" "$lexorn_aspell_kb"
 printf '  aspell list   %8.2f s %8d KB\n' "$aspell_s" "$aspell_kb"
 python3 -c "print(f'  ratio (lexorn/aspell): time {$lexorn_aspell_s/$aspell_s:.2f}')"
@@ -78,11 +84,27 @@ python3 -c "print(f'  ratio (lexorn/aspell): time {$lexorn_aspell_s/$aspell_s:.2
 # 3. Samples of the default backend's run whose stack holds the engine's
 # entry points (Nuspell's or Hunspell's spell, suggest and dictionary load)
 # against all samples of the process.
-if command -v perf >/dev/null && perf record -q -F 999 --call-graph dwarf,16384 -o "$work/perf.data" \
-    "$lexorn" check --language en_US --no-detect "$work/english.txt" >/dev/null 2>&1; then
-    engine=$(perf report -i "$work/perf.data" --children --sort symbol -g none 2>/dev/null |
-        awk '/nuspell::v5::Dictionary::(spell|suggest|load_aff_dic)|Hunspell::(spell|suggest|Hunspell)\(/ {
-                 gsub("%", "", $1); if ($1 > max) max = $1 } END { print max + 0 }')
+# perf exits with the status of the check, 1 when it found misspellings.
+if command -v perf >/dev/null; then
+    perf record -q -F 999 --call-graph dwarf,16384 -o "$work/perf.data" \
+        "$lexorn" check --language en_US --no-detect "$work/english.txt" >/dev/null 2>&1 || true
+fi
+if [ -s "$work/perf.data" ]; then
+    # Each entry point once, at its largest share: a call tree is counted whole.
+    engine=$(perf report -i "$work/perf.data" --children --sort symbol -g none 2>/dev/null | python3 -c '
+import re, sys
+entries = ("nuspell::v5::Dictionary::spell", "nuspell::v5::Dictionary::suggest",
+           "nuspell::v5::Dictionary::load_aff_dic", "Hunspell::spell", "Hunspell::suggest", "Hunspell::Hunspell")
+share = {}
+for line in sys.stdin:
+    fields = line.split()
+    if len(fields) < 4 or not fields[0].endswith("%"):
+        continue
+    for entry in entries:
+        if re.search(re.escape(entry) + r"(\(|$)", fields[3]):
+            share[entry] = max(share.get(entry, 0.0), float(fields[0].rstrip("%")))
+print(sum(share.values()))
+')
     python3 -c "print(f'  default backend: {100 - $engine:.1f} % of the run outside the engine, {$engine:.1f} % in it')"
 else
     echo "  default backend: share outside the engine not measured (perf is not installed or not allowed)"
@@ -95,9 +117,9 @@ find /usr/share/doc -name '*.md' -o -name '*.md.gz' | sort | while read -r docum
 done >"$work/docs.md" 2>/dev/null || true
 if [ -s "$work/docs.md" ]; then
     repeat "$work/docs.md" "${sizes[0]}" "$work/big.md"
-    read -r text_s _ < <(measure "$lexorn" check --language en_US --no-detect --mode text "$work/big.md")
-    read -r markdown_s _ < <(measure "$lexorn" check --language en_US --no-detect "$work/big.md")
-    echo "Markdown, ${sizes[0]} MB of Debian's documents:"
+    read -r text_s _ < <(median "$lexorn" check --language en_US --no-detect --mode text "$work/big.md")
+    read -r markdown_s _ < <(median "$lexorn" check --language en_US --no-detect "$work/big.md")
+    echo "Markdown, ${sizes[0]} MB of Debian's documents (median of three runs):"
     printf '  --mode text      %8.2f s\n' "$text_s"
     printf '  --mode markdown  %8.2f s\n' "$markdown_s"
     python3 -c "print(f'  ratio (markdown/text): time {$markdown_s/$text_s:.2f}')"
