@@ -2,6 +2,7 @@
 
 #include <QtCore/QFile>
 #include <QtCore/QProcess>
+#include <QtCore/QScopeGuard>
 
 namespace {
 
@@ -68,6 +69,8 @@ private Q_SLOTS:
     void aspellListIsRewrittenWithoutTheWords();
     void badUsageFails_data();
     void badUsageFails();
+    void listThatIsNoFileFailsByName_data();
+    void listThatIsNoFileFailsByName();
 };
 
 Run tst_LexornPersonal::expect(const QStringList &arguments, int expectedExit)
@@ -283,6 +286,39 @@ void tst_LexornPersonal::badUsageFails()
     const Run run = expect(arguments, 2);
     QVERIFY2(run.err.contains(message), qPrintable(run.err));
     QVERIFY(!QFile::exists(dataHome() + QStringLiteral("/lexorn/personal")));
+}
+
+void tst_LexornPersonal::listThatIsNoFileFailsByName_data()
+{
+    QTest::addColumn<QString>("list");
+    QTest::addColumn<QStringList>("arguments");
+    const QStringList listShared {QStringLiteral("personal"), QStringLiteral("list"), QStringLiteral("-l"),
+                                  QStringLiteral("lx_UTF8")};
+    const QStringList removeShared {QStringLiteral("personal"), QStringLiteral("remove"), QStringLiteral("-l"),
+                                    QStringLiteral("lx_UTF8"), QStringLiteral("wort")};
+    QTest::newRow("personal list of a shared list that is a folder") << QStringLiteral("lx_UTF8") << listShared;
+    QTest::newRow("personal remove from a shared list that is a folder") << QStringLiteral("lx_UTF8") << removeShared;
+    QTest::newRow("personal list of Aspell's list that is a folder")
+        << QStringLiteral("aspell")
+        << QStringList {QStringLiteral("personal"), QStringLiteral("list"), QStringLiteral("-l"),
+                        QStringLiteral("en_US")};
+}
+
+void tst_LexornPersonal::listThatIsNoFileFailsByName()
+{
+    QFETCH(QString, list);
+    QFETCH(QStringList, arguments);
+    if (list == QLatin1String("aspell") && !aspellServes(QStringLiteral("en_US")))
+        QSKIP("Aspell does not serve en_US here");
+    const QString path =
+        list == QLatin1String("aspell") ? QDir::homePath() + QStringLiteral("/.aspell.en.pws") : sharedList(list);
+    QVERIFY(QDir().mkpath(path));
+    const auto removeFolder = qScopeGuard([&] { QDir(path).removeRecursively(); });
+    const Run run = expect(arguments, 2);
+    QVERIFY2(run.err.contains(path), qPrintable(run.err));
+    QVERIFY2(!run.err.contains(QLatin1String("in no personal word list")), qPrintable(run.err));
+    QVERIFY2(!run.out.contains(QLatin1String("removed")), qPrintable(run.out));
+    QVERIFY(QFileInfo(path).isDir());
 }
 
 LEXORN_TEST_MAIN(tst_LexornPersonal)
