@@ -628,7 +628,8 @@ QString GuessLanguagePrivate::identifyWithDictionaries(const QString &text, cons
     // do better on a word the first one did not know. Regional spellings are
     // a few words of a text in the language; when the first dictionary does
     // not know most words (names, commands, another language), the other
-    // territories are not loaded for them.
+    // territories are not loaded for them, nor when the caller suggested the
+    // first one (a text goes on in the territory it chose).
     for (int index = 0; index < words.size(); ++index)
         winner->ask(words, index);
     std::vector<int> unknown;
@@ -636,7 +637,7 @@ QString GuessLanguagePrivate::identifyWithDictionaries(const QString &text, cons
         if (winner->known[size_t(index)] == 0)
             unknown.push_back(index);
     }
-    if (unknown.empty() || 2 * winner->hits <= words.size())
+    if (unknown.empty() || 2 * winner->hits <= words.size() || winner->suggestionRank != notSuggested)
         return winner->code;
     VoteLanguage &language = languages[size_t(languageOrder.indexOf(languageOfCode(winner->code)))];
     const VoteEntry *best = winner;

@@ -365,6 +365,8 @@ void tst_GuessLanguage::regionalDictionaries_data()
     QTest::newRow("a text its language mostly does not know keeps the first territory")
         << QStringLiteral("The colour of the centre is grey zzzz qqqq kkkk.") << QStringList()
         << QStringLiteral("en_US");
+    QTest::newRow("a suggested territory is kept although another knows more words")
+        << british << QStringList {QStringLiteral("es_AR"), QStringLiteral("en_US")} << QStringLiteral("en_US");
     QTest::newRow("a suggestion the trigrams do not rank first does not outweigh the words")
         << british << QStringList {QStringLiteral("es_AR")} << QStringLiteral("en_AU");
 }
