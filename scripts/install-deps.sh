@@ -29,6 +29,8 @@ packages=(
     # word lists and texts for the benchmarks, and the language guesser they compare with
     wamerican libexttextcat-dev libexttextcat-data man-db manpages
     manpages-de manpages-es manpages-fr manpages-it manpages-nl manpages-pl manpages-pt-br manpages-ru
+    # bench/identification/check-detect.sh: mixing the texts, and time with peak memory
+    python3 time
 )
 
 sudo_cmd=()
