@@ -366,6 +366,8 @@ void tst_LockedLineFile::storable_data()
     QTest::newRow("carriage return") << QStringLiteral("word\r") << false;
     QTest::newRow("NUL") << (QStringLiteral("a") + QChar(0)) << false;
     QTest::newRow("DEL") << QStringLiteral("a\x7f") << false;
+    QTest::newRow("C1 next line") << (QStringLiteral("a") + QChar(0x85)) << false;
+    QTest::newRow("no-break space after C1") << (QStringLiteral("a") + QChar(0xA0)) << true;
     QTest::newRow("lone high surrogate") << (QStringLiteral("a") + QChar(0xD800)) << false;
     QTest::newRow("lone low surrogate") << (QChar(0xDC00) + QStringLiteral("a")) << false;
 }

@@ -106,6 +106,8 @@ void tst_PersonalStore::unstorableWordsAreRefused_data()
     QTest::newRow("newline") << QStringLiteral("two\nwords");
     QTest::newRow("tab") << QStringLiteral("bad\tgood");
     QTest::newRow("NUL") << (QStringLiteral("nul") + QChar(0));
+    // The engines refuse such a word too: it could never be found again.
+    QTest::newRow("C1 control character") << (QStringLiteral("next") + QChar(0x85) + QStringLiteral("line"));
     QTest::newRow("lone surrogate") << (QStringLiteral("x") + QChar(0xD800));
 }
 

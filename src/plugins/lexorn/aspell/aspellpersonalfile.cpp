@@ -1,5 +1,7 @@
 #include "aspellpersonalfile.h"
 
+#include "controlcharacter.h"
+
 #include <QtCore/QTextCodec>
 
 namespace Lexorn {
@@ -47,7 +49,7 @@ bool AspellPersonalFile::isStorableWord(const QString &word)
         return false;
     for (int i = 0; i < word.size(); ++i) {
         const QChar c = word.at(i);
-        if (c.isSpace() || c.category() == QChar::Other_Control || c.isLowSurrogate())
+        if (c.isSpace() || isControlCharacter(c.unicode()) || c.isLowSurrogate())
             return false;
         if (c.isHighSurrogate()) {
             if (i + 1 == word.size() || !word.at(i + 1).isLowSurrogate())

@@ -1,5 +1,7 @@
 #include "utf8encoder.h"
 
+#include "controlcharacter.h"
+
 namespace Lexorn {
 
 namespace {
@@ -23,11 +25,6 @@ char *appendUtf8(char *out, uint codePoint)
 
 } // namespace
 
-bool Utf8Encoder::isControl(uint unit)
-{
-    return unit < 0x20 || (unit >= 0x7f && unit < 0xa0);
-}
-
 bool Utf8Encoder::encode(const QString &word, std::string &out)
 {
     const ushort *const begin = reinterpret_cast<const ushort *>(word.constData());
@@ -46,7 +43,7 @@ bool Utf8Encoder::encode(const QString &word, std::string &out)
     next = &out[asciiPrefix];
     while (in < end) {
         const uint unit = *in++;
-        if (isControl(unit)) {
+        if (isControlCharacter(unit)) {
             return false;
         } else if (unit < 0x80) {
             *next++ = char(unit);

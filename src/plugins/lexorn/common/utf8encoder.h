@@ -18,9 +18,6 @@ public:
     // would turn the latter into '?', which a dictionary may well accept.
     // Checking and encoding in one pass keeps the cost per word low.
     static bool encode(const QString &word, std::string &out);
-
-    // Whether @p unit is a C0 or C1 control character or DEL.
-    static bool isControl(uint unit);
 };
 
 } // namespace Lexorn

@@ -1,6 +1,7 @@
 #include "hunspellengine.h"
 
 #include "affixfilecheck.h"
+#include "controlcharacter.h"
 #include "lexornhunspell_debug_p.h"
 #include "utf8encoder.h"
 
@@ -114,7 +115,7 @@ bool HunspellEngine::encode(const QString &word) const
 {
     if (!m_codec)
         return Utf8Encoder::encode(word, m_buffer);
-    if (std::any_of(word.cbegin(), word.cend(), [](QChar c) { return Utf8Encoder::isControl(c.unicode()); }))
+    if (std::any_of(word.cbegin(), word.cend(), [](QChar c) { return isControlCharacter(c.unicode()); }))
         return false;
     QTextCodec::ConverterState state(QTextCodec::IgnoreHeader);
     const QByteArray bytes = m_codec->fromUnicode(word.constData(), word.size(), &state);

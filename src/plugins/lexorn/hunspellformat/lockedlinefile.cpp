@@ -1,17 +1,10 @@
 #include "lockedlinefile.h"
 
+#include "controlcharacter.h"
+
 #include <QtCore/QTextCodec>
 
 namespace Lexorn {
-
-namespace {
-
-bool isControl(ushort unit)
-{
-    return (unit < 0x20 && unit != '\t') || unit == 0x7f;
-}
-
-} // namespace
 
 LockedLineFile::LockedLineFile(const QString &path, Log log)
     : m_file(path, log)
@@ -36,7 +29,7 @@ bool LockedLineFile::isStorable(const QString &line)
     const ushort *unit = line.utf16();
     const ushort *end = unit + line.size();
     for (; unit < end; ++unit) {
-        if (isControl(*unit) || QChar::isLowSurrogate(*unit))
+        if ((*unit != '\t' && isControlCharacter(*unit)) || QChar::isLowSurrogate(*unit))
             return false;
         if (QChar::isHighSurrogate(*unit)) {
             if (unit + 1 == end || !QChar::isLowSurrogate(unit[1]))
