@@ -18,29 +18,23 @@ for tool in Xvfb xdotool import; do
     command -v "$tool" >/dev/null || { echo "screenshots.sh: $tool is missing (scripts/install-deps.sh installs it)" >&2; exit 1; }
 done
 
+# Once more on an X server of its own, the one the X server tests use, with
+# room for the settings dialog at its full size.
+if [ -z "${LEXORN_SCREENSHOTS_XSERVER:-}" ]; then
+    LEXORN_SCREENSHOTS_XSERVER=1 LEXORN_XVFB_SCREEN=1280x1024x24 \
+        exec bash "$root/tests/shared/onxvfb.sh" bash "${BASH_SOURCE[0]}" "$@"
+fi
+
 work=$(mktemp -d)
-xserver_pid=
 program_pid=
 cleanup() {
     [ -n "$program_pid" ] && kill "$program_pid" 2>/dev/null || true
-    [ -n "$xserver_pid" ] && kill "$xserver_pid" 2>/dev/null || true
     rm -rf "$work"
 }
 trap cleanup EXIT
 
-# An X server on a free display; -displayfd reports the number once it runs.
-Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp 3>"$work/display" 2>"$work/xvfb.log" &
-xserver_pid=$!
-for _ in $(seq 100); do
-    [ -s "$work/display" ] && break
-    sleep 0.1
-done
-[ -s "$work/display" ] || { cat "$work/xvfb.log" >&2; exit 1; }
-export DISPLAY=":$(cat "$work/display")"
-
 # The programs see only the build's backends, English, and settings and word
 # lists of their own.
-export QT_QPA_PLATFORM=xcb
 export QT_PLUGIN_PATH=$build/plugins
 unset LC_ALL LC_MESSAGES LANGUAGE
 export HOME=$work/home XDG_CONFIG_HOME=$work/home/config XDG_DATA_HOME=$work/home/data

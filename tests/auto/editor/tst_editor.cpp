@@ -14,8 +14,8 @@
 
 #include <algorithm>
 
-// Runs the editor example on a real X server (Xvfb, xcb platform), types
-// into it through the X server as a user would, and looks at the pixels.
+// Runs the editor example on a real X server (xcb platform), types into it
+// through the X server as a user would, and looks at the pixels.
 class tst_Editor : public QObject
 {
     Q_OBJECT
@@ -316,32 +316,18 @@ void tst_Editor::fileInAnotherEncodingIsNotOpened()
     QCOMPARE(visibleWindow(QStringLiteral("latin1.txt")), WId(0));
 }
 
-// The X server is started before the application connects to it.
+// Run on an X server (lexorn_add_test(... XVFB)); the test and the editors
+// it starts share one temporary home.
 int main(int argc, char *argv[])
 {
     LexornTest::isolateUserFolders();
-    // The home is a temporary one already; without test mode this process
-    // finds the settings where the editors it starts look for them.
+    // Without test mode this process finds the settings where the editors
+    // look for them.
     QStandardPaths::setTestModeEnabled(false);
-    QProcess xserver;
-    xserver.start(QStringLiteral("Xvfb"),
-                  {QStringLiteral("-displayfd"), QStringLiteral("1"), QStringLiteral("-screen"), QStringLiteral("0"),
-                   QStringLiteral("1024x768x24"), QStringLiteral("-nolisten"), QStringLiteral("tcp")});
-    if (!xserver.waitForStarted() || !xserver.waitForReadyRead(30000)) {
-        qCritical("Cannot start Xvfb (scripts/install-deps.sh installs it)");
-        return 1;
-    }
-    qputenv("DISPLAY", ":" + xserver.readLine().trimmed());
-    qputenv("QT_QPA_PLATFORM", "xcb");
-    int result;
-    {
-        QGuiApplication app(argc, argv);
-        tst_Editor test;
-        result = QTest::qExec(&test, argc, argv);
-    }
-    xserver.terminate();
-    xserver.waitForFinished();
-    return result;
+    QGuiApplication app(argc, argv);
+    tst_Editor test;
+    QTEST_SET_MAIN_SOURCE_PATH
+    return QTest::qExec(&test, argc, argv);
 }
 
 #include "tst_editor.moc"
