@@ -2,11 +2,10 @@
 
 #include "aspellpersonallists.h"
 #include "lexornaspell_debug_p.h"
+#include "replacementlines.h"
 #include "utf8encoder.h"
 
 #include <aspell.h>
-
-#include <algorithm>
 
 namespace Lexorn {
 
@@ -78,18 +77,9 @@ bool AspellDictionary::storeReplacement(const QString &bad, const QString &good)
     if (!AspellPersonalFile::isStorableWord(bad) || !AspellPersonalFile::isStorableWord(good) || bad == good
         || !encodeWord(good, goodUtf8) || !encodeWord(bad, m_buffer))
         return false;
-    const QString prefix = bad + QLatin1Char(' ');
-    const QString entry = prefix + good;
     QStringList entries;
     const bool stored = m_lists->replacements().update(
-        [&prefix, &entry](QStringList &current) {
-            const auto isForBad = [&prefix](const QString &line) { return line.startsWith(prefix); };
-            if (std::count_if(current.cbegin(), current.cend(), isForBad) == 1 && current.contains(entry))
-                return false;
-            current.erase(std::remove_if(current.begin(), current.end(), isForBad), current.end());
-            current.append(entry);
-            return true;
-        },
+        [&bad, &good](QStringList &current) { return ReplacementLines::assign(current, bad, good, QLatin1Char(' ')); },
         entries);
     if (!stored)
         return false;

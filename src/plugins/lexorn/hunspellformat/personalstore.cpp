@@ -1,12 +1,11 @@
 #include "personalstore.h"
 
+#include "replacementlines.h"
 #include "userfile.h"
 
 #include <QtCore/QDir>
 #include <QtCore/QFile>
 #include <QtCore/QStandardPaths>
-
-#include <algorithm>
 
 namespace Lexorn {
 
@@ -130,18 +129,9 @@ bool PersonalStore::storeReplacement(const QString &bad, const QString &good)
 {
     if (!isStorableField(bad) || !isStorableField(good) || bad == good)
         return false;
-    const QString prefix = bad + fieldSeparator;
-    const QString entry = prefix + good;
     QStringList lines;
     const bool updated = m_replacementFile.update(
-        [&prefix, &entry](QStringList &current) {
-            const auto isForBad = [&prefix](const QString &line) { return line.startsWith(prefix); };
-            if (std::count_if(current.cbegin(), current.cend(), isForBad) == 1 && current.contains(entry))
-                return false;
-            current.erase(std::remove_if(current.begin(), current.end(), isForBad), current.end());
-            current.append(entry);
-            return true;
-        },
+        [&bad, &good](QStringList &current) { return ReplacementLines::assign(current, bad, good, fieldSeparator); },
         lines);
     if (!updated)
         return false;
