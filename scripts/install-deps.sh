@@ -26,6 +26,8 @@ packages=(
     hunspell-th libthai0
     # lexorn check --mode markdown
     libmd4c-dev
+    # the Debian packages' test: a clean root to install them into; the install test's Meson build
+    mmdebstrap meson
     # word lists and texts for the benchmarks, and the language guesser they compare with
     wamerican libexttextcat-dev libexttextcat-data man-db manpages
     manpages-de manpages-es manpages-fr manpages-it manpages-nl manpages-pl manpages-pt-br manpages-ru
