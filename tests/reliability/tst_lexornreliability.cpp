@@ -317,6 +317,7 @@ private Q_SLOTS:
     void killedAddLeavesTheOldOrTheNewList();
     void fullDiskFailsTheAddAndKeepsTheList_data();
     void fullDiskFailsTheAddAndKeepsTheList();
+    void fullDiskFailsTheConfigSet();
     void concurrentAddsLoseNoWord_data();
     void concurrentAddsLoseNoWord();
     void addRacingRemoveLosesNothing_data();
@@ -478,6 +479,32 @@ void tst_LexornReliability::fullDiskFailsTheAddAndKeepsTheList()
     qInfo("%s on a full 64 KiB disk: %d of %d words added and reported, the other %d failed with exit 2; "
           "all %d old words kept",
           qPrintable(backend), reported, int(added.size()), int(added.size()) - reported, int(old.size()));
+}
+
+void tst_LexornReliability::fullDiskFailsTheConfigSet()
+{
+    if (::geteuid() != 0)
+        QSKIP("mounting a small tmpfs needs root");
+    Home home;
+    if (::mount("tmpfs", QFile::encodeName(home.path()).constData(), "tmpfs", 0, "size=64k,mode=0755") != 0)
+        QSKIP(qPrintable(QStringLiteral("cannot mount a 64 KiB tmpfs (%1): the full-disk case is not run here")
+                             .arg(QString::fromLocal8Bit(strerror(errno)))));
+    const auto unmount = qScopeGuard([&] { ::umount2(QFile::encodeName(home.path()).constData(), MNT_DETACH); });
+    const QByteArray settings = "[General]\ncheckUppercase=true\n";
+    writeFile(home.settingsFile(), settings);
+    // Whatever room is left goes to another file.
+    QFile filler(home.path() + QStringLiteral("/filler"));
+    QVERIFY(filler.open(QIODevice::WriteOnly));
+    const QByteArray block(1024, 'x');
+    while (filler.write(block) == block.size() && filler.flush()) { }
+    filler.close();
+
+    const Run run = lexorn(
+        {QStringLiteral("config"), QStringLiteral("set"), QStringLiteral("checkUppercase"), QStringLiteral("false")},
+        home.environment());
+    QVERIFY2(run.exitCode == 2, qPrintable(describe(run)));
+    QVERIFY2(run.err.contains(home.settingsFile()), qPrintable(run.err));
+    QCOMPARE(contentOf(home.settingsFile()), settings);
 }
 
 void tst_LexornReliability::concurrentAddsLoseNoWord_data()
