@@ -27,7 +27,7 @@ export HOME="$work/home" XDG_CONFIG_HOME="$work/home/config" XDG_DATA_HOME="$wor
 # Real text: Debian's licence texts in English, its man pages in German and French.
 cat /usr/share/common-licenses/* >"$work/en.txt"
 for lang in de fr; do
-    find "/usr/share/man/$lang/man1" -name '*.gz' | sort | head -60 | while read -r page; do
+    find "/usr/share/man/$lang/man1" -name '*.gz' | sort | sed -n 1,60p | while read -r page; do
         MANWIDTH=80 man -l "$page" 2>/dev/null | col -b
     done >"$work/$lang.txt"
 done
@@ -119,7 +119,8 @@ if [ -s "$work/docs.md" ]; then
     repeat "$work/docs.md" "${sizes[0]}" "$work/big.md"
     read -r text_s _ < <(median "$lexorn" check --language en_US --no-detect --mode text "$work/big.md")
     read -r markdown_s _ < <(median "$lexorn" check --language en_US --no-detect "$work/big.md")
-    echo "Markdown, ${sizes[0]} MB of Debian's documents (median of three runs):"
+    markdown_mb=$(python3 -c "print(f'{$(stat -c %s "$work/big.md")/1048576:.1f}')")
+    echo "Markdown, $markdown_mb MB of Debian's documents (median of three runs):"
     printf '  --mode text      %8.2f s\n' "$text_s"
     printf '  --mode markdown  %8.2f s\n' "$markdown_s"
     python3 -c "print(f'  ratio (markdown/text): time {$markdown_s/$text_s:.2f}')"

@@ -80,6 +80,9 @@ void markCLike(BlankMask &mask)
                 open < 0 ? QStringLiteral("\"") : QLatin1Char(')') + text.mid(i + 2, open - i - 2) + QLatin1Char('"');
             const int found = text.indexOf(close, open < 0 ? i + 2 : open);
             i = found < 0 ? size : found + close.size();
+        } else if (text.at(i) == QLatin1Char('\'') && i > 0 && text.at(i - 1).isDigit()) {
+            // A digit separator: 1'000'000.
+            ++i;
         } else if (isQuote(text.at(i), true)) {
             i = stringEnd(text, i, QString(text.at(i)), true);
         } else {

@@ -74,6 +74,13 @@ int leaveSpan(MD_SPANTYPE type, void *, void *userdata)
     return 0;
 }
 
+// An autolink's text is its target, without the scheme md4c adds to
+// "www." links and e-mail addresses.
+bool isAutolink(const QByteArray &target, const QByteArray &text)
+{
+    return target == text || target == "mailto:" + text || target == "http://" + text;
+}
+
 int text(MD_TEXTTYPE type, const MD_CHAR *text, MD_SIZE size, void *userdata)
 {
     Walk &walk = *static_cast<Walk *>(userdata);
@@ -91,7 +98,7 @@ int text(MD_TEXTTYPE type, const MD_CHAR *text, MD_SIZE size, void *userdata)
     }
     if (type != MD_TEXT_NORMAL)
         return 0;
-    if (!walk.linkTargets.empty() && walk.linkTargets.back().endsWith(QByteArray::fromRawData(text, int(size))))
+    if (!walk.linkTargets.empty() && isAutolink(walk.linkTargets.back(), QByteArray::fromRawData(text, int(size))))
         return 0;
     walk.prose.push_back({begin, begin + size, false});
     return 0;

@@ -424,6 +424,9 @@ void tst_LexornTool::checkModes_data()
         << QStringLiteral("auto.md") << QString()
         << QByteArray("See <https://zorp.example/x>, <zorp@zorp.example>, www.zorp.example and teh\n")
         << QStringList {QStringLiteral("1:73: teh")};
+    QTest::newRow("markdown link text that ends its target")
+        << QStringLiteral("suffix.md") << QString() << QByteArray("[html](page.html) teh\n")
+        << QStringList {QStringLiteral("1:2: html"), QStringLiteral("1:19: teh")};
     QTest::newRow("markdown table") << QStringLiteral("table.md") << QString()
                                     << QByteArray("| word | the_wrold |\n|---|---|\n| teh | `zorp` |\n")
                                     << QStringList {QStringLiteral("1:14: wrold"), QStringLiteral("3:3: teh")};
@@ -455,6 +458,9 @@ void tst_LexornTool::checkModes_data()
         << QByteArray("// The wrold\nint zorp = 1; /* teh\n * good */\nconst char *zorp = \"zorp // zorp\";\n"
                       "auto zorp = R\"x(zorp /* zorp)x\"; char zorp = '\"';\n")
         << QStringList {QStringLiteral("1:8: wrold"), QStringLiteral("2:18: teh")};
+    QTest::newRow("C++ digit separators")
+        << QStringLiteral("digits.cc") << QString() << QByteArray("int zorp = 1'000; // teh\n")
+        << QStringList {QStringLiteral("1:22: teh")};
     QTest::newRow("Python comments and docstrings")
         << QStringLiteral("tool.py") << QString()
         << QByteArray("\"\"\"The wrold.\"\"\"\nzorp = \"zorp # zorp\"  # teh\ndef zorp():\n    '''Good teh day.'''\n")
