@@ -1,30 +1,20 @@
 #ifndef LEXORN_NUSPELLCLIENT_H
 #define LEXORN_NUSPELLCLIENT_H
 
-#include "hunspellformatbackend.h"
-
-#include <LexornCore/client.h>
+#include "hunspellformatclient.h"
 
 namespace Lexorn {
 
 // Serves the same Hunspell-format dictionaries as the Hunspell backend, found
 // the same way and under the same codes, read by Nuspell. Personal words and
 // stored replacements are the same lists as the Hunspell backend's.
-class NuspellClient : public Client
+class NuspellClient : public HunspellFormatClient
 {
     Q_OBJECT
     Q_PLUGIN_METADATA(IID "orvel.lexorn.Client.Nuspell" FILE "nuspell.json")
     Q_INTERFACES(Lexorn::Client)
 public:
     explicit NuspellClient(QObject *parent = nullptr);
-
-    int reliability() const override;
-    SpellerPlugin *createSpeller(const QString &language) override;
-    QStringList languages() const override;
-    QString name() const override;
-
-private:
-    HunspellFormatBackend m_backend;
 };
 
 } // namespace Lexorn
