@@ -30,11 +30,22 @@ constexpr qint64 unreadableLockMs = 3000;
 // are removed once they are this old: a live writer is done in far less.
 constexpr qint64 abandonedScratchMs = 60000;
 
-// Where QSettings keeps "Orvel"/"Lexorn", found without opening it.
+// The names QSettings keeps the settings under.
+QString organizationName()
+{
+    return QStringLiteral("Orvel");
+}
+
+QString applicationName()
+{
+    return QStringLiteral("Lexorn");
+}
+
+// Where QSettings keeps them, found without opening it.
 QString storageFileName()
 {
-    return QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation)
-        + QStringLiteral("/Orvel/Lexorn.conf");
+    return QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation) + QLatin1Char('/')
+        + organizationName() + QLatin1Char('/') + applicationName() + QStringLiteral(".conf");
 }
 
 // QSettings reads whatever is there: a FIFO would block it for good.
@@ -68,7 +79,7 @@ QSettings openStorage()
 {
     if (!isUsableStorageFile(storageFileName()))
         return QSettings(QString(), QSettings::IniFormat);
-    return QSettings(QStringLiteral("Orvel"), QStringLiteral("Lexorn"));
+    return QSettings(organizationName(), applicationName());
 }
 
 void takeOverAbandonedLock(const QString &lockName)

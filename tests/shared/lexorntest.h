@@ -3,6 +3,7 @@
 
 #include <QtCore/QCoreApplication>
 #include <QtCore/QDir>
+#include <QtCore/QSettings>
 #include <QtCore/QStandardPaths>
 #include <QtCore/QTemporaryDir>
 #include <QtTest/QTest>
@@ -23,6 +24,13 @@ inline QTemporaryDir &isolateUserFolders()
     qunsetenv("DICPATH");
     QStandardPaths::setTestModeEnabled(true);
     return home;
+}
+
+// The file the settings store keeps the settings in, for tests that look at
+// or prepare what it stores.
+inline QSettings storedSettings()
+{
+    return QSettings(QStringLiteral("Orvel"), QStringLiteral("Lexorn"));
 }
 
 // Under qemu's user-mode emulator /proc/<pid>/exe of every other process

@@ -189,8 +189,7 @@ private Q_SLOTS:
     void initTestCase()
     {
         // Before the Loader reads the settings: a default language the test backend serves.
-        QSettings(QStringLiteral("Orvel"), QStringLiteral("Lexorn"))
-            .setValue(QStringLiteral("defaultLanguage"), QStringLiteral("en_US"));
+        LexornTest::storedSettings().setValue(QStringLiteral("defaultLanguage"), QStringLiteral("en_US"));
         QVERIFY(Speller(QStringLiteral("en_US")).isValid());
     }
 

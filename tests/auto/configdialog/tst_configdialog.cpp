@@ -21,7 +21,7 @@ namespace {
 
 QString storageFile()
 {
-    return QSettings(QStringLiteral("Orvel"), QStringLiteral("Lexorn")).fileName();
+    return LexornTest::storedSettings().fileName();
 }
 
 // A dialog whose own OK step runs before the base class's.
@@ -148,8 +148,7 @@ void tst_ConfigDialog::okSavesAndAccepts()
     QCOMPARE(dialog.result(), int(QDialog::Accepted));
     QVERIFY(!dialog.isVisible());
     QVERIFY(Settings().skipUppercase());
-    QCOMPARE(QSettings(QStringLiteral("Orvel"), QStringLiteral("Lexorn")).value(QStringLiteral("checkUppercase")),
-             QVariant(false));
+    QCOMPARE(LexornTest::storedSettings().value(QStringLiteral("checkUppercase")), QVariant(false));
 }
 
 void tst_ConfigDialog::cancelWritesNothingButKeepsIgnoredWords()
@@ -169,7 +168,7 @@ void tst_ConfigDialog::cancelWritesNothingButKeepsIgnoredWords()
     // The word is in effect for the whole process and goes with the next save.
     QVERIFY(Settings().currentIgnoreList().contains(QStringLiteral("qwerty")));
     Settings().save();
-    QVERIFY(QSettings(QStringLiteral("Orvel"), QStringLiteral("Lexorn"))
+    QVERIFY(LexornTest::storedSettings()
                 .value(QStringLiteral("ignore_en_US"))
                 .toStringList()
                 .contains(QStringLiteral("qwerty")));
@@ -189,8 +188,7 @@ void tst_ConfigDialog::subclassOverridesRun()
     QTest::mouseClick(dialog.findChild<QCheckBox *>(QStringLiteral("optn_skipUppercase")), Qt::LeftButton);
     dialog.apply();
     QVERIFY(dialog.isVisible());
-    QCOMPARE(QSettings(QStringLiteral("Orvel"), QStringLiteral("Lexorn")).value(QStringLiteral("checkUppercase")),
-             QVariant(false));
+    QCOMPARE(LexornTest::storedSettings().value(QStringLiteral("checkUppercase")), QVariant(false));
 }
 
 void tst_ConfigDialog::languageGoesToTheWidget()

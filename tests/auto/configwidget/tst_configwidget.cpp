@@ -38,12 +38,12 @@ QStringList checkedCodes(const QListWidget *list)
 
 QVariant stored(const QString &key)
 {
-    return QSettings(QStringLiteral("Orvel"), QStringLiteral("Lexorn")).value(key);
+    return LexornTest::storedSettings().value(key);
 }
 
 QString storageFile()
 {
-    return QSettings(QStringLiteral("Orvel"), QStringLiteral("Lexorn")).fileName();
+    return LexornTest::storedSettings().fileName();
 }
 
 QStringList sorted(QStringList words)

@@ -30,7 +30,7 @@ const QString checkingDisabled = QStringLiteral("As-you-type spell checking disa
 
 QSettings storage()
 {
-    return QSettings(QStringLiteral("Orvel"), QStringLiteral("Lexorn"));
+    return LexornTest::storedSettings();
 }
 
 // The backend under test: the test backend unless LEXORN_TEST_CLIENT names

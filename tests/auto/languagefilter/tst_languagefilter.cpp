@@ -23,7 +23,7 @@ const QString unknown = QStringLiteral("Xyzzy qwrt plugh. ");
 // the store would drop it.
 void setDefaultLanguage(const QString &code)
 {
-    QSettings(QStringLiteral("Orvel"), QStringLiteral("Lexorn")).setValue(QStringLiteral("defaultLanguage"), code);
+    LexornTest::storedSettings().setValue(QStringLiteral("defaultLanguage"), code);
     Loader::openLoader()->settings()->restore();
     Loader::openLoader()->clearSpellerCache();
     QCOMPARE(Loader::openLoader()->settings()->defaultLanguage(), code);

@@ -4,6 +4,8 @@
 #include <LexornCore/settingsimpl.h>
 #include <LexornCore/spellerplugin.h>
 
+#include <lexorntest.h>
+
 #include <QtCore/QSettings>
 #include <QtTest/QSignalSpy>
 #include <QtTest/QTest>
@@ -15,8 +17,7 @@ using Lexorn::SpellerPlugin;
 
 void CreationScenario::initTestCase()
 {
-    QSettings(QStringLiteral("Orvel"), QStringLiteral("Lexorn"))
-        .setValue(QStringLiteral("defaultLanguage"), QStringLiteral("it_IT"));
+    LexornTest::storedSettings().setValue(QStringLiteral("defaultLanguage"), QStringLiteral("it_IT"));
 
     const Loader *loader = Loader::openLoader();
     QCOMPARE(loader->clients(), QStringList({QStringLiteral("Alpha"), QStringLiteral("Beta")}));

@@ -3,6 +3,8 @@
 #include <LexornCore/loader.h>
 #include <LexornCore/spellerplugin.h>
 
+#include <lexorntest.h>
+
 #include <QtCore/QFile>
 #include <QtCore/QRegularExpression>
 #include <QtCore/QSettings>
@@ -28,8 +30,7 @@ bool isMapped(const QString &fileName)
 void RegistrationScenario::initTestCase()
 {
     // A default language no backend serves, and no "en_US" either.
-    QSettings(QStringLiteral("Orvel"), QStringLiteral("Lexorn"))
-        .setValue(QStringLiteral("defaultLanguage"), QStringLiteral("it_IT"));
+    LexornTest::storedSettings().setValue(QStringLiteral("defaultLanguage"), QStringLiteral("it_IT"));
 
     m_loading = std::make_unique<MessageCapture>();
     QVERIFY(Loader::openLoader());

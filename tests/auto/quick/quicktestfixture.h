@@ -88,8 +88,7 @@ inline void useOwnCopyOfTestWords(const QTemporaryDir &home)
     int main(int argc, char *argv[])                                                                                   \
     {                                                                                                                  \
         QuickTest::useOwnCopyOfTestWords(LexornTest::isolateUserFolders());                                            \
-        QSettings(QStringLiteral("Orvel"), QStringLiteral("Lexorn"))                                                   \
-            .setValue(QStringLiteral("defaultLanguage"), QStringLiteral("en_US"));                                     \
+        LexornTest::storedSettings().setValue(QStringLiteral("defaultLanguage"), QStringLiteral("en_US"));             \
         QGuiApplication app(argc, argv);                                                                               \
         TestObject tc;                                                                                                 \
         QTEST_SET_MAIN_SOURCE_PATH                                                                                     \

@@ -98,7 +98,7 @@ private:
 
 void tst_SpellcheckHighlighter::init()
 {
-    QSettings settings(QStringLiteral("Orvel"), QStringLiteral("Lexorn"));
+    QSettings settings = LexornTest::storedSettings();
     settings.clear();
     settings.setValue(QStringLiteral("defaultLanguage"), QStringLiteral("en_US"));
     settings.sync();
@@ -239,7 +239,7 @@ void tst_SpellcheckHighlighter::tooManyErrorsRule()
     QFETCH(bool, active);
 
     if (countLimit >= 0) {
-        QSettings settings(QStringLiteral("Orvel"), QStringLiteral("Lexorn"));
+        QSettings settings = LexornTest::storedSettings();
         settings.setValue(QStringLiteral("Lexorn_AsYouTypeDisableWordCount"), countLimit);
         settings.setValue(QStringLiteral("Lexorn_AsYouTypeDisablePercentage"), percentLimit);
     }
@@ -264,7 +264,7 @@ void tst_SpellcheckHighlighter::counterDescribesTheDocumentAfterAttaching()
 {
     // The base class re-highlights a newly set document on its own; the
     // counters must still count each word once, or 6 errors would look like 12.
-    QSettings settings(QStringLiteral("Orvel"), QStringLiteral("Lexorn"));
+    QSettings settings = LexornTest::storedSettings();
     settings.setValue(QStringLiteral("Lexorn_AsYouTypeDisableWordCount"), 10);
     settings.setValue(QStringLiteral("Lexorn_AsYouTypeDisablePercentage"), 0);
 

@@ -4,6 +4,8 @@
 #include <LexornCore/loader.h>
 #include <LexornCore/settingsimpl.h>
 
+#include <lexorntest.h>
+
 #include <QtCore/QSettings>
 
 inline Lexorn::SettingsImpl *settingsStore()
@@ -15,7 +17,7 @@ inline Lexorn::SettingsImpl *settingsStore()
 // test starts from the defaults with nothing modified.
 inline void resetToFreshSettings()
 {
-    QSettings(QStringLiteral("Orvel"), QStringLiteral("Lexorn")).clear();
+    LexornTest::storedSettings().clear();
     settingsStore()->restore();
     settingsStore()->setModified(false);
 }

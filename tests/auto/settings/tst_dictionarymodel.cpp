@@ -288,8 +288,7 @@ void tst_DictionaryModel::setDataStartsFromTheStoredList()
     } else if (writer == QLatin1String("store")) {
         QVERIFY(settingsStore()->setPreferredLanguages(french));
     } else {
-        QSettings(QStringLiteral("Orvel"), QStringLiteral("Lexorn"))
-            .setValue(QStringLiteral("preferredLanguages"), french);
+        LexornTest::storedSettings().setValue(QStringLiteral("preferredLanguages"), french);
         settingsStore()->restore();
     }
 

@@ -324,8 +324,7 @@ void tst_Settings::defaultLanguage()
 
     const QString start = QStringLiteral("en_US");
     if (!storedIgnoreList.isEmpty())
-        QSettings(QStringLiteral("Orvel"), QStringLiteral("Lexorn"))
-            .setValue(QStringLiteral("ignore_") + language, storedIgnoreList);
+        LexornTest::storedSettings().setValue(QStringLiteral("ignore_") + language, storedIgnoreList);
     settingsStore()->setDefaultLanguage(start);
     settingsStore()->setModified(false);
     QCOMPARE(settingsStore()->defaultLanguage(), start);
@@ -396,7 +395,7 @@ void tst_Settings::save()
     QCOMPARE(otherRecorder.take(), QStringList());
     QCOMPARE(settings.modified(), false);
 
-    const QSettings storage(QStringLiteral("Orvel"), QStringLiteral("Lexorn"));
+    const QSettings storage = LexornTest::storedSettings();
     // An option left at its default may or may not be written.
     QCOMPARE(storage.value(QStringLiteral("skipRunTogether"), Settings::defauktSkipRunTogether()).toBool(),
              !changeFirst);

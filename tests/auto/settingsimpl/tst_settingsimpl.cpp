@@ -23,7 +23,7 @@ namespace {
 
 QSettings storage()
 {
-    return QSettings(QStringLiteral("Orvel"), QStringLiteral("Lexorn"));
+    return LexornTest::storedSettings();
 }
 
 SettingsImpl *store()

@@ -27,7 +27,7 @@ namespace {
 
 QSettings storage()
 {
-    return QSettings(QStringLiteral("Orvel"), QStringLiteral("Lexorn"));
+    return LexornTest::storedSettings();
 }
 
 QString clientUnderTest()
