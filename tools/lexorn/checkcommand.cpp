@@ -180,6 +180,12 @@ qint64 CheckCommand::checkInput(const QString &displayName, QFile &device, const
     const qint64 found = checker.run();
     progress.reset();
 
+    if (checker.tooLarge()) {
+        fail(tr("%1: too large for --mode %2, which reads a file whole; check it with --mode text")
+                 .arg(displayName, ProseFilter::nameOf(mode)));
+        return -1;
+    }
+
     // A failed read looks like the end of the input to the checker.
     if (device.error() == QFileDevice::ReadError) {
         fail(tr("%1: read error: %2").arg(displayName, device.errorString()));

@@ -11,6 +11,9 @@ namespace {
 // A filtered document is checked in pieces of about this many characters,
 // each ending after a line break, as the text read in chunks is.
 constexpr int pieceSize = 64 * 1024;
+// The largest document read whole, in characters: a QString holds at most
+// 2^31 code units, and the filter needs the text a few times over.
+constexpr qint64 maxWholeDocument = qint64(256) << 20;
 
 } // namespace
 
@@ -23,6 +26,11 @@ FileChecker::FileChecker(TextSource &source, const ProseFilter &filter, const Le
     , m_onProgress(std::move(onProgress))
 {
     connect(this, &BackgroundChecker::misspelling, this, &FileChecker::reportMisspelling);
+}
+
+bool FileChecker::tooLarge() const
+{
+    return m_tooLarge;
 }
 
 void FileChecker::setSuggestionCount(int count)
@@ -47,8 +55,13 @@ QString FileChecker::nextProse()
     }
     if (m_documentPosition < 0) {
         QString document;
-        for (QString chunk = m_source.next(); !chunk.isNull(); chunk = m_source.next())
+        for (QString chunk = m_source.next(); !chunk.isNull(); chunk = m_source.next()) {
+            if (document.size() + qint64(chunk.size()) > maxWholeDocument) {
+                m_tooLarge = true;
+                return QString();
+            }
             document += chunk;
+        }
         m_document = m_filter.prose(document);
         m_documentPosition = 0;
     }

@@ -32,6 +32,9 @@ public:
 
     // Checks the whole input; returns the number of misspellings.
     qint64 run();
+    // Whether the input was too large to be read whole, as its mode needs,
+    // and so was not checked.
+    bool tooLarge() const;
 
 protected:
     QString fetchMoreText() override;
@@ -47,6 +50,7 @@ private:
     // A filtered whole document, handed out piece by piece.
     QString m_document;
     int m_documentPosition = -1;
+    bool m_tooLarge = false;
     TextPosition m_position;
     FindingHandler m_onFinding;
     ProgressHandler m_onProgress;

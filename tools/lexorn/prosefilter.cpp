@@ -41,6 +41,15 @@ std::optional<ProseFilter::Mode> ProseFilter::modeNamed(const QString &name)
     return std::nullopt;
 }
 
+QString ProseFilter::nameOf(Mode mode)
+{
+    for (const ModeName &name : modes) {
+        if (name.mode == mode)
+            return QLatin1String(name.name);
+    }
+    return QString();
+}
+
 ProseFilter::Mode ProseFilter::modeForFile(const QString &fileName)
 {
     const QString suffix = QFileInfo(fileName).suffix().toLower();

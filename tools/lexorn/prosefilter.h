@@ -23,6 +23,7 @@ public:
 
     static QStringList modeNames();
     static std::optional<Mode> modeNamed(const QString &name);
+    static QString nameOf(Mode mode);
     // The mode for a file of this name: by its extension, text otherwise.
     static Mode modeForFile(const QString &fileName);
     // Whether the mode needs the whole document at once.
