@@ -31,6 +31,17 @@ function(expect_output what)
     endif()
 endfunction()
 
+# Runs the example program; a backend must answer, since without one every
+# word counts as correct.
+function(check_example program)
+    if(BACKENDS)
+        run(EXPECT 1 COMMAND "${program}" recieve)
+        expect_output("recieve: did you mean")
+    else()
+        run("${program}")
+    endif()
+endfunction()
+
 run("${CMAKE_COMMAND}" --install "${BUILD_DIR}" --prefix "${prefix}")
 foreach(installed
         include/LexornCore/speller.h
@@ -79,13 +90,7 @@ endif()
 run("${CMAKE_COMMAND}" -S "${EXAMPLE_DIR}" -B "${WORK_DIR}/example" -G "${GENERATOR}"
     "-DCMAKE_PREFIX_PATH=${moved}" ${toolchain})
 run("${CMAKE_COMMAND}" --build "${WORK_DIR}/example")
-# A backend must answer: without one every word counts as correct.
-if(BACKENDS)
-    run(EXPECT 1 COMMAND "${WORK_DIR}/example/checkwords" recieve)
-    expect_output("recieve: did you mean")
-else()
-    run("${WORK_DIR}/example/checkwords")
-endif()
+check_example("${WORK_DIR}/example/checkwords")
 if(TOOLCHAIN_FILE)
     return()
 endif()
@@ -103,6 +108,9 @@ if(NOT pc_prefix STREQUAL moved)
     endif()
 endif()
 
+# pkg-config gives no run path, so these applications are told where the
+# library is, as their packager would.
+set(ENV{LD_LIBRARY_PATH} "${moved}/${LIBDIR}")
 if(QMAKE AND MAKE)
     set(qmake_dir "${WORK_DIR}/qmake")
     file(MAKE_DIRECTORY "${qmake_dir}")
@@ -113,14 +121,7 @@ SOURCES += ${EXAMPLE_DIR}/main.cpp
 ")
     run(COMMAND "${QMAKE}" checkwords.pro WORKING_DIRECTORY "${qmake_dir}")
     run(COMMAND "${MAKE}" WORKING_DIRECTORY "${qmake_dir}")
-    # pkg-config gives no run path, so the application is told where the
-    # library is, as its packager would.
-    set(ENV{LD_LIBRARY_PATH} "${moved}/${LIBDIR}")
-    if(BACKENDS)
-        run(EXPECT 1 COMMAND "${qmake_dir}/checkwords" recieve)
-        expect_output("recieve: did you mean")
-    endif()
-    unset(ENV{LD_LIBRARY_PATH})
+    check_example("${qmake_dir}/checkwords")
 endif()
 
 if(MESON)
@@ -128,19 +129,14 @@ if(MESON)
     file(MAKE_DIRECTORY "${meson_source}")
     file(COPY "${EXAMPLE_DIR}/main.cpp" DESTINATION "${meson_source}")
     file(WRITE "${meson_source}/meson.build" "project('checkwords', 'cpp', default_options: ['cpp_std=c++17'])
-qt5 = import('qt5')
 executable('checkwords', 'main.cpp',
   dependencies: [dependency('qt5', modules: ['Core']), dependency('lexorn-core')])
 ")
     run("${MESON}" setup "${WORK_DIR}/meson" "${meson_source}")
     run("${MESON}" compile -C "${WORK_DIR}/meson")
-    set(ENV{LD_LIBRARY_PATH} "${moved}/${LIBDIR}")
-    if(BACKENDS)
-        run(EXPECT 1 COMMAND "${WORK_DIR}/meson/checkwords" recieve)
-        expect_output("recieve: did you mean")
-    endif()
-    unset(ENV{LD_LIBRARY_PATH})
+    check_example("${WORK_DIR}/meson/checkwords")
 endif()
+unset(ENV{LD_LIBRARY_PATH})
 
 if(QMLTESTRUNNER AND BACKENDS)
     set(ENV{QT_QPA_PLATFORM} offscreen)
