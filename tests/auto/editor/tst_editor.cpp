@@ -27,6 +27,7 @@ private Q_SLOTS:
     void checkSpellingAppliesReplacementAndSavesUtf8();
     void languageComboSwitchesHighlighterLanguage();
     void fileInAnotherEncodingIsNotOpened();
+    void settingsMenuOpensConfigurationDialog();
 
 private:
     bool xdotool(const QStringList &arguments, QByteArray *output = nullptr);
@@ -314,6 +315,19 @@ void tst_Editor::fileInAnotherEncodingIsNotOpened()
     // The editor comes up without the file.
     QTRY_VERIFY_WITH_TIMEOUT(visibleWindow(QStringLiteral("untitled.txt")) != 0, 15000);
     QCOMPARE(visibleWindow(QStringLiteral("latin1.txt")), WId(0));
+}
+
+void tst_Editor::settingsMenuOpensConfigurationDialog()
+{
+    startEditor({});
+    if (QTest::currentTestFailed())
+        return;
+    QVERIFY(xdotool({QStringLiteral("key"), QStringLiteral("alt+s"), QStringLiteral("Return")}));
+    WId dialog = 0;
+    QTRY_VERIFY_WITH_TIMEOUT((dialog = visibleWindow(QStringLiteral("Spell Checking Configuration"))) != 0, 15000);
+    QVERIFY(xdotool({QStringLiteral("windowfocus"), QStringLiteral("--sync"), QString::number(dialog)}));
+    QVERIFY(xdotool({QStringLiteral("key"), QStringLiteral("Escape")}));
+    QTRY_COMPARE_WITH_TIMEOUT(visibleWindow(QStringLiteral("Spell Checking Configuration")), WId(0), 15000);
 }
 
 // Run on an X server (lexorn_add_test(... XVFB)); the test and the editors
