@@ -484,15 +484,18 @@ QStringList GuessLanguagePrivate::scoreLanguages(const QString &text, const Trig
                      [](const Group &a, const Group &b) { return a.distance < b.distance; });
 
     QStringList result;
-    if (groups.empty() || groups.front().distance >= qint64(profile.size()) * TrigramModels::profileSize) {
+    const bool scored =
+        !groups.empty() && groups.front().distance < qint64(profile.size()) * TrigramModels::profileSize;
+    if (!scored)
         qCDebug(LEXORN_CORE_LOG) << "No scores for" << text;
-        return result;
-    }
+    // A word none of whose trigrams a model holds is still a word of one of them.
     if (rankAll) {
         for (const Group &group : groups)
             result += group.names;
         return result;
     }
+    if (!scored)
+        return result;
 
     // The best model, then the runners-up while the relative distance gaps
     // add up to less than the confidence limit.

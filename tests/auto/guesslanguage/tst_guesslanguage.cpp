@@ -251,6 +251,13 @@ void tst_GuessLanguage::identify_data()
     QTest::newRow("no trigram found, no word known: the first suggestion")
         << QStringLiteral("zzzz qqqq") << 5 << 0.1 << frenchGerman << QStringLiteral("fr_FR");
 
+    // No model holds a trigram of "bonjour"; only fr_FR knows it.
+    QTest::newRow("a single word on its own goes to every language of its script")
+        << QStringLiteral("bonjour") << 5 << 0.1 << QStringList() << QStringLiteral("fr_FR");
+    QTest::newRow("a single word with a suggestion is walked as any text")
+        << QStringLiteral("bonjour") << 5 << 0.1 << QStringList {QStringLiteral("de_DE")} << QStringLiteral("de_DE");
+    QTest::newRow("default limits: a single word gets no trigram candidates")
+        << QStringLiteral("bonjour") << 1 << 0.0 << QStringList() << QString();
     QTest::newRow("equal hit counts: the language sorting first")
         << QStringLiteral("привет שלום") << 5 << 0.1 << QStringList() << QStringLiteral("he_IL");
 
