@@ -413,12 +413,19 @@ void tst_LexornReliability::killedAddLeavesTheOldOrTheNewList()
     const int kills = 10 * rounds();
     int killedBefore = 0;
     int killedAfter = 0;
+    int killedWhileWriting = 0;
+    const QDir folder = QFileInfo(list).dir();
+    const QStringList scratchPattern {QFileInfo(list).fileName() + QStringLiteral(".lexorn-*")};
     for (int round = 0; round < kills; ++round) {
         const QString word = QStringLiteral("zzkill") + letterWords(QString(), round + 1).constLast();
         std::unique_ptr<QProcess> process(
             startLexorn({QStringLiteral("add"), QStringLiteral("-l"), codeOf(backend), word}, home.environment()));
         QVERIFY(process->waitForStarted());
-        QThread::usleep(QRandomGenerator::global()->bounded(quint32(duration * 1000)));
+        // Every other kill lands near the end, where the list is written.
+        const quint32 window = quint32(duration * 1000);
+        const quint32 delay = round % 2 == 0 ? QRandomGenerator::global()->bounded(window)
+                                             : window * 7 / 10 + QRandomGenerator::global()->bounded(window * 4 / 10);
+        QThread::usleep(delay);
         process->kill();
         process->waitForFinished();
         const QStringList after = wordsOf(backend, list);
@@ -427,6 +434,12 @@ void tst_LexornReliability::killedAddLeavesTheOldOrTheNewList()
                      QStringLiteral("round %1: %2 words left of %3").arg(round).arg(after.size()).arg(before.size())));
         QVERIFY2(after.size() == before.size() || (after.size() == before.size() + 1 && after.contains(word)),
                  qPrintable(QStringLiteral("round %1: %2 words").arg(round).arg(after.size())));
+        // A new list not yet renamed into place: killed while writing it.
+        // It is removed here so that the next round counts its own.
+        const QStringList scratch = folder.entryList(scratchPattern, QDir::Files | QDir::Hidden);
+        killedWhileWriting += !scratch.isEmpty();
+        for (const QString &name : scratch)
+            QVERIFY(QFile::remove(folder.filePath(name)));
         if (after.size() == before.size()) {
             ++killedBefore;
         } else {
@@ -435,9 +448,13 @@ void tst_LexornReliability::killedAddLeavesTheOldOrTheNewList()
             writeFile(list, listWith(backend, before));
         }
     }
-    qInfo("%s: %d kills of an add to a 100000-word list; %d before the new list was in place, %d after; "
-          "none lost a word",
-          qPrintable(backend), kills, killedBefore, killedAfter);
+    const Run last = lexorn({QStringLiteral("add"), QStringLiteral("-l"), codeOf(backend), QStringLiteral("zzlast")},
+                            home.environment());
+    QVERIFY2(last.exitCode == 0, qPrintable(describe(last)));
+    QCOMPARE(folder.entryList(scratchPattern, QDir::Files | QDir::Hidden), QStringList());
+    qInfo("%s: %d kills of an add to a 100000-word list; %d before the new list was in place (%d of them while "
+          "writing it), %d after; none lost a word",
+          qPrintable(backend), kills, killedBefore, killedWhileWriting, killedAfter);
 }
 
 void tst_LexornReliability::fullDiskFailsTheAddAndKeepsTheList_data()
