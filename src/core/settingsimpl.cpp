@@ -100,6 +100,20 @@ void takeOverAbandonedLock(const QString &lockName)
     }
 }
 
+// QSaveFile names its new file after the target and six random letters and
+// digits; a name of the user's such as "Lexorn.conf.backup" has no digit or
+// capital, and is left alone.
+bool isScratchSuffix(const QString &suffix)
+{
+    bool random = false;
+    for (const QChar c : suffix) {
+        if (c.unicode() > 0x7f || !c.isLetterOrNumber())
+            return false;
+        random = random || c.isDigit() || c.isUpper();
+    }
+    return random;
+}
+
 void removeAbandonedScratchFiles(const QString &target)
 {
     const QFileInfo info(target);
@@ -108,7 +122,8 @@ void removeAbandonedScratchFiles(const QString &target)
     const QStringList names = folder.entryList({prefix + QStringLiteral("??????")}, QDir::Files | QDir::Hidden);
     const QDateTime now = QDateTime::currentDateTime();
     for (const QString &name : names) {
-        if (QFileInfo(folder.filePath(name)).lastModified().msecsTo(now) > abandonedScratchMs)
+        if (isScratchSuffix(name.mid(prefix.size()))
+            && QFileInfo(folder.filePath(name)).lastModified().msecsTo(now) > abandonedScratchMs)
             folder.remove(name);
     }
 }

@@ -792,9 +792,12 @@ void tst_LexornReliability::abandonedSettingsScratchFilesAreRemoved()
     writeFile(home.settingsFile(), "[General]\ncheckUppercase=true\n");
     const QString abandoned = home.settingsFile() + QStringLiteral(".Ab12Cd");
     const QString fresh = home.settingsFile() + QStringLiteral(".Ef34Gh");
+    const QString usersOwn = home.settingsFile() + QStringLiteral(".backup");
     writeFile(abandoned, "[General]\nche");
     setAge(abandoned, 600);
     writeFile(fresh, "[General]\nche");
+    writeFile(usersOwn, "[General]\ncheckUppercase=true\n");
+    setAge(usersOwn, 600);
     const Run run = lexorn(
         {QStringLiteral("config"), QStringLiteral("set"), QStringLiteral("checkUppercase"), QStringLiteral("false")},
         home.environment());
@@ -802,6 +805,7 @@ void tst_LexornReliability::abandonedSettingsScratchFilesAreRemoved()
     QVERIFY(!QFile::exists(abandoned));
     // It may be a live writer's.
     QVERIFY(QFile::exists(fresh));
+    QVERIFY(QFile::exists(usersOwn));
 }
 
 void tst_LexornReliability::oddFilesAreRefusedByName_data()
