@@ -21,10 +21,10 @@ bool isThai(QChar c)
 }
 
 // Qt's Thai word breaks (from libthai) mark the last break of a Thai run as
-// an end but not as a start, and may place the ends of Thai words on the
-// white space or punctuation next to them. So the end of a word followed by
-// a Thai letter starts a word too, and the outer spaces of a word, and the
-// outer punctuation of one holding Thai, are not part of it. Other items
+// an end but not as a start, and may stretch a Thai word over the spaces,
+// punctuation and symbols after it, even over a line break. So the end of a
+// word followed by a Thai letter starts a word too, and an item holding Thai
+// is cut into its runs of Thai and of other word characters. Other items
 // never begin or end with a space.
 bool startsWord(const QString &text, int position, QTextBoundaryFinder::BoundaryReasons reasons)
 {
@@ -36,6 +36,11 @@ bool startsWord(const QString &text, int position, QTextBoundaryFinder::Boundary
     return isThai(c) && c.isLetter();
 }
 
+bool isWordCharacter(QChar c)
+{
+    return !c.isSpace() && !c.isSymbol() && !(c.isPunct() && c.category() != QChar::Punctuation_Connector);
+}
+
 void appendTrimmed(TextBreaks::Spans &breaks, const QString &text, int begin, int end)
 {
     while (begin < end && text.at(begin).isSpace())
@@ -43,17 +48,23 @@ void appendTrimmed(TextBreaks::Spans &breaks, const QString &text, int begin, in
     while (end > begin && text.at(end - 1).isSpace())
         --end;
     const QStringView item = QStringView(text).mid(begin, end - begin);
-    if (std::any_of(item.begin(), item.end(), isThai)) {
-        const auto isOuterPunctuation = [](QChar c) {
-            return c.isPunct() && c.category() != QChar::Punctuation_Connector;
-        };
-        while (begin < end && isOuterPunctuation(text.at(begin)))
-            ++begin;
-        while (end > begin && isOuterPunctuation(text.at(end - 1)))
-            --end;
+    if (!std::any_of(item.begin(), item.end(), isThai)) {
+        if (end > begin)
+            breaks.append({begin, end - begin});
+        return;
     }
-    if (end > begin)
-        breaks.append({begin, end - begin});
+    for (int i = begin; i < end;) {
+        if (!isWordCharacter(text.at(i))) {
+            ++i;
+            continue;
+        }
+        const bool thai = isThai(text.at(i));
+        int runEnd = i + 1;
+        while (runEnd < end && isWordCharacter(text.at(runEnd)) && isThai(text.at(runEnd)) == thai)
+            ++runEnd;
+        breaks.append({i, runEnd - i});
+        i = runEnd;
+    }
 }
 
 // Word-break classes of the ASCII characters, as Qt's word rule sees them.

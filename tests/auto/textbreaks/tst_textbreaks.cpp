@@ -117,6 +117,8 @@ void tst_TextBreaks::wordBreaks_data()
         << QString::fromUtf8("ผมชอบกินข้าวมาก.") << QStringLiteral("0+2 2+3 5+3 8+4 12+3");
     QTest::newRow("Thai and Latin words between spaces")
         << QString::fromUtf8("ไป abc ผมชอบ xyz") << QStringLiteral("0+2 3+3 7+2 9+3 13+3");
+    QTest::newRow("Thai then punctuation, symbols and a line break")
+        << QString::fromUtf8("ผม... )~\nชอบ") << QStringLiteral("0+2 9+3");
     QTest::newRow("quoted Thai") << QString::fromUtf8("\"ผมชอบ\"") << QStringLiteral("1+2 3+3");
     QTest::newRow("emoji between letters counts two code units")
         << QString::fromUtf8("a😀b") << QStringLiteral("0+1 3+1");
