@@ -29,7 +29,9 @@ bool isPath(QStringView run)
     const QChar second = run.at(1);
     if (first == QLatin1Char('/'))
         return second != QLatin1Char('/') || run.size() > 2;
-    if (first == QLatin1Char('~') || first == QLatin1Char('$'))
+    // "~/x", "~user/x", "$HOME/x", "${XDG_CONFIG_HOME}/x", but not "$5/hour".
+    const bool variable = first == QLatin1Char('$') && (second.isLetter() || second == QLatin1Char('{'));
+    if (first == QLatin1Char('~') || variable)
         return run.contains(QLatin1Char('/'));
     if (run.startsWith(QLatin1String("./")) || run.startsWith(QLatin1String("../"))
         || run.startsWith(QLatin1String("\\\\")))

@@ -378,6 +378,7 @@ void tst_LexornTool::checkWordsAfterAddresses_data()
     QTest::newRow("file paths skipped") << QByteArray(
         "the /usr/zorp/x, ~/.zorprc, ./zorp ../zorp C:\\Zorp\\x $HOME/zorp src/zorp/x.h and/or wrold\n")
                                         << QStringList {QStringLiteral("1:85: wrold")};
+    QTest::newRow("a price is no path") << QByteArray("the $5/teh day\n") << QStringList {QStringLiteral("1:8: teh")};
     QTest::newRow("identifiers checked part by part")
         << QByteArray("the_wrold and THE_DAY and __teh__\n")
         << QStringList {QStringLiteral("1:5: wrold"), QStringLiteral("1:29: teh")};
