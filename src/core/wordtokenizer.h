@@ -14,6 +14,9 @@ class SegmentWalker;
  * Yields the words of a buffer and tells whether the word last returned
  * should be handed to a speller: words in e-mail addresses and URLs, words
  * not starting with a letter and, on request, all-uppercase words are not.
+ *
+ * An address or URL is the whole run of non-space characters around an "@"
+ * or a "://"; it never reaches into the next buffer.
  */
 class LEXORNCORE_EXPORT WordTokenizer : public AbstractTokenizer
 {
