@@ -418,7 +418,7 @@ QStringList spellcheckableWords(const QString &text)
 class GuessLanguagePrivate
 {
 public:
-    QStringList trigramGuesses(const QString &text, const QVector<int> &scripts, bool hasContext) const;
+    QStringList trigramGuesses(const QString &text, const QVector<int> &scripts, bool rankAll) const;
     QStringList scoreLanguages(const QString &text, const TrigramProfile &profile, const QStringList &languages,
                                bool rankAll, QHash<int, qint64> &distances) const;
     QString identifyWithDictionaries(const QString &text, const QStringList &candidates, int rankedCount,
@@ -429,18 +429,13 @@ public:
     double confidenceLimit = 0.0;
 };
 
-QStringList GuessLanguagePrivate::trigramGuesses(const QString &text, const QVector<int> &scripts,
-                                                 bool hasContext) const
+QStringList GuessLanguagePrivate::trigramGuesses(const QString &text, const QVector<int> &scripts, bool rankAll) const
 {
     QStringList guesses;
     if (text.size() < minTextLength)
         return guesses;
     // One profile and one comparison per distinct model serve every script.
-    // The few trigrams of a single word on its own rank its script's
-    // languages, but tell them apart too poorly to leave any out of the vote;
-    // a word with context (a suggestion) is walked as any text.
     const TrigramProfile profile(text);
-    const bool rankAll = !hasContext && isSingleWord(text) && itemLimit > 0 && confidenceLimit > 0.0;
     QHash<int, qint64> distances;
     for (int script : scripts)
         guesses += scoreLanguages(text, profile, s_tables->languagesByScript.value(script), rankAll, distances);
@@ -691,7 +686,12 @@ QString GuessLanguage::identify(const QString &text, const QStringList &suggesti
         loadTrigramModels(tables);
 
     const QVector<int> scripts = detectScripts(text);
-    QStringList candidates = d->trigramGuesses(text, scripts, !knownSuggestions.isEmpty());
+    // The few trigrams of a single word on its own rank its script's
+    // languages, but tell them apart too poorly to leave any out of the vote;
+    // a word with context (a suggestion) is walked as any text.
+    const bool alone = knownSuggestions.isEmpty() && d->itemLimit > 0 && d->confidenceLimit > 0.0;
+    const bool singleWord = isSingleWord(text);
+    QStringList candidates = d->trigramGuesses(text, scripts, alone && singleWord);
     const int guessed = candidates.size();
     // Languages without a model can only be told apart by their dictionaries.
     for (int script : scripts) {
@@ -720,7 +720,19 @@ QString GuessLanguage::identify(const QString &text, const QStringList &suggesti
     ranked.removeDuplicates();
     candidates += knownSuggestions;
     candidates.removeDuplicates();
-    const QString byDictionaries = d->identifyWithDictionaries(text, candidates, ranked.size(), knownSuggestions);
+    QString byDictionaries = d->identifyWithDictionaries(text, candidates, ranked.size(), knownSuggestions);
+    // A short text on its own that none of the closest languages knows: the
+    // other languages of its scripts, closest first.
+    if (byDictionaries.isEmpty() && alone && !singleWord) {
+        QStringList others;
+        for (const QString &language : d->trigramGuesses(text, scripts, true)) {
+            const QString code = tables.localeToDictionary.value(language, language);
+            if (!candidates.contains(code) && !others.contains(code))
+                others.append(code);
+        }
+        if (!others.isEmpty())
+            byDictionaries = d->identifyWithDictionaries(text, others, others.size(), knownSuggestions);
+    }
     if (!byDictionaries.isEmpty())
         return byDictionaries;
 

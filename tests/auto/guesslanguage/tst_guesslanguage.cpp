@@ -256,6 +256,11 @@ void tst_GuessLanguage::identify_data()
         << QStringLiteral("bonjour") << 5 << 0.1 << QStringList() << QStringLiteral("fr_FR");
     QTest::newRow("a single word with a suggestion is walked as any text")
         << QStringLiteral("bonjour") << 5 << 0.1 << QStringList {QStringLiteral("de_DE")} << QStringLiteral("de_DE");
+    QTest::newRow("words on their own that no close language knows go to the others")
+        << QStringLiteral("bonjour bonjour") << 5 << 0.1 << QStringList() << QStringLiteral("fr_FR");
+    QTest::newRow("words with a suggestion are not asked of the others")
+        << QStringLiteral("bonjour bonjour") << 5 << 0.1 << QStringList {QStringLiteral("de_DE")}
+        << QStringLiteral("de_DE");
     QTest::newRow("default limits: a single word gets no trigram candidates")
         << QStringLiteral("bonjour") << 1 << 0.0 << QStringList() << QString();
     QTest::newRow("equal hit counts: the language sorting first")
