@@ -24,6 +24,8 @@ arm64_packages=(
     qml-module-qtquick-controls2:arm64 qml-module-qtquick-layouts:arm64
     qtbase5-private-dev:arm64
     libhunspell-dev:arm64 libnuspell-dev:arm64 libaspell-dev:arm64 libcmark-dev:arm64
+    # lexorn check --mode markdown
+    libmd4c-dev:arm64
     # Qt breaks Thai text into words with libthai, which it loads at run time
     libthai0:arm64
 )
