@@ -13,7 +13,8 @@ using Lexorn::SpellerPlugin;
 
 namespace {
 
-const QStringList shippedBackends = {QStringLiteral("Hunspell"), QStringLiteral("Nuspell"), QStringLiteral("Aspell")};
+const QStringList shippedBackends = {QStringLiteral("Hunspell"), QStringLiteral("Nuspell"), QStringLiteral("Aspell"),
+                                     QStringLiteral("Lexorn")};
 
 // The first English dictionary the backend serves.
 QString englishFor(const QString &backend)

@@ -1,0 +1,42 @@
+#ifndef LEXORN_COMBININGCLIENT_H
+#define LEXORN_COMBININGCLIENT_H
+
+#include "hunspellformatbackend.h"
+
+#include <LexornCore/client.h>
+
+#include <memory>
+#include <vector>
+
+namespace Lexorn {
+
+// Serves every code that Lexorn's Nuspell, Hunspell or Aspell backend serves,
+// with CombiningDictionary objects: words are checked by the engine the
+// other backends' reliabilities put first for the code (Nuspell, else
+// Hunspell, else Aspell), suggestions come from that engine and Aspell's
+// dictionary of the same code, merged and ranked.
+class CombiningClient : public Client
+{
+    Q_OBJECT
+    Q_PLUGIN_METADATA(IID "orvel.lexorn.Client.Lexorn" FILE "lexorn.json")
+    Q_INTERFACES(Lexorn::Client)
+public:
+    explicit CombiningClient(QObject *parent = nullptr);
+    ~CombiningClient() override;
+
+    int reliability() const override;
+    SpellerPlugin *createSpeller(const QString &language) override;
+    QStringList languages() const override;
+    QString name() const override;
+
+private:
+    // The Hunspell-format engines built in, the one that checks first.
+    std::vector<std::unique_ptr<HunspellFormatBackend>> m_hunspellFormat;
+    QStringList m_hunspellFormatCodes;
+    QStringList m_aspellCodes;
+    QStringList m_languages;
+};
+
+} // namespace Lexorn
+
+#endif

@@ -1,0 +1,50 @@
+#include "combiningdictionary.h"
+
+#include "personalstore.h"
+#include "spellingengine.h"
+
+namespace Lexorn {
+
+CombiningDictionary::CombiningDictionary(const QString &language,
+                                         const QVector<QSharedPointer<SpellingEngine>> &engines,
+                                         const QSharedPointer<PersonalStore> &personal)
+    : SpellerPlugin(language)
+    , m_checker(language, engines.first(), personal)
+    , m_engines(engines)
+    , m_personal(personal)
+    , m_ranker(language)
+{
+}
+
+bool CombiningDictionary::isCorrect(const QString &word) const
+{
+    return m_checker.isCorrect(word);
+}
+
+QStringList CombiningDictionary::suggest(const QString &word) const
+{
+    if (!HunspellFormatDictionary::isCheckable(word))
+        return {};
+    QVector<QStringList> suggestions;
+    suggestions.reserve(m_engines.size());
+    for (const QSharedPointer<SpellingEngine> &engine : m_engines)
+        suggestions.append(engine->suggest(word));
+    return m_ranker.rank(word, suggestions, m_personal->replacement(word));
+}
+
+bool CombiningDictionary::storeReplacement(const QString &bad, const QString &good)
+{
+    return m_checker.storeReplacement(bad, good);
+}
+
+bool CombiningDictionary::addToPersonal(const QString &word)
+{
+    return m_checker.addToPersonal(word);
+}
+
+bool CombiningDictionary::addToSession(const QString &word)
+{
+    return m_checker.addToSession(word);
+}
+
+} // namespace Lexorn

@@ -1,0 +1,95 @@
+#include "typingdistance.h"
+
+#include <QtCore/QVector>
+
+#include <algorithm>
+
+namespace Lexorn {
+
+namespace {
+
+constexpr double accentCost = 0.25;
+constexpr double doubledLetterCost = 0.5;
+constexpr double separatorCost = 0.5;
+constexpr double neighbourKeyCost = 0.5;
+constexpr double swapCost = 0.75;
+constexpr double vowelCost = 0.75;
+
+// The letter without its accents: "é" is "e".
+QChar baseLetter(QChar c)
+{
+    if (c.unicode() < 0x80)
+        return c;
+    const QString decomposed = c.decomposition();
+    return decomposed.isEmpty() || c.decompositionTag() != QChar::Canonical ? c : decomposed.at(0);
+}
+
+bool isVowel(QChar c)
+{
+    return QStringView(u"aeiouy").contains(baseLetter(c));
+}
+
+bool isSeparator(QChar c)
+{
+    return c == QLatin1Char(' ') || c == QLatin1Char('-') || c == QLatin1Char('\'') || c == QChar(0x2019);
+}
+
+// What adding or leaving out @p word[index] costs.
+double insertionCost(const QString &word, int index)
+{
+    const QChar c = word.at(index);
+    if (isSeparator(c))
+        return separatorCost;
+    const bool doubled = (index > 0 && word.at(index - 1) == c) || (index + 1 < word.size() && word.at(index + 1) == c);
+    return doubled ? doubledLetterCost : TypingDistance::editCost;
+}
+
+} // namespace
+
+TypingDistance::TypingDistance(const KeyboardLayout &layout)
+    : m_layout(layout)
+{
+}
+
+double TypingDistance::substitutionCost(QChar typed, QChar intended) const
+{
+    if (typed == intended)
+        return 0;
+    if (baseLetter(typed) == baseLetter(intended))
+        return accentCost;
+    if (m_layout.areNeighbours(typed, intended))
+        return neighbourKeyCost;
+    if (isVowel(typed) && isVowel(intended))
+        return vowelCost;
+    return editCost;
+}
+
+double TypingDistance::between(const QString &typedWord, const QString &intendedWord) const
+{
+    const QString typed = typedWord.toLower();
+    const QString intended = intendedWord.toLower();
+    const int rows = typed.size() + 1;
+    const int columns = intended.size() + 1;
+    // Optimal string alignment: each letter takes part in one swap at most.
+    QVector<double> cost(rows * columns);
+    const auto at = [columns, &cost](int i, int j) -> double & { return cost[i * columns + j]; };
+    at(0, 0) = 0;
+    for (int i = 1; i < rows; ++i)
+        at(i, 0) = at(i - 1, 0) + insertionCost(typed, i - 1);
+    for (int j = 1; j < columns; ++j)
+        at(0, j) = at(0, j - 1) + insertionCost(intended, j - 1);
+    for (int i = 1; i < rows; ++i) {
+        for (int j = 1; j < columns; ++j) {
+            double best =
+                std::min({at(i - 1, j) + insertionCost(typed, i - 1), at(i, j - 1) + insertionCost(intended, j - 1),
+                          at(i - 1, j - 1) + substitutionCost(typed.at(i - 1), intended.at(j - 1))});
+            if (i > 1 && j > 1 && typed.at(i - 1) == intended.at(j - 2) && typed.at(i - 2) == intended.at(j - 1)
+                && typed.at(i - 1) != typed.at(i - 2))
+                best = std::min(best, at(i - 2, j - 2) + swapCost);
+            at(i, j) = best;
+        }
+    }
+    return at(rows - 1, columns - 1);
+}
+
+} // namespace Lexorn

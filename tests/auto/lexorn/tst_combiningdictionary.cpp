@@ -1,0 +1,170 @@
+#include "combiningdictionary.h"
+
+#include "personalstore.h"
+#include "spellingengine.h"
+
+#include <lexorntest.h>
+
+#include <QtCore/QHash>
+#include <QtCore/QLoggingCategory>
+#include <QtCore/QSet>
+
+using Lexorn::CombiningDictionary;
+using Lexorn::PersonalStore;
+using Lexorn::SpellingEngine;
+
+Q_LOGGING_CATEGORY(TEST_LOG, "tavik.lexorn.test", QtInfoMsg)
+
+namespace {
+
+// An engine over a few words, with the suggestions it is given.
+class WordListEngine : public SpellingEngine
+{
+public:
+    WordListEngine(const QStringList &words, const QHash<QString, QStringList> &suggestions)
+        : m_words(words.cbegin(), words.cend())
+        , m_suggestions(suggestions)
+    {
+    }
+
+    bool spell(const QString &word) const override
+    {
+        return m_words.contains(word);
+    }
+    QStringList suggest(const QString &word) const override
+    {
+        ++suggestCalls;
+        return m_suggestions.value(word);
+    }
+
+    mutable int suggestCalls = 0;
+
+private:
+    QSet<QString> m_words;
+    QHash<QString, QStringList> m_suggestions;
+};
+
+QStringList words(const char *list)
+{
+    return QString::fromUtf8(list).split(QLatin1Char(','), Qt::SkipEmptyParts);
+}
+
+} // namespace
+
+class tst_CombiningDictionary : public QObject
+{
+    Q_OBJECT
+
+private Q_SLOTS:
+    void init();
+
+    void checksWithTheFirstEngineOnly_data();
+    void checksWithTheFirstEngineOnly();
+    void suggestsFromEveryEngine();
+    void uncheckableWordsReachNoEngine_data();
+    void uncheckableWordsReachNoEngine();
+    void listsGoToTheStore();
+
+private:
+    CombiningDictionary *dictionary();
+
+    QTemporaryDir m_folder;
+    QSharedPointer<WordListEngine> m_checking;
+    QSharedPointer<WordListEngine> m_other;
+    QSharedPointer<PersonalStore> m_store;
+    QScopedPointer<CombiningDictionary> m_dictionary;
+};
+
+void tst_CombiningDictionary::init()
+{
+    m_checking.reset(new WordListEngine(words("house,the,hose"), {{QStringLiteral("hosue"), words("hose,house")}}));
+    m_other.reset(
+        new WordListEngine(words("house,the,colour,hosue"),
+                           {{QStringLiteral("hosue"), words("house,horse")}, {QStringLiteral("teh"), words("the")}}));
+    m_store.reset(new PersonalStore(m_folder.path(), QStringLiteral("en_US"), TEST_LOG));
+    m_dictionary.reset(new CombiningDictionary(QStringLiteral("en_US"), {m_checking, m_other}, m_store));
+}
+
+CombiningDictionary *tst_CombiningDictionary::dictionary()
+{
+    return m_dictionary.data();
+}
+
+void tst_CombiningDictionary::checksWithTheFirstEngineOnly_data()
+{
+    QTest::addColumn<QString>("word");
+    QTest::addColumn<bool>("correct");
+    QTest::newRow("known to both") << QStringLiteral("house") << true;
+    QTest::newRow("known to the checking engine") << QStringLiteral("hose") << true;
+    QTest::newRow("known to the other engine only") << QStringLiteral("colour") << false;
+    QTest::newRow("unknown") << QStringLiteral("xqzv") << false;
+    QTest::newRow("empty") << QString() << true;
+    QTest::newRow("too long") << QString(101, QLatin1Char('h')) << false;
+}
+
+void tst_CombiningDictionary::checksWithTheFirstEngineOnly()
+{
+    QFETCH(QString, word);
+    QFETCH(bool, correct);
+    QCOMPARE(dictionary()->isCorrect(word), correct);
+    QCOMPARE(dictionary()->isMisspelled(word), !correct);
+    QCOMPARE(dictionary()->language(), QStringLiteral("en_US"));
+}
+
+void tst_CombiningDictionary::suggestsFromEveryEngine()
+{
+    const QStringList suggestions = dictionary()->suggest(QStringLiteral("hosue"));
+    // Both engines agree on "house"; the checking engine gave two.
+    QCOMPARE(suggestions, words("house,hose"));
+    QCOMPARE(m_checking->suggestCalls, 1);
+    QCOMPARE(m_other->suggestCalls, 1);
+    // The checking engine has none: the other's list is taken whole.
+    QCOMPARE(dictionary()->suggest(QStringLiteral("Teh")), QStringList());
+    QCOMPARE(dictionary()->suggest(QStringLiteral("teh")), words("the"));
+}
+
+void tst_CombiningDictionary::uncheckableWordsReachNoEngine_data()
+{
+    QTest::addColumn<QString>("word");
+    QTest::newRow("empty") << QString();
+    QTest::newRow("101 letters") << QString(101, QLatin1Char('h'));
+    QTest::newRow("NUL inside") << (QStringLiteral("ho") + QChar(0) + QStringLiteral("sue"));
+    QTest::newRow("lone surrogate") << (QStringLiteral("ho") + QChar(0xD800) + QStringLiteral("sue"));
+}
+
+void tst_CombiningDictionary::uncheckableWordsReachNoEngine()
+{
+    QFETCH(QString, word);
+    QVERIFY(dictionary()->suggest(word).isEmpty());
+    QVERIFY(!dictionary()->addToSession(word));
+    QVERIFY(!dictionary()->addToPersonal(word));
+    QVERIFY(!dictionary()->storeReplacement(word, QStringLiteral("house")));
+    QCOMPARE(m_checking->suggestCalls + m_other->suggestCalls, 0);
+}
+
+void tst_CombiningDictionary::listsGoToTheStore()
+{
+    QVERIFY(dictionary()->addToSession(QStringLiteral("sessionword")));
+    QVERIFY(dictionary()->isCorrect(QStringLiteral("sessionword")));
+    QVERIFY(dictionary()->isCorrect(QStringLiteral("Sessionword")));
+
+    QVERIFY(dictionary()->addToPersonal(QStringLiteral("colour")));
+    QVERIFY(dictionary()->isCorrect(QStringLiteral("colour")));
+    QVERIFY(m_store->words().contains(QStringLiteral("colour")));
+
+    QVERIFY(dictionary()->storeReplacement(QStringLiteral("hosue"), QStringLiteral("horse")));
+    QCOMPARE(m_store->replacement(QStringLiteral("hosue")), QStringLiteral("horse"));
+    QCOMPARE(dictionary()->suggest(QStringLiteral("hosue")), words("horse,house"));
+
+    // A new object of the same code sees the personal words, not the
+    // session words.
+    CombiningDictionary later(
+        QStringLiteral("en_US"), {m_checking, m_other},
+        QSharedPointer<PersonalStore>::create(m_folder.path(), QStringLiteral("en_US"), TEST_LOG));
+    QVERIFY(later.isCorrect(QStringLiteral("colour")));
+    QVERIFY(later.isMisspelled(QStringLiteral("sessionword")));
+    QCOMPARE(later.suggest(QStringLiteral("hosue")).value(0), QStringLiteral("horse"));
+}
+
+LEXORN_TEST_MAIN(tst_CombiningDictionary)
+#include "tst_combiningdictionary.moc"
