@@ -117,6 +117,16 @@ public:
         return path() + QStringLiteral("/.aspell.en.pws");
     }
 
+    // Makes @p backend the default one, so that the words go to its list
+    // whichever other backend serves the code too.
+    void useBackend(const QString &backend) const
+    {
+        QDir().mkpath(QFileInfo(settingsFile()).path());
+        QFile file(settingsFile());
+        QVERIFY(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        file.write("[General]\ndefaultClient=" + backend.toUtf8() + '\n');
+    }
+
     QProcessEnvironment environment() const
     {
         QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
@@ -352,10 +362,11 @@ private Q_SLOTS:
 void tst_LexornReliability::initTestCase()
 {
     Home home;
-    const Run run =
-        lexorn({QStringLiteral("check-words"), QStringLiteral("-l"), QStringLiteral("en"), QStringLiteral("hello")},
-               home.environment());
-    m_haveAspell = run.exitCode == 0;
+    const Run list = lexorn({QStringLiteral("list")}, home.environment());
+    for (const QString &line : list.out.split(QLatin1Char('\n'))) {
+        if (line.startsWith(QLatin1String("  en ")) && line.contains(QLatin1String("Aspell")))
+            m_haveAspell = true;
+    }
     const Run nuspell =
         lexorn({QStringLiteral("check-words"), QStringLiteral("-l"), QStringLiteral("en_US"), QStringLiteral("hello")},
                home.environment());
@@ -396,6 +407,7 @@ void tst_LexornReliability::killedAddLeavesTheOldOrTheNewList()
     QFETCH(QString, backend);
     requireBackend(backend);
     Home home;
+    home.useBackend(backend);
     const QString list = listOf(home, backend);
     const QStringList old = letterWords(QStringLiteral("zq"), 100000);
     writeFile(list, listWith(backend, old));
@@ -473,6 +485,7 @@ void tst_LexornReliability::fullDiskFailsTheAddAndKeepsTheList()
         QSKIP(qPrintable(QStringLiteral("cannot mount a 64 KiB tmpfs (%1): the full-disk case is not run here")
                              .arg(QString::fromLocal8Bit(strerror(errno)))));
     const auto unmount = qScopeGuard([&] { ::umount2(QFile::encodeName(home.path()).constData(), MNT_DETACH); });
+    home.useBackend(backend);
 
     const QString list = listOf(home, backend);
     const QStringList old = letterWords(QStringLiteral("zqold"), 2500);
@@ -536,6 +549,7 @@ void tst_LexornReliability::concurrentAddsLoseNoWord()
     const int writers = 20;
     for (int round = 0; round < rounds(); ++round) {
         Home home;
+        home.useBackend(backend);
         std::vector<std::unique_ptr<QProcess>> processes;
         QStringList expected;
         for (int writer = 0; writer < writers; ++writer) {
@@ -570,6 +584,7 @@ void tst_LexornReliability::addRacingRemoveLosesNothing()
     requireBackend(backend);
     for (int round = 0; round < rounds() * 3; ++round) {
         Home home;
+        home.useBackend(backend);
         const QStringList kept = letterWords(QStringLiteral("zqkeep"), 200);
         const QStringList doomed = letterWords(QStringLiteral("zqgone"), 10);
         writeFile(listOf(home, backend), listWith(backend, kept + doomed));
@@ -611,6 +626,7 @@ void tst_LexornReliability::removeFromAnUnwritableListReportsOnlyTheError()
     requireBackend(backend);
     requireNobody();
     Home home;
+    home.useBackend(backend);
     const QString list = listOf(home, backend);
     const QByteArray content = listWith(backend, {QStringLiteral("zqalpha"), QStringLiteral("zqbeta")});
     writeFile(list, content);
@@ -646,6 +662,7 @@ void tst_LexornReliability::readOnlyListIsLeftByteForByte()
     requireBackend(backend);
     requireNobody();
     Home home;
+    home.useBackend(backend);
     const QString list = listOf(home, backend);
     const QByteArray content = listWith(backend, letterWords(QStringLiteral("zqro"), 50));
     writeFile(list, content);
@@ -849,6 +866,8 @@ void tst_LexornReliability::oddFilesAreRefusedByName()
     if (where == QLatin1String("aspell"))
         requireAspell();
     Home home;
+    if (where != QLatin1String("settings"))
+        home.useBackend(where == QLatin1String("aspell") ? QStringLiteral("Aspell") : QStringLiteral("Nuspell"));
     const QString path = where == QLatin1String("settings") ? home.settingsFile()
         : where == QLatin1String("shared")                  ? home.sharedList(QStringLiteral("en_US"))
                                                             : home.aspellList();
