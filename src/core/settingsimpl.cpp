@@ -17,6 +17,7 @@
 #include <unistd.h>
 
 #include <utility>
+#include <variant>
 
 namespace Lexorn {
 
@@ -186,20 +187,36 @@ public:
     // processes wrote meanwhile.
     QVector<QPair<QString, QVariant>> savedOptions;
 
-    // The options save() writes, in the order it writes them.
-    QVector<QPair<QString, QVariant>> options() const
+    // One row per stored option: its key, its field, its value when storage
+    // has none, and whether save() writes it. restore() and save() go by
+    // these rows only.
+    struct StoredOption {
+        const char *key;
+        std::variant<QString SettingsImplPrivate::*, QStringList SettingsImplPrivate::*, bool SettingsImplPrivate::*,
+                     int SettingsImplPrivate::*>
+            field;
+        QVariant (*defaultValue)();
+        bool written;
+    };
+    static const StoredOption storedOptions[];
+
+    QVariant value(const StoredOption &option) const
     {
-        return {
-            {QStringLiteral("defaultClient"), defaultClient},
-            {QStringLiteral("defaultLanguage"), defaultLanguage},
-            {QStringLiteral("preferredLanguages"), preferredLanguages},
-            {QStringLiteral("checkUppercase"), checkUppercase},
-            {QStringLiteral("skipRunTogether"), skipRunTogether},
-            {QStringLiteral("backgroundCheckerEnabled"), backgroundCheckerEnabled},
-            {QStringLiteral("checkerEnabledByDefault"), checkerEnabledByDefault},
-            {QStringLiteral("autodetectLanguage"), autodetectLanguage},
-        };
+        return std::visit([this](auto field) { return QVariant::fromValue(this->*field); }, option.field);
     }
+
+    void setValue(const StoredOption &option, const QVariant &value)
+    {
+        std::visit(
+            [this, &value](auto field) {
+                using Type = std::decay_t<decltype(this->*field)>;
+                this->*field = value.value<Type>();
+            },
+            option.field);
+    }
+
+    // The options save() writes, in the order it writes them.
+    QVector<QPair<QString, QVariant>> options() const;
 
     void markChanged()
     {
@@ -217,6 +234,40 @@ public:
         return true;
     }
 };
+
+// The defaults are the Settings object's, so that the two never disagree;
+// the as-you-type thresholds belong to the store alone.
+const SettingsImplPrivate::StoredOption SettingsImplPrivate::storedOptions[] = {
+    {"defaultClient", &SettingsImplPrivate::defaultClient, [] { return QVariant(QString()); }, true},
+    {"defaultLanguage", &SettingsImplPrivate::defaultLanguage,
+     [] { return QVariant(Settings::defaultDefaultLanguage()); }, true},
+    {"preferredLanguages", &SettingsImplPrivate::preferredLanguages,
+     [] { return QVariant(Settings::defaultPreferredLanguages()); }, true},
+    {"checkUppercase", &SettingsImplPrivate::checkUppercase, [] { return QVariant(!Settings::defaultSkipUppercase()); },
+     true},
+    {"skipRunTogether", &SettingsImplPrivate::skipRunTogether,
+     [] { return QVariant(Settings::defauktSkipRunTogether()); }, true},
+    {"backgroundCheckerEnabled", &SettingsImplPrivate::backgroundCheckerEnabled,
+     [] { return QVariant(Settings::defaultBackgroundCheckerEnabled()); }, true},
+    {"checkerEnabledByDefault", &SettingsImplPrivate::checkerEnabledByDefault,
+     [] { return QVariant(Settings::defaultCheckerEnabledByDefault()); }, true},
+    {"Lexorn_AsYouTypeDisablePercentage", &SettingsImplPrivate::disablePercentageWordError, [] { return QVariant(90); },
+     false},
+    {"Lexorn_AsYouTypeDisableWordCount", &SettingsImplPrivate::disableWordErrorCount, [] { return QVariant(100); },
+     false},
+    {"autodetectLanguage", &SettingsImplPrivate::autodetectLanguage,
+     [] { return QVariant(Settings::defaultAutodetectLanguage()); }, true},
+};
+
+QVector<QPair<QString, QVariant>> SettingsImplPrivate::options() const
+{
+    QVector<QPair<QString, QVariant>> written;
+    for (const StoredOption &option : storedOptions) {
+        if (option.written)
+            written.append({QLatin1String(option.key), value(option)});
+    }
+    return written;
+}
 
 SettingsImpl::SettingsImpl(Loader *loader)
     : d(new SettingsImplPrivate)
@@ -236,21 +287,8 @@ void SettingsImpl::restore()
                                    << storageFileName();
     d->storageUsable = usable;
     QSettings storage = openStorage();
-    d->defaultClient = storage.value(QStringLiteral("defaultClient"), QString()).toString();
-    d->defaultLanguage =
-        storage.value(QStringLiteral("defaultLanguage"), Settings::defaultDefaultLanguage()).toString();
-    d->preferredLanguages =
-        storage.value(QStringLiteral("preferredLanguages"), Settings::defaultPreferredLanguages()).toStringList();
-    d->checkUppercase = storage.value(QStringLiteral("checkUppercase"), !Settings::defaultSkipUppercase()).toBool();
-    d->skipRunTogether = storage.value(QStringLiteral("skipRunTogether"), Settings::defauktSkipRunTogether()).toBool();
-    d->backgroundCheckerEnabled =
-        storage.value(QStringLiteral("backgroundCheckerEnabled"), Settings::defaultBackgroundCheckerEnabled()).toBool();
-    d->checkerEnabledByDefault =
-        storage.value(QStringLiteral("checkerEnabledByDefault"), Settings::defaultCheckerEnabledByDefault()).toBool();
-    d->disablePercentageWordError = storage.value(QStringLiteral("Lexorn_AsYouTypeDisablePercentage"), 90).toInt();
-    d->disableWordErrorCount = storage.value(QStringLiteral("Lexorn_AsYouTypeDisableWordCount"), 100).toInt();
-    d->autodetectLanguage =
-        storage.value(QStringLiteral("autodetectLanguage"), Settings::defaultAutodetectLanguage()).toBool();
+    for (const SettingsImplPrivate::StoredOption &option : SettingsImplPrivate::storedOptions)
+        d->setValue(option, storage.value(QLatin1String(option.key), option.defaultValue()));
     replaceIgnoreList(readIgnoreList(storage, d->defaultLanguage));
     d->ignoreListEdited = false;
     d->pendingIgnoreLists.clear();
