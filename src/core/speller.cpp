@@ -71,6 +71,28 @@ QMap<QString, QString> dictionaryMap(const QStringList &codes)
     return map;
 }
 
+// The stored option behind each attribute.
+struct AttributeOption {
+    Speller::Attribute attribute;
+    bool (SettingsImpl::*get)() const;
+    bool (SettingsImpl::*set)(bool);
+};
+
+constexpr AttributeOption attributeOptions[] = {
+    {Speller::CheckUppercase, &SettingsImpl::checkUppercase, &SettingsImpl::setCheckUppercase},
+    {Speller::SkipRunTogether, &SettingsImpl::skipRunTogether, &SettingsImpl::setSkipRunTogether},
+    {Speller::AutodetectLanguage, &SettingsImpl::autodetectLanguage, &SettingsImpl::setAutodetectLanguage},
+};
+
+const AttributeOption *attributeOption(Speller::Attribute attribute)
+{
+    for (const AttributeOption &option : attributeOptions) {
+        if (option.attribute == attribute)
+            return &option;
+    }
+    return nullptr;
+}
+
 } // namespace
 
 Speller::Speller(const QString &lang)
@@ -186,31 +208,15 @@ void Speller::setDefaultClient(const QString &client)
 
 void Speller::setAttribute(Attribute attr, bool b)
 {
-    switch (attr) {
-    case CheckUppercase:
-        d->settings->setCheckUppercase(b);
-        break;
-    case SkipRunTogether:
-        d->settings->setSkipRunTogether(b);
-        break;
-    case AutodetectLanguage:
-        d->settings->setAutodetectLanguage(b);
-        break;
-    }
+    if (const AttributeOption *option = attributeOption(attr))
+        (d->settings->*option->set)(b);
     d->settings->save();
 }
 
 bool Speller::testAttribute(Attribute attr) const
 {
-    switch (attr) {
-    case CheckUppercase:
-        return d->settings->checkUppercase();
-    case SkipRunTogether:
-        return d->settings->skipRunTogether();
-    case AutodetectLanguage:
-        return d->settings->autodetectLanguage();
-    }
-    return false;
+    const AttributeOption *option = attributeOption(attr);
+    return option && (d->settings->*option->get)();
 }
 
 QStringList Speller::availableBackends() const
