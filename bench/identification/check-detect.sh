@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Measures what language detection costs `lexorn check`: the same mixed
 # German, English and French text checked with --detect and with --no-detect
-# (wall time and peak memory of each, and their ratios), at sizes that double,
+# (processor time, user and system, which other work on the machine disturbs
+# less than wall time; peak memory; and their ratios), at sizes that double,
 # to show how the cost grows with the file.
 # The text is Debian's translated manual pages (extract-manpages.sh), their
 # paragraphs interleaved and repeated to the size.
@@ -40,10 +41,10 @@ with open(output, 'w', encoding='utf-8') as out:
 PY
 }
 
-# measure OPTION FILE: prints "seconds kilobytes" of one run.
+# measure OPTION FILE: prints "seconds kilobytes" of one run, seconds of processor time.
 measure() {
-    /usr/bin/time -f '%e %M' -o "$work/time" "$lexorn" check "$1" "$2" >/dev/null 2>&1 || true
-    tail -n 1 "$work/time"
+    /usr/bin/time -f '%U %S %M' -o "$work/time" "$lexorn" check "$1" "$2" >/dev/null 2>&1 || true
+    tail -n 1 "$work/time" | awk '{ print $1 + $2, $3 }'
 }
 
 printf '%6s %10s %10s %8s %12s %12s %8s\n' "MB" "detect s" "no-det s" "time x" "detect KB" "no-det KB" "mem x"
