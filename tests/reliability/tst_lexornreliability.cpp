@@ -981,6 +981,9 @@ void tst_LexornReliability::malformedDictionariesAreRefused_data()
             << QStringLiteral("lx_BADSET") << QString::fromLatin1(backend) << QStringLiteral("Unknown character set");
         QTest::addRow("TRY line that is not valid UTF-8: %s", backend)
             << QStringLiteral("lx_BADTRY") << QString::fromLatin1(backend) << QStringLiteral("Not valid UTF-8");
+        QTest::addRow("PHONE table shorter than its count: %s", backend)
+            << QStringLiteral("lx_BADPHONE") << QString::fromLatin1(backend)
+            << QStringLiteral("Incomplete PHONE table");
         QTest::addRow("flag that is not valid UTF-8: %s", backend)
             << QStringLiteral("lx_BADFLAG") << QString::fromLatin1(backend) << QStringLiteral("Not valid UTF-8");
     }

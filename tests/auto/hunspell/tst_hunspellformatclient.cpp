@@ -160,6 +160,8 @@ void tst_HunspellFormatClient::unloadableDictionaryGivesNull_data()
     if (!hunspell)
         QTest::newRow("unknown character set in a lower-case directive")
             << QStringLiteral("lx_LOWERSET") << QStringLiteral("^Unknown character set .*abc.*/lx_LOWERSET\\.aff");
+    QTest::newRow("PHONE table shorter than its count")
+        << QStringLiteral("lx_BADPHONE") << QStringLiteral("^Incomplete PHONE table in .*/lx_BADPHONE\\.aff.* 1$");
     QTest::newRow("KEY line that is not valid UTF-8")
         << QStringLiteral("lx_BADKEY") << QStringLiteral("^Not valid UTF-8 in .*/lx_BADKEY\\.aff.* 2$");
 }

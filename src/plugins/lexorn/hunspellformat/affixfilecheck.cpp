@@ -118,6 +118,29 @@ bool allValidUtf8(const QList<QByteArray> &parts)
     return true;
 }
 
+// The line of a PHONE table header that fewer entries follow than it
+// counts, or 0. Hunspell reads the lines after the header as its entries
+// and crashes when one is not "PHONE PATTERN REPLACEMENT".
+int incompletePhoneTable(const QList<QByteArray> &affLines)
+{
+    for (int i = 0; i < affLines.size(); ++i) {
+        const QList<QByteArray> header = fields(affLines.at(i));
+        if (header.at(0) != "PHONE")
+            continue;
+        bool numeric = false;
+        const int count = header.value(1).toInt(&numeric);
+        if (!numeric)
+            return 0;
+        for (int entry = 1; entry <= count; ++entry) {
+            const QList<QByteArray> tokens = fields(affLines.value(i + entry));
+            if (tokens.at(0) != "PHONE" || tokens.size() < 3)
+                return i + 1;
+        }
+        return 0;
+    }
+    return 0;
+}
+
 } // namespace
 
 bool AffixFileCheck::isLoadable(const DictionaryLocator::Files &files, LockedLineFile::Log log,
@@ -158,6 +181,11 @@ bool AffixFileCheck::isLoadable(const DictionaryLocator::Files &files, LockedLin
             qCWarning(log) << "Not valid UTF-8 in" << files.affPath << "line" << i + 1;
             return false;
         }
+    }
+    const int phoneLine = incompletePhoneTable(affLines);
+    if (phoneLine > 0) {
+        qCWarning(log) << "Incomplete PHONE table in" << files.affPath << "line" << phoneLine;
+        return false;
     }
     if (!utf8Flags)
         return true;

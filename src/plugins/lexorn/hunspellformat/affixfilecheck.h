@@ -13,7 +13,8 @@ namespace Lexorn {
 // makes Nuspell use memory it never set (megabytes to gigabytes from run to
 // run); an encoding ICU does not know crashes Nuspell on the next line. One
 // such file among the user's dictionaries would crash every application
-// that checks spelling.
+// that checks spelling. Hunspell also crashes on a PHONE table with fewer
+// entries than its header counts.
 class AffixFileCheck
 {
 public:
