@@ -39,7 +39,10 @@ lexorn_install_pkgconfig(lexorn-widgets
     LIBS "-llexornui")
 
 if(TARGET lexorn)
-    install(FILES "${PROJECT_SOURCE_DIR}/docs/man/lexorn.1"
+    # SOURCE_DATE_EPOCH, when set, fixes the date for reproducible packages.
+    string(TIMESTAMP LEXORN_MAN_DATE "%Y-%m-%d" UTC)
+    configure_file("${PROJECT_SOURCE_DIR}/docs/man/lexorn.1.in" "${PROJECT_BINARY_DIR}/docs/man/lexorn.1" @ONLY)
+    install(FILES "${PROJECT_BINARY_DIR}/docs/man/lexorn.1"
             DESTINATION "${CMAKE_INSTALL_MANDIR}/man1" COMPONENT tool)
     install(FILES "${PROJECT_SOURCE_DIR}/docs/completion/lexorn.bash"
             DESTINATION "${CMAKE_INSTALL_DATADIR}/bash-completion/completions" RENAME lexorn COMPONENT tool)
