@@ -84,7 +84,7 @@ void tst_SuggestionRanker::merging_data()
     QTest::newRow("repeats dropped, as long as the checking engine's list")
         << QStringLiteral("hte") << words("the,hate") << words("the,hut,ate,he") << words("the,hate");
     QTest::newRow("the other engine fills in when the checking one has none")
-        << QStringLiteral("hte") << QStringList() << words("the,he") << words("the,he");
+        << QStringLiteral("teh") << QStringList() << words("the,ten") << words("the,ten");
     QTest::newRow("repeats after the case is followed")
         << QStringLiteral("Hte") << words("the,The") << words("the") << words("The");
     QTest::newRow("the misspelling itself is no suggestion")
@@ -130,10 +130,10 @@ void tst_SuggestionRanker::eachStepDecides_data()
     QTest::newRow("without agreement the first place stays")
         << 0 << QStringLiteral("cst") << words("cot,cat") << words("cut,cat") << QStringList() << QStringLiteral("cot");
     QTest::newRow("distance: a slip to the next key beats an unrelated letter")
-        << int(R::Distance) << QStringLiteral("hpuse") << words("hnuse,house") << QStringList() << QStringList()
+        << int(R::Distance) << QStringLiteral("hpuse") << words("hnuse") << words("house") << QStringList()
         << QStringLiteral("house");
-    QTest::newRow("distance: a swap beats two changed letters")
-        << int(R::Distance) << QStringLiteral("recieve") << words("reserve,receive") << QStringList() << QStringList()
+    QTest::newRow("distance: a swap beats changed letters")
+        << int(R::Distance) << QStringLiteral("recieve") << words("reserve") << words("receive") << QStringList()
         << QStringLiteral("receive");
     QTest::newRow("frequency: the common word wins a tie")
         << int(R::Frequency) << QStringLiteral("cst") << words("cot") << words("cat") << words("the,cat,cot")

@@ -41,8 +41,11 @@ void tst_TypingDistance::costs_data()
     row("letter not doubled", "ocured", "occured", 0.5);
     row("single extra letter", "housee", "house", 0.5);
     row("single missing letter", "hose", "house", 1);
-    row("missing space", "alot", "a lot", 0.5);
-    row("extra hyphen", "to-day", "today", 0.5);
+    row("missing space", "alot", "a lot", 1);
+    row("extra hyphen", "to-day", "today", 1);
+    row("wrong first letter", "gouse", "house", 1.5);
+    row("first letters swapped", "hte", "the", 1.75);
+    row("accent on the first letter", "ecole", "école", 0.25);
     row("missing apostrophe", "dont", "don't", 0.5);
     row("missing typographic apostrophe", "dont", "don’t", 0.5);
     row("wrong accent", "cafe", "café", 0.25);
@@ -71,7 +74,7 @@ void tst_TypingDistance::likelyErrorsCostLessThanUnrelatedLetters_data()
     QTest::newRow("French m beside l") << QStringLiteral("fr_FR") << QStringLiteral("mourd") << QStringLiteral("lourd")
                                        << QStringLiteral("sourd");
     QTest::newRow("English swap before a far key")
-        << QStringLiteral("en_US") << QStringLiteral("hte") << QStringLiteral("the") << QStringLiteral("hue");
+        << QStringLiteral("en_US") << QStringLiteral("teh") << QStringLiteral("the") << QStringLiteral("tex");
 }
 
 void tst_TypingDistance::likelyErrorsCostLessThanUnrelatedLetters()

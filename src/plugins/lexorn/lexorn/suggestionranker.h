@@ -15,9 +15,9 @@ struct SuggestionWeights {
     // the first place weighs most, later places level off.
     double placeOffset = 3.0;
     // Taken off for each unit of TypingDistance.
-    double distance = 0.2;
+    double distance = 0.15;
     // Added for a commonness of 1 (WordFrequencies::commonness).
-    double frequency = 0.2;
+    double frequency = 0.3;
 };
 
 // Merges the suggestions several engines make for one misspelled word into

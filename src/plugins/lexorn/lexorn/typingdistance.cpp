@@ -9,8 +9,12 @@ namespace Lexorn {
 namespace {
 
 constexpr double accentCost = 0.25;
+// Added when the words start differently: people seldom get the first letter
+// of a word wrong, as studies of real misspellings found (Pollock and
+// Zamora, 1984: in about one misspelling in fifteen).
+constexpr double firstLetterCost = 1.0;
 constexpr double doubledLetterCost = 0.5;
-constexpr double separatorCost = 0.5;
+constexpr double apostropheCost = 0.5;
 constexpr double neighbourKeyCost = 0.5;
 constexpr double swapCost = 0.75;
 constexpr double vowelCost = 0.75;
@@ -29,17 +33,17 @@ bool isVowel(QChar c)
     return QStringView(u"aeiouy").contains(baseLetter(c));
 }
 
-bool isSeparator(QChar c)
+bool isApostrophe(QChar c)
 {
-    return c == QLatin1Char(' ') || c == QLatin1Char('-') || c == QLatin1Char('\'') || c == QChar(0x2019);
+    return c == QLatin1Char('\'') || c == QChar(0x2019);
 }
 
 // What adding or leaving out @p word[index] costs.
 double insertionCost(const QString &word, int index)
 {
     const QChar c = word.at(index);
-    if (isSeparator(c))
-        return separatorCost;
+    if (isApostrophe(c))
+        return apostropheCost;
     const bool doubled = (index > 0 && word.at(index - 1) == c) || (index + 1 < word.size() && word.at(index + 1) == c);
     return doubled ? doubledLetterCost : TypingDistance::editCost;
 }
@@ -89,7 +93,9 @@ double TypingDistance::between(const QString &typedWord, const QString &intended
             at(i, j) = best;
         }
     }
-    return at(rows - 1, columns - 1);
+    const bool sameStart =
+        typed.isEmpty() || intended.isEmpty() || baseLetter(typed.at(0)) == baseLetter(intended.at(0));
+    return at(rows - 1, columns - 1) + (sameStart ? 0 : firstLetterCost);
 }
 
 } // namespace Lexorn
