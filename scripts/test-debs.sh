@@ -3,9 +3,10 @@
 # (BUILD_DIR defaults to build-deb), installs them with apt-get into a fresh
 # Debian 12 root made by mmdebstrap from Debian's archive (DEBIAN_MIRROR), and
 # there runs the tool, reads its manual page, loads its bash completion and
-# builds examples/checkwords against the installed -dev package through CMake
-# and pkg-config. Needs root (or sudo) and the Debian archive; takes a few
-# minutes. Set LEXORN_KEEP_ROOT=1 to keep the root for a look afterwards.
+# the QML module, and builds examples/checkwords against the installed -dev
+# package through CMake and pkg-config. Needs root (or sudo) and the Debian
+# archive; takes a few minutes. Set LEXORN_KEEP_ROOT=1 to keep the root for
+# a look afterwards.
 set -euo pipefail
 
 root=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
@@ -72,12 +73,13 @@ trap cleanup EXIT
 mkdir -p "$work/in/debs"
 cp "${debs[@]}" "$work/in/debs/"
 cp -r "$root/examples/checkwords" "$work/in/checkwords"
+cp "$root/tests/install/tst_installedmodule.qml" "$work/in/"
 cat >"$work/in/check.sh" <<'CHECK'
 set -eux
 cd /tmp/lexorn
 export DEBIAN_FRONTEND=noninteractive
 apt-get install -y --no-install-recommends ./debs/*.deb \
-    cmake make g++ pkg-config man-db bash-completion hunspell-en-us
+    cmake make g++ pkg-config man-db bash-completion hunspell-en-us qtdeclarative5-dev-tools qml-module-qttest
 export HOME=/tmp/lexorn/home
 mkdir -p "$HOME"
 
@@ -117,14 +119,13 @@ status=0
 ./checkwords-pc recieve || status=$?
 test "$status" = 1
 
-if ldd /usr/lib/*/qt5/qml/orvel/lexorn/liblexornquickplugin.so | grep 'not found'; then
-    exit 1
-fi
+# The QML module from Qt's own import path, without QML2_IMPORT_PATH.
+QT_QPA_PLATFORM=offscreen QT_QUICK_BACKEND=software qmltestrunner -input tst_installedmodule.qml
 echo "test-debs: all checks passed"
 CHECK
 
 "${sudo_cmd[@]}" mmdebstrap --variant=apt \
     --customize-hook='mkdir -p "$1/tmp/lexorn"' \
-    --customize-hook="copy-in $work/in/debs $work/in/checkwords $work/in/check.sh /tmp/lexorn" \
+    --customize-hook="copy-in $work/in/debs $work/in/checkwords $work/in/tst_installedmodule.qml $work/in/check.sh /tmp/lexorn" \
     --customize-hook='chroot "$1" sh /tmp/lexorn/check.sh' \
     bookworm "$work/root" "$mirror"
