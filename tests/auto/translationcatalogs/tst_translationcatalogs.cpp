@@ -9,7 +9,8 @@
 
 // Reads the .ts sources of the widgets library's catalogs and checks that
 // every language translates every text, keeping what the program relies on:
-// placeholders, markup, one keyboard accelerator where the source has one.
+// placeholders, markup, one keyboard accelerator where the source has one,
+// each distinct within its window.
 class tst_TranslationCatalogs : public QObject
 {
     Q_OBJECT
@@ -55,17 +56,32 @@ QStringList matches(const QString &text, const QRegularExpression &pattern)
     return sorted(found);
 }
 
-int accelerators(const QString &text)
+// The keys marked with "&" ("&&" is a plain ampersand), in lower case.
+QString acceleratorKeys(const QString &text)
 {
-    int count = 0;
+    QString keys;
     for (int i = 0; i + 1 < text.size(); ++i) {
         if (text.at(i) == QLatin1Char('&')) {
             if (text.at(i + 1) != QLatin1Char('&') && !text.at(i + 1).isSpace())
-                ++count;
+                keys.append(text.at(i + 1).toLower());
             ++i;
         }
     }
-    return count;
+    return keys;
+}
+
+bool hasRepeatedKey(const QString &keys)
+{
+    for (int i = 0; i < keys.size(); ++i) {
+        if (keys.indexOf(keys.at(i), i + 1) >= 0)
+            return true;
+    }
+    return false;
+}
+
+QString contextOf(const QString &key)
+{
+    return key.section(QLatin1Char('\x1f'), 0, 0);
 }
 
 } // namespace
@@ -135,7 +151,12 @@ void tst_TranslationCatalogs::catalogIsComplete()
     const QRegularExpression placeholder(QStringLiteral("%\\d+"));
     const QRegularExpression tag(QStringLiteral("<[^>]+>"));
     QStringList faults;
-    for (const Message &message : qAsConst(catalog)) {
+    QMap<QString, QString> englishKeys; // by context
+    QMap<QString, QString> translatedKeys;
+    for (auto it = catalog.cbegin(); it != catalog.cend(); ++it) {
+        const Message &message = it.value();
+        englishKeys[contextOf(it.key())] += acceleratorKeys(message.source);
+        translatedKeys[contextOf(it.key())] += acceleratorKeys(message.translation);
         const QString &source = message.source;
         const QString &translation = message.translation;
         if (!message.type.isEmpty() || translation.trimmed().isEmpty()) {
@@ -146,10 +167,16 @@ void tst_TranslationCatalogs::catalogIsComplete()
             faults.append(QStringLiteral("placeholders differ: ") + translation);
         if (matches(source, tag) != matches(translation, tag))
             faults.append(QStringLiteral("markup differs: ") + translation);
-        if (accelerators(translation) != qMin(accelerators(source), 1))
+        if (acceleratorKeys(translation).size() != qMin(acceleratorKeys(source).size(), 1))
             faults.append(QStringLiteral("accelerator: ") + translation);
         if (source.endsWith(QLatin1Char(':')) != translation.endsWith(QLatin1Char(':')))
             faults.append(QStringLiteral("colon: ") + translation);
+    }
+    // One window's keys must stay distinct where the English ones are.
+    for (auto it = englishKeys.cbegin(); it != englishKeys.cend(); ++it) {
+        if (!hasRepeatedKey(it.value()) && hasRepeatedKey(translatedKeys.value(it.key())))
+            faults.append(QStringLiteral("accelerator used twice in ") + it.key() + QStringLiteral(": ")
+                          + translatedKeys.value(it.key()));
     }
     QVERIFY2(faults.isEmpty(), qPrintable(faults.join(QLatin1Char('\n'))));
 }
