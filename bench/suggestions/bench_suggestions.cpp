@@ -12,6 +12,8 @@
 // - the resident memory of dictionaries for every installed code, today's
 //   backends against the Lexorn backend, each in a fresh child process
 //   (target: at most 1.2 times).
+// With --generated instead of --pairs, the quality and time figures on
+// misspellings made by one edit, for languages without real ones.
 // Pairs whose misspelling hashes to an even number are for tuning the
 // ranking weights (--tune, with the engines' lists kept in the file --cache
 // names; --failures lists the pairs the ranking gets wrong), the others for
@@ -32,11 +34,13 @@
 #include <QtCore/QJsonArray>
 #include <QtCore/QJsonDocument>
 #include <QtCore/QJsonObject>
+#include <QtCore/QSet>
 
 #include <algorithm>
 #include <chrono>
 #include <cstdio>
 #include <memory>
+#include <random>
 #include <vector>
 
 using Lexorn::Loader;
@@ -118,6 +122,54 @@ QVector<Pair> readPairs(const QString &path, const SpellerPlugin &dictionary)
         if (!pair.intended.isEmpty() && !pair.misspelling.contains(QLatin1Char(' '))
             && dictionary.isMisspelled(pair.misspelling))
             pairs.append(pair);
+    }
+    return pairs;
+}
+
+// Without a licensed list of real misspellings for a language: misspellings
+// made by one edit (insertion, deletion, substitution, swap; fixed seed) of
+// words drawn evenly from the distinct words of Debian's manual pages
+// translated into the language, so that common and rare words weigh alike.
+// Only a check that the ranking does not hurt there: typing slips are not the
+// errors people make when they do not know a spelling.
+QVector<Pair> generatedPairs(const QString &code, const SpellerPlugin &dictionary, int count)
+{
+    QStringList distinct;
+    QSet<QString> seen;
+    for (const QString &word : WordStream::manualWords(code.left(2), 200)) {
+        if (word.size() >= 4 && !seen.contains(word) && dictionary.isCorrect(word)) {
+            seen.insert(word);
+            distinct.append(word);
+        }
+    }
+    std::mt19937 random(20261222);
+    const QString letters = QStringLiteral("abcdefghijklmnopqrstuvwxyz");
+    QVector<Pair> pairs;
+    QSet<QString> used;
+    for (int attempt = 0; pairs.size() < count && attempt < count * 20 && !distinct.isEmpty(); ++attempt) {
+        const QString good = distinct.at(int(random() % unsigned(distinct.size())));
+        QString bad = good;
+        const int at = int(random() % unsigned(good.size() - 1));
+        const QChar letter = letters.at(int(random() % unsigned(letters.size())));
+        switch (random() % 4) {
+        case 0:
+            bad.insert(at, letter);
+            break;
+        case 1:
+            bad.remove(at, 1);
+            break;
+        case 2:
+            bad[at] = letter;
+            break;
+        default:
+            bad[at] = good.at(at + 1);
+            bad[at + 1] = good.at(at);
+            break;
+        }
+        if (bad != good && !used.contains(bad) && dictionary.isMisspelled(bad)) {
+            used.insert(bad);
+            pairs.append({bad, {good}});
+        }
     }
     return pairs;
 }
@@ -380,9 +432,11 @@ int main(int argc, char *argv[])
     const QString pairsPath = argumentAfter(argc, argv, "--pairs");
     const QString code = argumentAfter(argc, argv, "--language");
     const bool tuning = hasOption(argc, argv, "--tune");
-    if (pairsPath.isEmpty() || code.isEmpty()) {
+    const bool generated = hasOption(argc, argv, "--generated");
+    if ((pairsPath.isEmpty() && !generated) || code.isEmpty()) {
         std::fprintf(stderr,
-                     "usage: bench_suggestions --pairs FILE --language CODE [--tune [--cache FILE] [--failures]]\n");
+                     "usage: bench_suggestions (--pairs FILE [--tune [--cache FILE] [--failures]] | --generated) "
+                     "--language CODE\n");
         return 2;
     }
 
@@ -399,16 +453,22 @@ int main(int argc, char *argv[])
     }
 
     QVector<Pair> pairs;
-    for (const Pair &pair : readPairs(pairsPath, *dictionaries.value(nuspell))) {
-        if (isForTuning(pair.misspelling) == tuning)
-            pairs.append(pair);
+    if (generated) {
+        pairs = generatedPairs(code, *dictionaries.value(nuspell), 1000);
+    } else {
+        for (const Pair &pair : readPairs(pairsPath, *dictionaries.value(nuspell))) {
+            if (isForTuning(pair.misspelling) == tuning)
+                pairs.append(pair);
+        }
     }
     if (pairs.isEmpty()) {
         std::fprintf(stderr, "bench_suggestions: no pairs in %s\n", qPrintable(pairsPath));
         return 1;
     }
-    std::printf("%s: %d real misspellings %s\n", qPrintable(code), int(pairs.size()),
-                tuning ? "for tuning" : "for reporting (none of them used for tuning)");
+    std::printf("%s: %d %s\n", qPrintable(code), int(pairs.size()),
+                generated    ? "misspellings made by one edit of words of manual pages"
+                    : tuning ? "real misspellings for tuning"
+                             : "real misspellings for reporting (none of them used for tuning)");
 
     if (tuning) {
         const QVector<Observed> observed = engineLists(pairs, dictionaries, argumentAfter(argc, argv, "--cache"));
@@ -429,6 +489,8 @@ int main(int argc, char *argv[])
     }
     reportSteps(code, pairs, observed);
     reportTimes(observed);
+    if (generated)
+        return 0;
     reportChecking(*dictionaries.value(nuspell), *dictionaries.value(lexorn));
     reportMemory();
     return 0;

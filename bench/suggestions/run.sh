@@ -25,3 +25,8 @@ if [ ! -f "$pairs" ]; then
         && rm "$package-$version.tgz")
 fi
 "$build/bench/suggestions/bench_suggestions" --pairs "$pairs" --language en_US "$@"
+# No real misspellings for German and French: one-edit errors show at least
+# that the ranking does no harm there.
+for code in de_DE fr_FR; do
+    "$build/bench/suggestions/bench_suggestions" --generated --language "$code" "$@"
+done
