@@ -7,9 +7,6 @@
 #   qml      the QML module
 #   tool     the lexorn command with its manual page and bash completion
 
-set(LEXORN_INSTALL_PKGCONFIGDIR "${CMAKE_INSTALL_LIBDIR}/pkgconfig" CACHE STRING
-    "Folder of the pkg-config files, relative to the prefix")
-
 # The prefix is found from the .pc file's own folder, so a moved install
 # still describes itself.
 function(lexorn_install_pkgconfig name)
