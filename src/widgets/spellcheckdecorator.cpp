@@ -37,16 +37,12 @@ public:
         : q(q)
         , textEdit(textEdit)
         , plainTextEdit(plainTextEdit)
-        , viewport(edit()->viewport())
+        , edit(textEdit ? static_cast<QWidget *>(textEdit) : plainTextEdit)
+        , viewport(textEdit ? textEdit->viewport() : plainTextEdit->viewport())
     {
         createDefaultHighlighter();
-        edit()->installEventFilter(q);
+        edit->installEventFilter(q);
         viewport->installEventFilter(q);
-    }
-
-    QAbstractScrollArea *edit() const
-    {
-        return textEdit ? static_cast<QAbstractScrollArea *>(textEdit) : plainTextEdit;
     }
 
     void createDefaultHighlighter()
@@ -81,7 +77,9 @@ public:
     SpellCheckDecorator *const q;
     QTextEdit *const textEdit;
     QPlainTextEdit *const plainTextEdit;
-    // The edit deletes its viewport before this decorator when it goes.
+    // When the edit goes, this decorator goes with its children, after the
+    // viewport and once the edit is a bare QWidget.
+    const QPointer<QWidget> edit;
     const QPointer<QWidget> viewport;
     // The application may delete the highlighter; a new one is made then.
     QPointer<Highlighter> highlighter;
@@ -95,7 +93,7 @@ bool SpellCheckDecoratorPrivate::handleContextMenu(QObject *receiver, QContextMe
     // Cursor positions are in viewport coordinates, whichever got the event.
     QPoint position = event->pos();
     if (receiver != viewport && viewport)
-        position = viewport->mapFrom(edit(), position);
+        position = viewport->mapFrom(edit, position);
     const QTextCursor cursorAtMouse = cursorForPosition(position);
     const int mousePos = cursorAtMouse.position();
 
@@ -187,7 +185,8 @@ SpellCheckDecorator::SpellCheckDecorator(QPlainTextEdit *textEdit)
 
 SpellCheckDecorator::~SpellCheckDecorator()
 {
-    d->edit()->removeEventFilter(this);
+    if (d->edit)
+        d->edit->removeEventFilter(this);
     if (d->viewport)
         d->viewport->removeEventFilter(this);
     delete d;
@@ -215,7 +214,7 @@ bool SpellCheckDecorator::eventFilter(QObject *obj, QEvent *event)
 bool SpellCheckDecorator::isSpellCheckingEnabledForBlock(const QString &textBlock) const
 {
     Q_UNUSED(textBlock)
-    return d->edit()->isEnabled();
+    return d->edit && d->edit->isEnabled();
 }
 
 } // namespace Lexorn
