@@ -47,6 +47,9 @@ run("${CMAKE_COMMAND}" --install "${BUILD_DIR}" --prefix "${prefix}")
 foreach(installed
         include/LexornCore/speller.h
         include/LexornCore/lexorncore_export.h
+        include/LexornWidgets/highlighter.h
+        include/LexornWidgets/spellcheckdecorator.h
+        include/LexornWidgets/lexornwidgets_export.h
         ${PKGCONFIGDIR}/lexorn-core.pc
         ${PKGCONFIGDIR}/lexorn-widgets.pc
         ${PKGCONFIGDIR}/lexorn-trigrams.pc
@@ -124,9 +127,16 @@ run("${CMAKE_COMMAND}" -S "${EXAMPLE_DIR}" -B "${WORK_DIR}/example" -G "${GENERA
     "-DCMAKE_PREFIX_PATH=${moved}" ${toolchain})
 run("${CMAKE_COMMAND}" --build "${WORK_DIR}/example")
 check_example("${WORK_DIR}/example/checkwords")
+# A widgets application asks for the package's Widgets component.
+run("${CMAKE_COMMAND}" -S "${WIDGETS_PROGRAM_DIR}" -B "${WORK_DIR}/widgets" -G "${GENERATOR}"
+    "-DCMAKE_PREFIX_PATH=${moved}" ${toolchain})
+run("${CMAKE_COMMAND}" --build "${WORK_DIR}/widgets")
 if(TOOLCHAIN_FILE)
     return()
 endif()
+set(ENV{QT_QPA_PLATFORM} offscreen)
+run("${WORK_DIR}/widgets/decoratededit")
+unset(ENV{QT_QPA_PLATFORM})
 
 # The README's qmake and Meson use, through the pkg-config files.
 set(ENV{PKG_CONFIG_PATH} "${moved}/${PKGCONFIGDIR}")
