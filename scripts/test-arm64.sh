@@ -61,4 +61,7 @@ cmake -S "$root" -B "$build_dir" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo \
     -DCMAKE_TOOLCHAIN_FILE="$root/cmake/toolchains/aarch64-linux-gnu.cmake" -DLEXORN_BUILD_BENCHMARKS=OFF
 cmake --build "$build_dir" --parallel "$(nproc)"
 
-ctest --test-dir "$build_dir" --output-on-failure --parallel "$(nproc)"
+# In a process namespace of its own, so that an emulated program that goes
+# astray can reach no process outside the test run.
+"${sudo_cmd[@]}" unshare --pid --fork --mount-proc --kill-child \
+    ctest --test-dir "$build_dir" --output-on-failure --parallel "$(nproc)"

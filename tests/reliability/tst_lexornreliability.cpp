@@ -544,6 +544,8 @@ void tst_LexornReliability::concurrentAddsLoseNoWord_data()
 
 void tst_LexornReliability::concurrentAddsLoseNoWord()
 {
+    if (!LexornTest::locksOfOtherProcessesWork())
+        QSKIP("QLockFile cannot see the owners of locks under this emulator");
     QFETCH(QString, backend);
     requireBackend(backend);
     const int writers = 20;
@@ -580,6 +582,8 @@ void tst_LexornReliability::addRacingRemoveLosesNothing_data()
 
 void tst_LexornReliability::addRacingRemoveLosesNothing()
 {
+    if (!LexornTest::locksOfOtherProcessesWork())
+        QSKIP("QLockFile cannot see the owners of locks under this emulator");
     QFETCH(QString, backend);
     requireBackend(backend);
     for (int round = 0; round < rounds() * 3; ++round) {
@@ -683,6 +687,8 @@ void tst_LexornReliability::readOnlyListIsLeftByteForByte()
 
 void tst_LexornReliability::concurrentConfigSetsKeepBothChanges()
 {
+    if (!LexornTest::locksOfOtherProcessesWork())
+        QSKIP("QLockFile cannot see the owners of locks under this emulator");
     const int rounds = 4 * ::rounds();
     for (int round = 0; round < rounds; ++round) {
         Home home;
