@@ -1,5 +1,5 @@
+#include "asyoutypetest.h"
 #include "languagecache_p.h"
-#include "lexorntest.h"
 
 #include <LexornCore/loader.h>
 #include <LexornCore/sentencetokenizer.h>
@@ -21,29 +21,13 @@
 using Lexorn::Highlighter;
 using Lexorn::LanguageCache;
 using Lexorn::Loader;
+using namespace AsYouTypeTest;
 
 namespace {
 
 const QString tooManyErrors = QStringLiteral("Too many misspelled words. As-you-type spell checking disabled.");
 const QString checkingEnabled = QStringLiteral("As-you-type spell checking enabled.");
 const QString checkingDisabled = QStringLiteral("As-you-type spell checking disabled.");
-
-QSettings storage()
-{
-    return LexornTest::storedSettings();
-}
-
-// The backend under test: the test backend unless LEXORN_TEST_CLIENT names
-// a real one.
-QString clientUnderTest()
-{
-    return QString::fromLocal8Bit(qgetenv("LEXORN_TEST_CLIENT"));
-}
-
-bool usesTestBackend()
-{
-    return clientUnderTest().isEmpty();
-}
 
 QTimer *rehighlightTimer(const Highlighter *highlighter)
 {
@@ -59,35 +43,11 @@ bool settle(const Highlighter *highlighter)
     return idle;
 }
 
-bool isSpellCheckUnderline(const QTextCharFormat &format)
+void storeErrorLimits(int count, int percent)
 {
-    return format.underlineStyle() == QTextCharFormat::SpellCheckUnderline;
-}
-
-// The words that carry the spell-check underline, read back from the
-// layouts, in document order.
-QStringList underlinedWords(const QTextDocument *document)
-{
-    QStringList words;
-    for (QTextBlock block = document->begin(); block.isValid(); block = block.next()) {
-        const auto ranges = block.layout()->formats();
-        for (const QTextLayout::FormatRange &range : ranges) {
-            if (isSpellCheckUnderline(range.format))
-                words.append(block.text().mid(range.start, range.length));
-        }
-    }
-    return words;
-}
-
-QStringList underlinedWords(const QTextBlock &block)
-{
-    QStringList words;
-    const auto ranges = block.layout()->formats();
-    for (const QTextLayout::FormatRange &range : ranges) {
-        if (isSpellCheckUnderline(range.format))
-            words.append(block.text().mid(range.start, range.length));
-    }
-    return words;
+    QSettings stored = LexornTest::storedSettings();
+    stored.setValue(QStringLiteral("Lexorn_AsYouTypeDisableWordCount"), count);
+    stored.setValue(QStringLiteral("Lexorn_AsYouTypeDisablePercentage"), percent);
 }
 
 LanguageCache *cacheOf(const QTextBlock &block)
@@ -181,15 +141,7 @@ private Q_SLOTS:
 
     void init()
     {
-        QSettings stored = storage();
-        stored.clear();
-        stored.setValue(QStringLiteral("defaultLanguage"), QStringLiteral("en_US"));
-        stored.setValue(QStringLiteral("autodetectLanguage"), false);
-        if (!usesTestBackend())
-            stored.setValue(QStringLiteral("defaultClient"), clientUnderTest());
-        stored.sync();
-        Loader::openLoader()->settings()->restore();
-        Loader::openLoader()->clearSpellerCache();
+        storeDefaults();
     }
 
     void misspelledWordsAreUnderlined_data()
@@ -325,11 +277,8 @@ private Q_SLOTS:
         QFETCH(int, percentLimit);
         QFETCH(bool, disabled);
 
-        if (countLimit >= 0) {
-            QSettings stored = storage();
-            stored.setValue(QStringLiteral("Lexorn_AsYouTypeDisableWordCount"), countLimit);
-            stored.setValue(QStringLiteral("Lexorn_AsYouTypeDisablePercentage"), percentLimit);
-        }
+        if (countLimit >= 0)
+            storeErrorLimits(countLimit, percentLimit);
 
         QTextEdit edit;
         QString text = repeatedWords(QStringLiteral("wrold"), errors);
@@ -356,9 +305,7 @@ private Q_SLOTS:
 
     void errorRuleNeedsAutomatic()
     {
-        QSettings stored = storage();
-        stored.setValue(QStringLiteral("Lexorn_AsYouTypeDisableWordCount"), 0);
-        stored.setValue(QStringLiteral("Lexorn_AsYouTypeDisablePercentage"), 0);
+        storeErrorLimits(0, 0);
 
         QTextEdit edit;
         edit.setPlainText(repeatedWords(QStringLiteral("wrold"), 20));
@@ -378,9 +325,7 @@ private Q_SLOTS:
 
     void spaceQueuesTheErrorRule()
     {
-        QSettings stored = storage();
-        stored.setValue(QStringLiteral("Lexorn_AsYouTypeDisableWordCount"), 1);
-        stored.setValue(QStringLiteral("Lexorn_AsYouTypeDisablePercentage"), 0);
+        storeErrorLimits(1, 0);
 
         QTextEdit edit;
         edit.setPlainText(repeatedWords(QStringLiteral("the"), 10) + QLatin1Char(' '));
@@ -803,14 +748,14 @@ private Q_SLOTS:
         QVERIFY(highlighter->intraWordEditing());
 
         QVERIFY(!highlighter->checkerEnabledByDefault());
-        storage().setValue(QStringLiteral("checkerEnabledByDefault"), true);
+        LexornTest::storedSettings().setValue(QStringLiteral("checkerEnabledByDefault"), true);
         QTextEdit other;
         QVERIFY((new Highlighter(&other, QColor()))->checkerEnabledByDefault());
     }
 
     void uppercaseWordsFollowTheSetting()
     {
-        storage().setValue(QStringLiteral("checkUppercase"), false);
+        LexornTest::storedSettings().setValue(QStringLiteral("checkUppercase"), false);
         QTextEdit edit;
         edit.setPlainText(QStringLiteral("the WROLD and Wrold"));
         auto *highlighter = new Highlighter(&edit, QColor());
@@ -820,7 +765,7 @@ private Q_SLOTS:
 
     void detectedLanguagesAreCached()
     {
-        storage().setValue(QStringLiteral("autodetectLanguage"), true);
+        LexornTest::storedSettings().setValue(QStringLiteral("autodetectLanguage"), true);
         const QString text = QStringLiteral("The water is good. Das Wasser ist gutt.");
         const auto spans = sentenceSpans(text);
         QCOMPARE(spans.size(), 2);
@@ -854,7 +799,7 @@ private Q_SLOTS:
 
     void foreignUserDataIsReplaced()
     {
-        storage().setValue(QStringLiteral("autodetectLanguage"), true);
+        LexornTest::storedSettings().setValue(QStringLiteral("autodetectLanguage"), true);
         QTextEdit edit;
         edit.setPlainText(QStringLiteral("The water is good."));
         edit.document()->firstBlock().setUserData(new QTextBlockUserData);

@@ -1,4 +1,4 @@
-#include "lexorntest.h"
+#include "asyoutypetest.h"
 
 #include <LexornCore/loader.h>
 #include <LexornCore/settingsimpl.h>
@@ -22,36 +22,9 @@
 using Lexorn::Highlighter;
 using Lexorn::Loader;
 using Lexorn::SpellCheckDecorator;
+using namespace AsYouTypeTest;
 
 namespace {
-
-QSettings storage()
-{
-    return LexornTest::storedSettings();
-}
-
-QString clientUnderTest()
-{
-    return QString::fromLocal8Bit(qgetenv("LEXORN_TEST_CLIENT"));
-}
-
-bool usesTestBackend()
-{
-    return clientUnderTest().isEmpty();
-}
-
-QStringList underlinedWords(const QTextDocument *document)
-{
-    QStringList words;
-    for (QTextBlock block = document->begin(); block.isValid(); block = block.next()) {
-        const auto ranges = block.layout()->formats();
-        for (const QTextLayout::FormatRange &range : ranges) {
-            if (range.format.underlineStyle() == QTextCharFormat::SpellCheckUnderline)
-                words.append(block.text().mid(range.start, range.length));
-        }
-    }
-    return words;
-}
 
 // A QTextEdit or a QPlainTextEdit, driven alike.
 class Editor
@@ -234,15 +207,7 @@ private Q_SLOTS:
 
     void init()
     {
-        QSettings stored = storage();
-        stored.clear();
-        stored.setValue(QStringLiteral("defaultLanguage"), QStringLiteral("en_US"));
-        stored.setValue(QStringLiteral("autodetectLanguage"), false);
-        if (!usesTestBackend())
-            stored.setValue(QStringLiteral("defaultClient"), clientUnderTest());
-        stored.sync();
-        Loader::openLoader()->settings()->restore();
-        Loader::openLoader()->clearSpellerCache();
+        storeDefaults();
     }
 
     void construction_data()
