@@ -50,6 +50,24 @@ void storeErrorLimits(int count, int percent)
     stored.setValue(QStringLiteral("Lexorn_AsYouTypeDisablePercentage"), percent);
 }
 
+// Without a dictionary the highlighter neither follows typing nor formats;
+// a language with one brings it back. edit holds "the wrold", the cursor at
+// its start.
+void idleUntilALanguageIsFound(QTextEdit &edit, Highlighter *highlighter)
+{
+    QTest::keyClick(&edit, Qt::Key_X);
+    QTest::keyClick(&edit, Qt::Key_Left);
+    QVERIFY(!highlighter->intraWordEditing());
+    QVERIFY(!rehighlightTimer(highlighter)->isActive());
+    highlighter->rehighlight();
+    QVERIFY(underlinedWords(edit.document()).isEmpty());
+
+    highlighter->setCurrentLanguage(QStringLiteral("en_US"));
+    QVERIFY(highlighter->spellCheckerFound());
+    highlighter->rehighlight();
+    QCOMPARE(underlinedWords(edit.document()), QStringList({"xthe", "wrold"}));
+}
+
 LanguageCache *cacheOf(const QTextBlock &block)
 {
     return dynamic_cast<LanguageCache *>(block.userData());
@@ -610,19 +628,7 @@ private Q_SLOTS:
         QCOMPARE(highlighter->currentLanguage(), QStringLiteral("en_US"));
         QCOMPARE(activeChanged.count(), 0);
 
-        // Idle now: typing neither counts as editing nor gets checked.
-        QTest::keyClick(&edit, Qt::Key_X);
-        QTest::keyClick(&edit, Qt::Key_Left);
-        QVERIFY(!highlighter->intraWordEditing());
-        QVERIFY(!rehighlightTimer(highlighter)->isActive());
-        highlighter->rehighlight();
-        QVERIFY(underlinedWords(edit.document()).isEmpty());
-
-        // A language with a dictionary brings it back.
-        highlighter->setCurrentLanguage(QStringLiteral("en_US"));
-        QVERIFY(highlighter->spellCheckerFound());
-        highlighter->rehighlight();
-        QCOMPARE(underlinedWords(edit.document()), QStringList({"xthe", "wrold"}));
+        idleUntilALanguageIsFound(edit, highlighter);
     }
 
     void noDictionaryAtConstruction()
@@ -644,15 +650,7 @@ private Q_SLOTS:
         QVERIFY(QFile::rename(hidden, words));
         QVERIFY(!found);
         QVERIFY(!scheduled);
-        QTest::keyClick(&edit, Qt::Key_X);
-        QVERIFY(!highlighter->intraWordEditing());
-        highlighter->rehighlight();
-        QVERIFY(underlinedWords(edit.document()).isEmpty());
-
-        highlighter->setCurrentLanguage(QStringLiteral("en_US"));
-        QVERIFY(highlighter->spellCheckerFound());
-        highlighter->rehighlight();
-        QCOMPARE(underlinedWords(edit.document()), QStringList({"xthe", "wrold"}));
+        idleUntilALanguageIsFound(edit, highlighter);
     }
 
     void suggestionLimit_data()
