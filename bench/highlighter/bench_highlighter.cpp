@@ -15,7 +15,8 @@
 //   - the longest stall of the event loop while a sentence is typed into
 //     the shown editor and Left is pressed, against the floor's, and the
 //     floor's own full pass in the shown editor: with the text laid out on
-//     screen, Qt's re-layout of every re-formatted paragraph dominates.
+//     screen, Qt's re-layout of every re-formatted paragraph dominates; and
+//     the stall in a QPlainTextEdit, whose layout is made for long texts.
 //
 // Usage: bench_highlighter [ROUNDS]
 
@@ -37,6 +38,7 @@
 #include <QtGui/QSyntaxHighlighter>
 #include <QtGui/QTextBlock>
 #include <QtWidgets/QApplication>
+#include <QtWidgets/QPlainTextEdit>
 #include <QtWidgets/QTextEdit>
 
 #include <cstdio>
@@ -137,9 +139,9 @@ protected:
 };
 
 // An edit with a highlighter of either kind on the same text.
-template<typename HighlighterType>
+template<typename HighlighterType, typename Edit = QTextEdit>
 struct Checked {
-    QTextEdit edit;
+    Edit edit;
     HighlighterType *highlighter = nullptr;
 
     template<typename... Arguments>
@@ -229,7 +231,8 @@ Keystrokes typeInsideWords(Checked<HighlighterType> &checked, const std::vector<
 // the middle of the shown editor, one key every 30 ms, then Left is pressed
 // and the re-highlight it schedules has run: how long the user waits at
 // worst for the editor to respond.
-double longestStall(QTextEdit *edit)
+template<typename Edit>
+double longestStall(Edit *edit)
 {
     edit->show();
     QElapsedTimer settle;
@@ -395,6 +398,12 @@ int main(int argc, char *argv[])
     const double lexornStall = longestStall(&lexorn.edit);
     std::printf("longest event-loop stall typing a sentence then Left (1 MB): floor %.1f ms  lexorn %.1f ms\n",
                 milliseconds(floorStall), milliseconds(lexornStall));
+
+    // The same in a QPlainTextEdit, whose layout is made for long texts.
+    Checked<TimedHighlighter, QPlainTextEdit> plain(text, QColor());
+    plain.coldPass(text);
+    std::printf("longest event-loop stall, the same in a QPlainTextEdit: lexorn %.1f ms\n",
+                milliseconds(longestStall(&plain.edit)));
 
     // What the shown editor makes of a full pass, whoever runs it.
     floor.edit.show();
