@@ -1,5 +1,7 @@
 #include "keyboardlayout.h"
 
+#include "languagepart.h"
+
 namespace Lexorn {
 
 KeyboardLayout::KeyboardLayout(const QStringList &rows)
@@ -13,7 +15,7 @@ KeyboardLayout::KeyboardLayout(const QStringList &rows)
 
 KeyboardLayout KeyboardLayout::forLanguage(const QString &code)
 {
-    const QString language = code.section(QLatin1Char('_'), 0, 0).section(QLatin1Char('-'), 0, 0);
+    const QString language = languagePart(code);
     if (language == QLatin1String("fr"))
         return KeyboardLayout({QStringLiteral("azertyuiop"), QStringLiteral("qsdfghjklm"), QStringLiteral("wxcvbn")});
     static const QStringList qwertz = {QStringLiteral("de"), QStringLiteral("cs"), QStringLiteral("hu"),

@@ -1,5 +1,7 @@
 #include "wordfrequencies.h"
 
+#include "languagepart.h"
+
 #include <QtCore/QFile>
 #include <QtCore/QTextStream>
 
@@ -31,7 +33,7 @@ QSharedPointer<const WordFrequencies> WordFrequencies::forLanguage(const QString
     static const bool registered = (registerWordFrequencies(), true);
     Q_UNUSED(registered)
 
-    const QString language = code.section(QLatin1Char('_'), 0, 0).section(QLatin1Char('-'), 0, 0);
+    const QString language = languagePart(code);
     const bool isLanguage = !language.isEmpty() && std::all_of(language.cbegin(), language.cend(), [](QChar c) {
         return c >= QLatin1Char('a') && c <= QLatin1Char('z');
     });
