@@ -80,6 +80,8 @@ private Q_SLOTS:
     void suggestionsFollowTheCase();
     void suggestionsBeatTheEnginesOnWellKnownErrors();
     void defaultClientSettingReturnsToThePreviousPick();
+    void filesNuspellRefusesAreCheckedByHunspell();
+    void filesNoEngineLoadsGiveNull();
     void unknownCodeGivesNull();
 
 private:
@@ -88,6 +90,8 @@ private:
 
 void tst_CombiningClient::initTestCase()
 {
+    // Before the Loader exists: the backends look for dictionaries once.
+    qputenv("DICPATH", LEXORN_HUNSPELL_FIXTURES);
     QVERIFY(Loader::openLoader());
     if (!Loader::openLoader()->clients().contains(lexorn))
         QFAIL("the Lexorn backend is not found on the plug-in path");
@@ -230,6 +234,33 @@ void tst_CombiningClient::defaultClientSettingReturnsToThePreviousPick()
     QVERIFY(settings->setDefaultClient(lexorn));
     QCOMPARE(pickedBackend(), lexorn);
     QLoggingCategory::setFilterRules(QString());
+}
+
+void tst_CombiningClient::filesNuspellRefusesAreCheckedByHunspell()
+{
+    // Nuspell reads a lower-case "sET" and cannot survive its unknown
+    // character set; Hunspell takes the line for no directive at all.
+    const QString code = QStringLiteral("lx_LOWERSET");
+    const QRegularExpression refusal(QStringLiteral("^Unknown character set .*abc.*/lx_LOWERSET\\.aff"));
+    if (!Loader::openLoader()->clientsForLanguage(code).contains(QStringLiteral("Hunspell")))
+        QSKIP("the Hunspell backend is not built");
+    QTest::ignoreMessage(QtWarningMsg, refusal);
+    const std::unique_ptr<SpellerPlugin> combined(Loader::openLoader()->createSpeller(code, lexorn));
+    QVERIFY(combined);
+    QVERIFY(combined->isCorrect(QStringLiteral("hello")));
+    QVERIFY(combined->isMisspelled(QStringLiteral("helo")));
+    QVERIFY(combined->suggest(QStringLiteral("helo")).contains(QStringLiteral("hello")));
+}
+
+void tst_CombiningClient::filesNoEngineLoadsGiveNull()
+{
+    // Each engine refuses it in turn.
+    const QRegularExpression refusal(QStringLiteral("^Unknown character set .*/lx_BADSET\\.aff"));
+    QTest::ignoreMessage(QtWarningMsg, refusal);
+    QTest::ignoreMessage(QtWarningMsg, refusal);
+    QTest::ignoreMessage(QtWarningMsg,
+                         QRegularExpression(QStringLiteral("^No engine can load the dictionary .*lx_BADSET")));
+    QVERIFY(!Loader::openLoader()->createSpeller(QStringLiteral("lx_BADSET"), lexorn));
 }
 
 void tst_CombiningClient::unknownCodeGivesNull()
