@@ -554,6 +554,9 @@ QString GuessLanguagePrivate::identifyWithDictionaries(const QString &text, cons
     }
 
     const QStringList words = spellcheckableWords(text);
+    // No dictionary can know a word of a text without words.
+    if (words.isEmpty())
+        return QString();
     // Dictionaries are loaded only when asked; one that cannot be made is
     // dropped, and the next of its language stands in.
     const auto load = [&](VoteEntry &entry) {

@@ -5,6 +5,7 @@
 #include "settingsimpl.h"
 #include "speller.h"
 
+#include <QtCore/QHash>
 #include <QtCore/QLocale>
 #include <QtCore/QSet>
 #include <QtCore/QSharedPointer>
@@ -40,6 +41,11 @@ QString plainestStartingWith(const QString &prefix, const QStringList &available
     }
     return best;
 }
+
+// Lines of a document recur (headings, option lists, blank items): within
+// one buffer, up to this many answers are kept and each question is
+// identified once.
+constexpr int rememberedItems = 1024;
 
 } // namespace
 
@@ -81,6 +87,21 @@ public:
         return availableSet.contains(stored) ? stored : checker.language();
     }
 
+    // Identification of text with suggestions, remembered: the same
+    // question gets the same answer.
+    QString identify(const QString &text, const QStringList &suggestions)
+    {
+        const QString key = suggestions.join(QLatin1Char('\n')) + QLatin1Char('\n') + text;
+        const auto found = remembered.constFind(key);
+        if (found != remembered.cend())
+            return found.value();
+        const QString language = guesser.identify(text, suggestions);
+        if (remembered.size() >= rememberedItems)
+            remembered.clear();
+        remembered.insert(key, language);
+        return language;
+    }
+
     // Shared with copies of the filter: the last one deletes it.
     QSharedPointer<AbstractTokenizer> inner;
     // The item next() returned last; its view points into sentenceText.
@@ -93,6 +114,7 @@ public:
     // Backends are loaded once per process, so the codes they serve stay the same.
     const QStringList available = checker.availableLanguages();
     const QSet<QString> availableSet {available.cbegin(), available.cend()};
+    QHash<QString, QString> remembered;
 };
 
 LanguageFilter::LanguageFilter(AbstractTokenizer *tokenizer)
@@ -114,8 +136,11 @@ LanguageFilter::~LanguageFilter() = default;
 void LanguageFilter::setBuffer(const QString &text)
 {
     d->inner->setBuffer(text);
-    // The current item pointed into the previous buffer.
+    // The current item pointed into the previous buffer. Answers are kept
+    // for one buffer only, so that words added to a dictionary meanwhile
+    // count from the next one on.
     d->takeItem(Token());
+    d->remembered.clear();
 }
 
 bool LanguageFilter::hasNext() const
@@ -142,6 +167,7 @@ void LanguageFilter::replace(int offset, int length, const QString &replacement)
     d->followEdit(offset, length, replacement);
     d->inner->replace(offset, length, replacement);
     d->sentenceLanguage = QString();
+    d->remembered.clear();
 }
 
 QString LanguageFilter::language() const
@@ -150,7 +176,7 @@ QString LanguageFilter::language() const
         // An unidentified item keeps the previous item's language, then the
         // default language's dictionary.
         const QStringList suggestions {d->previousLanguage, d->defaultDictionary()};
-        d->sentenceLanguage = d->guesser.identify(d->currentSentence.view.toString(), suggestions);
+        d->sentenceLanguage = d->identify(d->currentSentence.view.toString(), suggestions);
     }
 
     if (!d->availableSet.contains(d->sentenceLanguage)) {

@@ -4,6 +4,7 @@
 #include <LexornCore/loader.h>
 #include <LexornCore/sentencetokenizer.h>
 #include <LexornCore/settingsimpl.h>
+#include <LexornCore/speller.h>
 #include <LexornCore/wordtokenizer.h>
 
 #include <QtCore/QSettings>
@@ -60,6 +61,7 @@ private Q_SLOTS:
     void hintOnlyFromAnAskedLanguage_data();
     void hintOnlyFromAnAskedLanguage();
     void hintSurvivesNewBuffer();
+    void sessionWordsCountFromTheNextBuffer();
     void replaceIdentifiesTheEditedItemAgain();
     void wrapsAnyTokenizer();
     void copySharesTheWrappedTokenizer();
@@ -173,6 +175,31 @@ void tst_LanguageFilter::hintSurvivesNewBuffer()
     QVERIFY(filter.hasNext());
     QCOMPARE(filter.next().view, unknown);
     QCOMPARE(filter.language(), QStringLiteral("fr_FR"));
+}
+
+void tst_LanguageFilter::sessionWordsCountFromTheNextBuffer()
+{
+    if (m_withoutDictionaries)
+        QSKIP("needs the test backend");
+    setDefaultLanguage(QStringLiteral("en_US"));
+    // Words of no dictionary until the test adds them, repeated as lines of
+    // a document recur.
+    const QString line = QStringLiteral("Zorblax frimp quandle. ");
+    LanguageFilter filter(new SentenceTokenizer(line + line));
+    filter.next();
+    QCOMPARE(filter.language(), QStringLiteral("en_US"));
+    filter.next();
+    QCOMPARE(filter.language(), QStringLiteral("en_US"));
+
+    Speller german(QStringLiteral("de_DE"));
+    for (const QString &word : {QStringLiteral("Zorblax"), QStringLiteral("frimp"), QStringLiteral("quandle")})
+        QVERIFY(german.addToSession(word));
+    // The same lines in a new buffer are identified anew.
+    filter.setBuffer(line + line);
+    filter.next();
+    QCOMPARE(filter.language(), QStringLiteral("de_DE"));
+    filter.next();
+    QCOMPARE(filter.language(), QStringLiteral("de_DE"));
 }
 
 void tst_LanguageFilter::replaceIdentifiesTheEditedItemAgain()
