@@ -4,6 +4,7 @@
 #include "lexorncore_debug_p.h"
 #include "libraryfolder_p.h"
 #include "loader_p.h"
+#include "personalwordlists.h"
 #include "settingsimpl.h"
 #include "spellerplugin.h"
 
@@ -119,6 +120,16 @@ QStringList Loader::clientsForLanguage(const QString &language) const
     for (const Client *client : d->clientsByLanguage.value(language))
         names.append(client->name());
     return names;
+}
+
+QVector<Client *> Loader::personalWordListClients() const
+{
+    QVector<Client *> offering;
+    for (Client *client : d->clients) {
+        if (qobject_cast<PersonalWordLists *>(client))
+            offering.append(client);
+    }
+    return offering;
 }
 
 QStringList Loader::languageNames() const
@@ -320,6 +331,7 @@ void Loader::loadPlugin(const QString &pluginPath)
 
     const QStringList codes = client->languages();
     d->clientNames.append(client->name());
+    d->clients.append(client);
     for (const QString &code : codes) {
         QVector<Client *> &serving = d->clientsByLanguage[code];
         if (serving.isEmpty())

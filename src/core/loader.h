@@ -7,9 +7,11 @@
 #include <QtCore/QScopedPointer>
 #include <QtCore/QSharedPointer>
 #include <QtCore/QStringList>
+#include <QtCore/QVector>
 
 namespace Lexorn {
 
+class Client;
 class LoaderPrivate;
 class SettingsImpl;
 class SpellerPlugin;
@@ -36,6 +38,9 @@ public:
     QStringList languages() const;
     /// Names of the backends serving @p language, the preferred one first.
     QStringList clientsForLanguage(const QString &language) const;
+    /// The backends whose root object also offers PersonalWordLists, in
+    /// the order they were loaded.
+    QVector<Client *> personalWordListClients() const;
     /// Display names of languages(), in the same order.
     QStringList languageNames() const;
     QString languageNameForCode(const QString &langCode) const;

@@ -22,6 +22,8 @@ public:
     // The first client of each vector is the preferred one.
     QMap<QString, QVector<Client *>> clientsByLanguage;
     QStringList clientNames;
+    // Every registered backend, in the order of registration.
+    QVector<Client *> clients;
     QSet<QString> loadedInterfaceIds;
     mutable QStringList languageNameCache;
     QHash<QString, QSharedPointer<SpellerPlugin>> spellerCache;

@@ -1,71 +1,107 @@
 #include "personalcommand.h"
 
-#include "personalstore.h"
-
-#ifdef LEXORN_TOOL_HAVE_ASPELL
-#include "aspellpersonallist.h"
-#endif
-
+#include <LexornCore/client.h>
 #include <LexornCore/loader.h>
+#include <LexornCore/personalwordlists.h>
 
-#include <QtCore/QFileInfo>
-#include <QtCore/QLoggingCategory>
 #include <QtCore/QSet>
 
-#include <memory>
 #include <vector>
 
-using Lexorn::PersonalStore;
-
-Q_LOGGING_CATEGORY(LEXORN_TOOL_LOG, "tavik.lexorn.tool", QtInfoMsg)
+using Lexorn::PersonalWordLists;
 
 namespace {
 
-// The backends that keep their lists in PersonalStore::defaultFolder().
-const QString sharedBackends = QStringLiteral("Hunspell, Nuspell");
-const QString aspell = QStringLiteral("Aspell");
+struct Backend {
+    QString name;
+    PersonalWordLists *lists;
+};
 
-void printWords(const QString &code, const QString &backends, const QString &file, const QStringList &words)
+// One list file and the backends that keep it, named as its first backend
+// names it.
+struct SharedList {
+    QString name;
+    QString file;
+    std::vector<Backend> backends;
+
+    QString backendNames() const
+    {
+        QStringList names;
+        for (const Backend &backend : backends)
+            names.append(backend.name);
+        return names.join(QStringLiteral(", "));
+    }
+};
+
+std::vector<Backend> backends()
+{
+    std::vector<Backend> offering;
+    for (Lexorn::Client *client : Lexorn::Loader::openLoader()->personalWordListClients())
+        offering.push_back({client->name(), qobject_cast<PersonalWordLists *>(client)});
+    return offering;
+}
+
+void addList(std::vector<SharedList> &lists, const Backend &backend, const QString &name, const QString &file)
+{
+    for (SharedList &list : lists) {
+        if (list.file == file) {
+            list.backends.push_back(backend);
+            return;
+        }
+    }
+    lists.push_back({name, file, {backend}});
+}
+
+// Every stored list, in the backends' order.
+std::vector<SharedList> storedLists()
+{
+    std::vector<SharedList> lists;
+    for (const Backend &backend : backends()) {
+        for (const QString &name : backend.lists->storedPersonalLists())
+            addList(lists, backend, name, backend.lists->personalListFile(name));
+    }
+    return lists;
+}
+
+// The lists taking the personal words of dictionary @p code; warns about
+// backends that serve it but cannot open its list.
+std::vector<SharedList> listsOf(const QString &code)
+{
+    std::vector<SharedList> lists;
+    for (const Backend &backend : backends()) {
+        QString error;
+        const QString name = backend.lists->personalListOf(code, &error);
+        if (!name.isEmpty())
+            addList(lists, backend, name, backend.lists->personalListFile(name));
+        else if (!error.isEmpty())
+            Command::err() << PersonalCommand::tr("lexorn: %1 cannot open %2: %3").arg(backend.name, code, error)
+                           << '\n';
+    }
+    return lists;
+}
+
+bool isStoredList(const QString &code)
+{
+    for (const Backend &backend : backends()) {
+        if (backend.lists->storedPersonalLists().contains(code))
+            return true;
+    }
+    return false;
+}
+
+QString failure(const QString &message, const QString &error)
+{
+    return error.isEmpty() ? message : PersonalCommand::tr("%1: %2").arg(message, error);
+}
+
+void printWords(const QString &code, const SharedList &list, const QStringList &words)
 {
     QTextStream &out = Command::out();
-    out << code << " (" << backends << "): " << file << '\n';
+    out << code << " (" << list.backendNames() << "): " << list.file << '\n';
     if (words.isEmpty())
         out << "  " << PersonalCommand::tr("(no words)") << '\n';
     for (const QString &word : words)
         out << "  " << word << '\n';
-}
-
-#ifdef LEXORN_TOOL_HAVE_ASPELL
-// Aspell's list for each of the given codes, one per file; warns about
-// dictionaries Aspell cannot open.
-std::vector<std::unique_ptr<AspellPersonalList>> aspellLists(const QStringList &codes)
-{
-    std::vector<std::unique_ptr<AspellPersonalList>> lists;
-    QSet<QString> files;
-    for (const QString &code : codes) {
-        auto list = std::make_unique<AspellPersonalList>(code);
-        if (!list->isValid()) {
-            Command::err() << PersonalCommand::tr("lexorn: Aspell cannot open %1: %2").arg(code, list->errorString())
-                           << '\n';
-        } else if (!files.contains(list->path())) {
-            files.insert(list->path());
-            lists.push_back(std::move(list));
-        }
-    }
-    return lists;
-}
-#endif
-
-// The codes Aspell serves, or only @p code when Aspell serves it.
-QStringList aspellCodes(const QString &code)
-{
-    const Lexorn::Loader *loader = Lexorn::Loader::openLoader();
-    QStringList codes;
-    for (const QString &candidate : code.isEmpty() ? loader->languages() : QStringList {code}) {
-        if (loader->clientsForLanguage(candidate).contains(aspell))
-            codes.append(candidate);
-    }
-    return codes;
 }
 
 } // namespace
@@ -117,30 +153,17 @@ int PersonalCommand::run(const QCommandLineParser &parser)
 
 int PersonalCommand::list(const QString &code)
 {
-    const QString folder = PersonalStore::defaultFolder();
-    const QStringList storedCodes = PersonalStore::codes(folder);
-    if (!code.isEmpty() && !storedCodes.contains(code) && !checkLanguage(code))
+    if (!code.isEmpty() && !isStoredList(code) && !checkLanguage(code))
         return Failure;
     int status = Success;
-    for (const QString &listed : code.isEmpty() ? storedCodes : QStringList {code}) {
-        PersonalStore store(folder, listed, LEXORN_TOOL_LOG);
-        if (!store.reload())
-            status = fail(tr("cannot read the list %1").arg(store.wordFile()));
-        else
-            printWords(listed, sharedBackends, store.wordFile(), store.wordList());
-    }
-#ifdef LEXORN_TOOL_HAVE_ASPELL
-    for (const auto &list : aspellLists(aspellCodes(code))) {
-        // Without a code, only the lists Aspell has written.
-        if (code.isEmpty() && !QFileInfo::exists(list->path()) && !QFileInfo(list->path()).isSymLink())
-            continue;
+    for (const SharedList &list : code.isEmpty() ? storedLists() : listsOf(code)) {
         QStringList words;
-        if (!list->words(words))
-            status = fail(tr("cannot read Aspell's list: %1").arg(list->errorString()));
+        QString error;
+        if (!list.backends.front().lists->personalWords(list.name, &words, &error))
+            status = fail(failure(tr("cannot read the list %1").arg(list.file), error));
         else
-            printWords(code.isEmpty() ? list->language() : code, aspell, list->path(), words);
+            printWords(code.isEmpty() ? list.name : code, list, words);
     }
-#endif
     return status;
 }
 
@@ -154,39 +177,24 @@ int PersonalCommand::remove(const QString &requested, const QStringList &words)
                 tr("no dictionary is available for the default language \"%1\"").arg(speller.defaultLanguage()));
         code = speller.language();
     }
-    const QString folder = PersonalStore::defaultFolder();
-    if (!PersonalStore::codes(folder).contains(code) && !checkLanguage(code))
+    if (!isStoredList(code) && !checkLanguage(code))
         return Failure;
 
     int status = Success;
     QSet<QString> found;
-    PersonalStore store(folder, code, LEXORN_TOOL_LOG);
-    for (const QString &word : words) {
-        const PersonalStore::Removal removal = store.removeWord(word);
-        if (removal == PersonalStore::Removal::Failed) {
-            // Nothing more is said about words whose lists could not be
-            // changed: they may well be in them.
-            status = fail(tr("could not change the list %1").arg(store.wordFile()));
-            break;
-        }
-        if (removal == PersonalStore::Removal::Removed) {
-            found.insert(word);
-            out() << tr("removed \"%1\" from %2 (%3)").arg(word, code, sharedBackends) << '\n';
-        }
-    }
-#ifdef LEXORN_TOOL_HAVE_ASPELL
-    for (const auto &list : aspellLists(aspellCodes(code))) {
+    for (const SharedList &list : listsOf(code)) {
         QStringList removed;
-        if (!list->remove(words, removed)) {
-            status = fail(tr("could not change Aspell's list %1: %2").arg(list->path(), list->errorString()));
-            continue;
-        }
+        QString error;
+        const bool changed = list.backends.front().lists->removePersonalWords(list.name, words, &removed, &error);
         for (const QString &word : qAsConst(removed)) {
             found.insert(word);
-            out() << tr("removed \"%1\" from %2 (%3)").arg(word, list->language(), aspell) << '\n';
+            out() << tr("removed \"%1\" from %2 (%3)").arg(word, list.name, list.backendNames()) << '\n';
         }
+        // Nothing more is said about words whose lists could not be changed:
+        // they may well be in them.
+        if (!changed)
+            status = fail(failure(tr("could not change the list %1").arg(list.file), error));
     }
-#endif
     if (status == Failure)
         return status;
     for (const QString &word : words) {
@@ -201,10 +209,12 @@ int PersonalCommand::remove(const QString &requested, const QStringList &words)
 
 int PersonalCommand::path()
 {
-    out() << PersonalStore::defaultFolder() << '\t' << sharedBackends << '\n';
-#ifdef LEXORN_TOOL_HAVE_ASPELL
-    for (const auto &list : aspellLists(aspellCodes(QString())))
-        out() << list->path() << '\t' << aspell << '\n';
-#endif
+    std::vector<SharedList> locations;
+    for (const Backend &backend : backends()) {
+        for (const QString &location : backend.lists->personalListLocations())
+            addList(locations, backend, QString(), location);
+    }
+    for (const SharedList &location : locations)
+        out() << location.file << '\t' << location.backendNames() << '\n';
     return Success;
 }

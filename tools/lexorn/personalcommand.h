@@ -3,9 +3,9 @@
 
 #include "command.h"
 
-// "lexorn personal list|remove|path": the personal word lists of Lexorn's own
-// backends. Hunspell and Nuspell share Lexorn's lists, one per code; Aspell
-// keeps its own, one per language.
+// "lexorn personal list|remove|path": the personal word lists of every
+// backend that offers them through Lexorn::PersonalWordLists. Backends that
+// keep one list in the same file (Hunspell and Nuspell) are shown as one.
 class PersonalCommand : public Command
 {
     Q_DECLARE_TR_FUNCTIONS(PersonalCommand)

@@ -117,8 +117,10 @@ void tst_LexornPersonal::init()
 void tst_LexornPersonal::pathNamesTheFolders()
 {
     const Run run = expect({QStringLiteral("personal"), QStringLiteral("path")}, 0);
-    const QStringList lines = run.out.split(QLatin1Char('\n'), Qt::SkipEmptyParts);
-    QCOMPARE(lines.value(0), dataHome() + QStringLiteral("/lexorn/personal\tHunspell, Nuspell"));
+    QStringList lines = run.out.split(QLatin1Char('\n'), Qt::SkipEmptyParts);
+    // One line per folder or file, in the order the backends were loaded.
+    QVERIFY2(lines.contains(dataHome() + QStringLiteral("/lexorn/personal\tHunspell, Nuspell")), qPrintable(run.out));
+    QCOMPARE(lines.removeDuplicates(), 0);
     if (aspellServes(QStringLiteral("en_US")))
         QVERIFY2(lines.contains(QDir::homePath() + QStringLiteral("/.aspell.en.pws\tAspell")), qPrintable(run.out));
 }

@@ -10,6 +10,10 @@
 #include <QtCore/QRegularExpression>
 #include <QtCore/QTemporaryDir>
 
+#include <elf.h>
+
+#include <cstring>
+
 namespace {
 
 struct Run {
@@ -62,6 +66,60 @@ QStringList findings(const Run &run)
     return result;
 }
 
+// The file of the test backend's personal words of @p code, where the tool,
+// which runs without the test mode, keeps it.
+QString testBackendList(const QString &code)
+{
+    return qEnvironmentVariable("XDG_DATA_HOME") + QStringLiteral("/lexorn-testbackend/Test/") + code
+        + QStringLiteral(".personal");
+}
+
+QByteArray readFile(const QString &path)
+{
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+template<typename T>
+bool readAt(const QByteArray &data, quint64 offset, T *value)
+{
+    if (offset > quint64(data.size()) || sizeof(T) > quint64(data.size()) - offset)
+        return false;
+    std::memcpy(value, data.constData() + offset, sizeof(T));
+    return true;
+}
+
+// The DT_NEEDED entries of the 64-bit ELF file @p path, read from its
+// dynamic section and the string table that section links to; empty when
+// the file is no such ELF file.
+QStringList neededLibraries(const QString &path)
+{
+    const QByteArray data = readFile(path);
+    Elf64_Ehdr header;
+    if (!readAt(data, 0, &header) || std::memcmp(header.e_ident, ELFMAG, SELFMAG) != 0
+        || header.e_ident[EI_CLASS] != ELFCLASS64)
+        return {};
+    const auto section = [&](quint64 index, Elf64_Shdr *found) {
+        return index < header.e_shnum && readAt(data, header.e_shoff + index * header.e_shentsize, found);
+    };
+    QStringList needed;
+    for (quint64 index = 0; index < header.e_shnum; ++index) {
+        Elf64_Shdr dynamic;
+        Elf64_Shdr strings;
+        if (!section(index, &dynamic) || dynamic.sh_type != SHT_DYNAMIC || !section(dynamic.sh_link, &strings))
+            continue;
+        for (quint64 offset = 0; offset + sizeof(Elf64_Dyn) <= dynamic.sh_size; offset += sizeof(Elf64_Dyn)) {
+            Elf64_Dyn entry;
+            if (!readAt(data, dynamic.sh_offset + offset, &entry) || entry.d_tag == DT_NULL)
+                break;
+            const quint64 name = strings.sh_offset + entry.d_un.d_val;
+            if (entry.d_tag == DT_NEEDED && name < quint64(data.size()))
+                needed.append(QString::fromLatin1(data.constData() + name));
+        }
+    }
+    return needed;
+}
+
 } // namespace
 
 class tst_LexornTool : public QObject
@@ -108,6 +166,11 @@ private Q_SLOTS:
     void configSetValidates_data();
     void configSetValidates();
     void configSetStores();
+
+    void personalListsOfAThirdPartyBackend();
+    void personalRemoveFromAThirdPartyBackend_data();
+    void personalRemoveFromAThirdPartyBackend();
+    void toolLinksNoBackendLibrary();
 
     void everyCommandHasHelp_data();
     void everyCommandHasHelp();
@@ -685,10 +748,106 @@ void tst_LexornTool::configSetStores()
              0);
 }
 
+void tst_LexornTool::personalListsOfAThirdPartyBackend()
+{
+    QFile::remove(testBackendList(QStringLiteral("de_DE")));
+    QFile::remove(testBackendList(QStringLiteral("fr_FR")));
+    QCOMPARE(lexorn({QStringLiteral("add"), QStringLiteral("-l"), QStringLiteral("de_DE"),
+                     QStringLiteral("Zwiebelkuchen"), QStringLiteral("Apfelwein")})
+                 .status,
+             0);
+    const QString german = QStringLiteral("de_DE (Test): ") + testBackendList(QStringLiteral("de_DE"))
+        + QStringLiteral("\n  Zwiebelkuchen\n  Apfelwein\n");
+
+    Run run = lexorn({QStringLiteral("personal"), QStringLiteral("list")});
+    QCOMPARE(run.status, 0);
+    QVERIFY2(run.out.contains(german), qPrintable(run.out));
+    QVERIFY2(!run.out.contains(QLatin1String("fr_FR")), qPrintable(run.out));
+
+    run = lexorn({QStringLiteral("personal"), QStringLiteral("list"), QStringLiteral("-l"), QStringLiteral("fr_FR")});
+    QCOMPARE(run.status, 0);
+    QCOMPARE(run.out,
+             QStringLiteral("fr_FR (Test): ") + testBackendList(QStringLiteral("fr_FR"))
+                 + QStringLiteral("\n  (no words)\n"));
+
+    run = lexorn({QStringLiteral("personal"), QStringLiteral("path")});
+    QCOMPARE(run.status, 0);
+    QVERIFY2(
+        lines(run.out).contains(QFileInfo(testBackendList(QStringLiteral("de_DE"))).path() + QStringLiteral("\tTest")),
+        qPrintable(run.out));
+}
+
+void tst_LexornTool::personalRemoveFromAThirdPartyBackend_data()
+{
+    QTest::addColumn<QStringList>("words");
+    QTest::addColumn<int>("status");
+    QTest::addColumn<QByteArray>("kept");
+    QTest::addColumn<QString>("error");
+
+    QTest::newRow("every word found") << QStringList {QStringLiteral("Apfelwein"), QStringLiteral("Handkäse")} << 0
+                                      << QByteArray("Zwiebelkuchen\n") << QString();
+    QTest::newRow("one word in no list") << QStringList {QStringLiteral("Apfelwein"), QStringLiteral("Brezel")} << 1
+                                         << QByteArray("Zwiebelkuchen\nHandkäse\n")
+                                         << QStringLiteral("\"Brezel\" is in no personal word list of de_DE");
+    QTest::newRow("only the exact case") << QStringList {QStringLiteral("apfelwein")} << 1
+                                         << QByteArray("Zwiebelkuchen\nApfelwein\nHandkäse\n")
+                                         << QStringLiteral("\"apfelwein\" is in no personal word list");
+}
+
+void tst_LexornTool::personalRemoveFromAThirdPartyBackend()
+{
+    QFETCH(QStringList, words);
+    QFETCH(int, status);
+    QFETCH(QByteArray, kept);
+    QFETCH(QString, error);
+
+    const QString list = testBackendList(QStringLiteral("de_DE"));
+    QFile::remove(list);
+    const QByteArray stored = QByteArray("Zwiebelkuchen\nApfelwein\nHandkäse\n");
+    QCOMPARE(lexorn({QStringLiteral("add"), QStringLiteral("-l"), QStringLiteral("de_DE"),
+                     QStringLiteral("Zwiebelkuchen"), QStringLiteral("Apfelwein"), QStringLiteral("Handkäse")})
+                 .status,
+             0);
+
+    const Run run = lexorn(QStringList {QStringLiteral("personal"), QStringLiteral("remove"), QStringLiteral("-l"),
+                                        QStringLiteral("de_DE")}
+                           + words);
+    QCOMPARE(run.status, status);
+    QCOMPARE(readFile(list), kept);
+    if (!error.isEmpty())
+        QVERIFY2(run.err.contains(error), qPrintable(run.err));
+    for (const QString &word : qAsConst(words)) {
+        const QByteArray line = word.toUtf8() + '\n';
+        const bool removed = stored.contains(line) && !kept.contains(line);
+        QCOMPARE(run.out.contains(QStringLiteral("removed \"%1\" from de_DE (Test)").arg(word)), removed);
+    }
+    // The dictionaries no longer take what was removed.
+    QCOMPARE(lexorn(QStringList {QStringLiteral("check-words"), QStringLiteral("-l"), QStringLiteral("de_DE")}
+                    + QStringList {QStringLiteral("Zwiebelkuchen")})
+                 .status,
+             0);
+    if (!kept.contains("Apfelwein"))
+        QCOMPARE(lexorn({QStringLiteral("check-words"), QStringLiteral("-l"), QStringLiteral("de_DE"),
+                         QStringLiteral("Apfelwein")})
+                     .status,
+                 1);
+}
+
+void tst_LexornTool::toolLinksNoBackendLibrary()
+{
+    const QStringList needed = neededLibraries(QStringLiteral(LEXORN_TOOL));
+    // The tool does need the core library: the entries were read.
+    QVERIFY2(!needed.filter(QStringLiteral("lexorncore")).isEmpty(), qPrintable(needed.join(QLatin1Char(' '))));
+    for (const QString &library : needed) {
+        for (const char *engine : {"aspell", "hunspell", "nuspell", "lexorn_"})
+            QVERIFY2(!library.contains(QLatin1String(engine)), qPrintable(library));
+    }
+}
+
 void tst_LexornTool::everyCommandHasHelp_data()
 {
     QTest::addColumn<QString>("command");
-    for (const char *command : {"list", "check", "check-words", "identify", "suggest", "add", "config"})
+    for (const char *command : {"list", "check", "check-words", "identify", "suggest", "add", "config", "personal"})
         QTest::newRow(command) << QString::fromLatin1(command);
 }
 

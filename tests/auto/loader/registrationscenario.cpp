@@ -1,6 +1,8 @@
 #include "registrationscenario.h"
 
+#include <LexornCore/client.h>
 #include <LexornCore/loader.h>
+#include <LexornCore/personalwordlists.h>
 #include <LexornCore/spellerplugin.h>
 
 #include <lexorntest.h>
@@ -50,6 +52,15 @@ void RegistrationScenario::registrationOrder()
     QCOMPARE(loader->languages(),
              QStringList({QStringLiteral("dup_DU"), QStringLiteral("eq_EQ"), QStringLiteral("re_RE"),
                           QStringLiteral("xx_XX"), QStringLiteral("zz_ZZ")}));
+
+    // Every test backend offers its personal lists, also the one serving no
+    // language; the foreign plug-in is no backend at all.
+    QStringList offering;
+    for (Lexorn::Client *client : loader->personalWordListClients()) {
+        QVERIFY(qobject_cast<Lexorn::PersonalWordLists *>(client));
+        offering.append(client->name());
+    }
+    QCOMPARE(offering, loader->clients());
 }
 
 void RegistrationScenario::rankingPerLanguage_data()

@@ -7,6 +7,7 @@
 namespace {
 
 const QString wordsSuffix = QStringLiteral(".words");
+const QString personalSuffix = QStringLiteral(".personal");
 
 // LEXORN_TESTBACKEND_WORDS lets a test serve lists of its own instead of the
 // folder the plug-in was built with.
@@ -38,9 +39,7 @@ Lexorn::SpellerPlugin *TestClient::createSpeller(const QString &language)
 {
     if (!m_languages.contains(language) || m_failingLanguages.contains(language))
         return nullptr;
-    const QString personalFolder = QStandardPaths::writableLocation(QStandardPaths::GenericDataLocation)
-        + QStringLiteral("/lexorn-testbackend/") + name();
-    return TestDictionary::open(language, m_wordsFolder, personalFolder);
+    return TestDictionary::open(language, m_wordsFolder, personalFolder());
 }
 
 QStringList TestClient::languages() const
@@ -51,4 +50,60 @@ QStringList TestClient::languages() const
 QString TestClient::name() const
 {
     return QStringLiteral(TESTBACKEND_NAME);
+}
+
+QString TestClient::personalFolder() const
+{
+    return QStandardPaths::writableLocation(QStandardPaths::GenericDataLocation)
+        + QStringLiteral("/lexorn-testbackend/") + name();
+}
+
+QStringList TestClient::storedPersonalLists() const
+{
+    QStringList lists;
+    for (const QString &file :
+         QDir(personalFolder()).entryList({QLatin1Char('*') + personalSuffix}, QDir::Files, QDir::Name))
+        lists.append(file.chopped(personalSuffix.size()));
+    return lists;
+}
+
+QString TestClient::personalListOf(const QString &language, QString *) const
+{
+    return m_languages.contains(language) ? language : QString();
+}
+
+QString TestClient::personalListFile(const QString &list) const
+{
+    return TestDictionary::personalFile(list, personalFolder());
+}
+
+bool TestClient::personalWords(const QString &list, QStringList *words, QString *errorString) const
+{
+    if (TestDictionary::readPersonalWords(personalListFile(list), words))
+        return true;
+    *errorString = QStringLiteral("unreadable");
+    return false;
+}
+
+bool TestClient::removePersonalWords(const QString &list, const QStringList &words, QStringList *removed,
+                                     QString *errorString)
+{
+    removed->clear();
+    QStringList kept;
+    if (!personalWords(list, &kept, errorString))
+        return false;
+    for (const QString &word : words) {
+        if (kept.removeAll(word) > 0)
+            removed->append(word);
+    }
+    if (removed->isEmpty() || TestDictionary::writePersonalWords(personalListFile(list), kept))
+        return true;
+    removed->clear();
+    *errorString = QStringLiteral("unwritable");
+    return false;
+}
+
+QStringList TestClient::personalListLocations() const
+{
+    return {personalFolder()};
 }

@@ -2,17 +2,20 @@
 #define LEXORN_TESTCLIENT_H
 
 #include <LexornCore/client.h>
+#include <LexornCore/personalwordlists.h>
 
 #include <QtCore/QDir>
 
 // A spelling backend for tests: every "<code>.words" file of its word folder
 // is one language it serves. Name, reliability and plug-in identity are fixed
 // when the plug-in is built, so that one source gives several backends.
-class TestClient : public Lexorn::Client
+// Its personal lists, one per code, are offered to tools as a third-party
+// backend's would be.
+class TestClient : public Lexorn::Client, public Lexorn::PersonalWordLists
 {
     Q_OBJECT
     Q_PLUGIN_METADATA(IID TESTBACKEND_IID)
-    Q_INTERFACES(Lexorn::Client)
+    Q_INTERFACES(Lexorn::Client Lexorn::PersonalWordLists)
 public:
     explicit TestClient(QObject *parent = nullptr);
 
@@ -21,7 +24,17 @@ public:
     QStringList languages() const override;
     QString name() const override;
 
+    QStringList storedPersonalLists() const override;
+    QString personalListOf(const QString &language, QString *errorString) const override;
+    QString personalListFile(const QString &list) const override;
+    bool personalWords(const QString &list, QStringList *words, QString *errorString) const override;
+    bool removePersonalWords(const QString &list, const QStringList &words, QStringList *removed,
+                             QString *errorString) override;
+    QStringList personalListLocations() const override;
+
 private:
+    QString personalFolder() const;
+
     QDir m_wordsFolder;
     // Listed, but never given a dictionary.
     QStringList m_failingLanguages;

@@ -71,7 +71,7 @@ TestDictionary *TestDictionary::open(const QString &language, const QDir &wordsF
         return nullptr;
     return new TestDictionary(language, words,
                               readSuggestions(wordsFolder.filePath(language + QStringLiteral(".suggest"))),
-                              personalFolder + QLatin1Char('/') + language + QStringLiteral(".personal"));
+                              personalFile(language, personalFolder));
 }
 
 TestDictionary::TestDictionary(const QString &language, const QStringList &words,
@@ -127,6 +127,29 @@ bool TestDictionary::storeReplacement(const QString &bad, const QString &good)
     return true;
 }
 
+QString TestDictionary::personalFile(const QString &language, const QString &personalFolder)
+{
+    return personalFolder + QLatin1Char('/') + language + QStringLiteral(".personal");
+}
+
+bool TestDictionary::readPersonalWords(const QString &path, QStringList *words)
+{
+    words->clear();
+    return (!QFileInfo::exists(path) && !QFileInfo(path).isSymLink()) || readList(path, words);
+}
+
+bool TestDictionary::writePersonalWords(const QString &path, const QStringList &words)
+{
+    if (!QDir().mkpath(QFileInfo(path).path()))
+        return false;
+    QSaveFile file(path);
+    if (!file.open(QIODevice::WriteOnly | QIODevice::Text))
+        return false;
+    for (const QString &entry : words)
+        file.write(entry.toUtf8() + '\n');
+    return file.commit();
+}
+
 bool TestDictionary::addToPersonal(const QString &word)
 {
     // One word per line: anything that would break the file is refused.
@@ -139,14 +162,7 @@ bool TestDictionary::addToPersonal(const QString &word)
     readList(m_personalPath, &updated);
     if (!updated.contains(word)) {
         updated.append(word);
-        if (!QDir().mkpath(QFileInfo(m_personalPath).path()))
-            return false;
-        QSaveFile file(m_personalPath);
-        if (!file.open(QIODevice::WriteOnly | QIODevice::Text))
-            return false;
-        for (const QString &entry : qAsConst(updated))
-            file.write(entry.toUtf8() + '\n');
-        if (!file.commit())
+        if (!writePersonalWords(m_personalPath, updated))
             return false;
     }
 

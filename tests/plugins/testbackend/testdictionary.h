@@ -15,6 +15,12 @@ class TestDictionary : public Lexorn::SpellerPlugin
 public:
     // Null when the word list of @p language cannot be read.
     static TestDictionary *open(const QString &language, const QDir &wordsFolder, const QString &personalFolder);
+    // The file of the personal words of @p language in @p personalFolder.
+    static QString personalFile(const QString &language, const QString &personalFolder);
+    // No words when the file does not exist; false when it cannot be read.
+    static bool readPersonalWords(const QString &path, QStringList *words);
+    // One word a line, written whole; false when the file cannot be written.
+    static bool writePersonalWords(const QString &path, const QStringList &words);
 
     bool isCorrect(const QString &word) const override;
     QStringList suggest(const QString &word) const override;

@@ -4,14 +4,16 @@
 #include "hunspellformatbackend.h"
 
 #include <LexornCore/client.h>
+#include <LexornCore/personalwordlists.h>
 
 namespace Lexorn {
 
 // A backend serving the Hunspell-format dictionaries through one engine.
 // The Hunspell and Nuspell backends differ only in their name, reliability
 // and engine; each plug-in's root class derives from this one to declare
-// its own interface id.
-class HunspellFormatClient : public Client
+// its own interface id. Their personal lists are the same files, one per
+// dictionary code in PersonalStore::defaultFolder().
+class HunspellFormatClient : public Client, public PersonalWordLists
 {
     Q_OBJECT
 public:
@@ -23,8 +25,17 @@ public:
     QStringList languages() const override;
     QString name() const override;
 
+    QStringList storedPersonalLists() const override;
+    QString personalListOf(const QString &language, QString *errorString) const override;
+    QString personalListFile(const QString &list) const override;
+    bool personalWords(const QString &list, QStringList *words, QString *errorString) const override;
+    bool removePersonalWords(const QString &list, const QStringList &words, QStringList *removed,
+                             QString *errorString) override;
+    QStringList personalListLocations() const override;
+
 private:
     const QString m_name;
+    const LockedLineFile::Log m_log;
     const int m_reliability;
     HunspellFormatBackend m_backend;
 };

@@ -1,0 +1,7 @@
+#include "personalwordlists.h"
+
+namespace Lexorn {
+
+PersonalWordLists::~PersonalWordLists() = default;
+
+} // namespace Lexorn
