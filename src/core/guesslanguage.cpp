@@ -401,17 +401,45 @@ struct VoteLanguage {
     }
 };
 
-QStringList spellcheckableWords(const QString &text)
-{
-    QStringList words;
-    WordTokenizer tokenizer(text);
-    while (tokenizer.hasNext()) {
-        const Token token = tokenizer.next();
-        if (tokenizer.isSpellcheckable())
-            words.append(token.view.toString());
+// The spell-checkable words of a text, each once: a word repeated is one
+// piece of evidence, and a line that names one command four times would
+// otherwise vote four times for every language that happens to know it.
+// What share of the text a dictionary knows is still counted in words as
+// they occur.
+struct TextWords {
+    QStringList distinct;
+    std::vector<int> occurrences;
+    int total = 0;
+
+    explicit TextWords(const QString &text)
+    {
+        QHash<QString, int> places;
+        WordTokenizer tokenizer(text);
+        while (tokenizer.hasNext()) {
+            const Token token = tokenizer.next();
+            if (!tokenizer.isSpellcheckable())
+                continue;
+            const QString word = token.view.toString();
+            const auto place = places.constFind(word);
+            if (place != places.cend()) {
+                ++occurrences[size_t(place.value())];
+            } else {
+                places.insert(word, distinct.size());
+                distinct.append(word);
+                occurrences.push_back(1);
+            }
+            ++total;
+        }
     }
-    return words;
-}
+    // How many of the text's words, as they occur, a dictionary knows.
+    int knownOccurrences(const std::vector<signed char> &known) const
+    {
+        int hits = 0;
+        for (size_t index = 0; index < known.size(); ++index)
+            hits += known[index] == 1 ? occurrences[index] : 0;
+        return hits;
+    }
+};
 
 } // namespace
 
@@ -553,7 +581,8 @@ QString GuessLanguagePrivate::identifyWithDictionaries(const QString &text, cons
                   [](const VoteEntry &a, const VoteEntry &b) { return a.ranksBefore(b); });
     }
 
-    const QStringList words = spellcheckableWords(text);
+    const TextWords textWords(text);
+    const QStringList &words = textWords.distinct;
     // No dictionary can know a word of a text without words.
     if (words.isEmpty())
         return QString();
@@ -589,7 +618,8 @@ QString GuessLanguagePrivate::identifyWithDictionaries(const QString &text, cons
             if (!suggested->ask(words, index) && !ranked)
                 break;
         }
-        if (suggested->hits == words.size() || (ranked && 2 * suggested->hits >= words.size()))
+        if (suggested->hits == words.size()
+            || (ranked && 2 * textWords.knownOccurrences(suggested->known) >= textWords.total))
             return suggested->code;
         break;
     }
@@ -638,7 +668,8 @@ QString GuessLanguagePrivate::identifyWithDictionaries(const QString &text, cons
         if (winner->known[size_t(index)] == 0)
             unknown.push_back(index);
     }
-    if (unknown.empty() || 2 * winner->hits <= words.size() || winner->suggestionRank != notSuggested)
+    if (unknown.empty() || 2 * textWords.knownOccurrences(winner->known) <= textWords.total
+        || winner->suggestionRank != notSuggested)
         return winner->code;
     VoteLanguage &language = languages[size_t(languageOrder.indexOf(languageOfCode(winner->code)))];
     const VoteEntry *best = winner;

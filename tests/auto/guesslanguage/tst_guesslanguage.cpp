@@ -241,6 +241,11 @@ void tst_GuessLanguage::identify_data()
     QTest::newRow("four code units: a language without model still a candidate")
         << QStringLiteral("мама") << 5 << 0.1 << QStringList {QStringLiteral("fr_FR")} << QStringLiteral("ru_RU");
 
+    // en_US knows "ruby", three times; de_DE knows two other words.
+    QTest::newRow("a repeated word counts once in the vote")
+        << QStringLiteral("ruby ruby ruby hallo καλημέρα") << 1 << 0.0
+        << QStringList {QStringLiteral("en_US"), QStringLiteral("de_DE")} << QStringLiteral("de_DE");
+
     QTest::newRow("no letters: the first suggestion")
         << noLetters << 5 << 0.1 << frenchGerman << QStringLiteral("fr_FR");
     QTest::newRow("suggestion that is no dictionary ignored")
