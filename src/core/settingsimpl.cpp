@@ -188,17 +188,19 @@ public:
     QVector<QPair<QString, QVariant>> savedOptions;
 
     // One row per stored option: its key, its field, its value when storage
-    // has none, and whether save() writes it. restore() and save() go by
-    // these rows only.
+    // has none, its setter and, for whole numbers, its largest value.
+    // restore(), save() and the option members go by these rows only.
     struct StoredOption {
         const char *key;
         std::variant<QString SettingsImplPrivate::*, QStringList SettingsImplPrivate::*, bool SettingsImplPrivate::*,
                      int SettingsImplPrivate::*>
             field;
         QVariant (*defaultValue)();
-        bool written;
+        bool (*set)(SettingsImpl &settings, const QVariant &value);
+        int maximum;
     };
     static const StoredOption storedOptions[];
+    static const StoredOption *storedOption(const QString &key);
 
     QVariant value(const StoredOption &option) const
     {
@@ -236,36 +238,51 @@ public:
 };
 
 // The defaults are the Settings object's, so that the two never disagree;
-// the as-you-type thresholds belong to the store alone.
+// the as-you-type thresholds belong to the store alone. save() writes only
+// what changed, so the thresholds are written only when set.
 const SettingsImplPrivate::StoredOption SettingsImplPrivate::storedOptions[] = {
-    {"defaultClient", &SettingsImplPrivate::defaultClient, [] { return QVariant(QString()); }, true},
+    {"defaultClient", &SettingsImplPrivate::defaultClient, [] { return QVariant(QString()); },
+     [](SettingsImpl &s, const QVariant &v) { return s.setDefaultClient(v.toString()); }, 0},
     {"defaultLanguage", &SettingsImplPrivate::defaultLanguage,
-     [] { return QVariant(Settings::defaultDefaultLanguage()); }, true},
+     [] { return QVariant(Settings::defaultDefaultLanguage()); },
+     [](SettingsImpl &s, const QVariant &v) { return s.setDefaultLanguage(v.toString()); }, 0},
     {"preferredLanguages", &SettingsImplPrivate::preferredLanguages,
-     [] { return QVariant(Settings::defaultPreferredLanguages()); }, true},
+     [] { return QVariant(Settings::defaultPreferredLanguages()); },
+     [](SettingsImpl &s, const QVariant &v) { return s.setPreferredLanguages(v.toStringList()); }, 0},
     {"checkUppercase", &SettingsImplPrivate::checkUppercase, [] { return QVariant(!Settings::defaultSkipUppercase()); },
-     true},
+     [](SettingsImpl &s, const QVariant &v) { return s.setCheckUppercase(v.toBool()); }, 0},
     {"skipRunTogether", &SettingsImplPrivate::skipRunTogether,
-     [] { return QVariant(Settings::defauktSkipRunTogether()); }, true},
+     [] { return QVariant(Settings::defauktSkipRunTogether()); },
+     [](SettingsImpl &s, const QVariant &v) { return s.setSkipRunTogether(v.toBool()); }, 0},
     {"backgroundCheckerEnabled", &SettingsImplPrivate::backgroundCheckerEnabled,
-     [] { return QVariant(Settings::defaultBackgroundCheckerEnabled()); }, true},
+     [] { return QVariant(Settings::defaultBackgroundCheckerEnabled()); },
+     [](SettingsImpl &s, const QVariant &v) { return s.setBackgroundCheckerEnabled(v.toBool()); }, 0},
     {"checkerEnabledByDefault", &SettingsImplPrivate::checkerEnabledByDefault,
-     [] { return QVariant(Settings::defaultCheckerEnabledByDefault()); }, true},
-    {"Lexorn_AsYouTypeDisablePercentage", &SettingsImplPrivate::disablePercentageWordError, [] { return QVariant(90); },
-     false},
-    {"Lexorn_AsYouTypeDisableWordCount", &SettingsImplPrivate::disableWordErrorCount, [] { return QVariant(100); },
-     false},
+     [] { return QVariant(Settings::defaultCheckerEnabledByDefault()); },
+     [](SettingsImpl &s, const QVariant &v) { return s.setCheckerEnabledByDefault(v.toBool()); }, 0},
     {"autodetectLanguage", &SettingsImplPrivate::autodetectLanguage,
-     [] { return QVariant(Settings::defaultAutodetectLanguage()); }, true},
+     [] { return QVariant(Settings::defaultAutodetectLanguage()); },
+     [](SettingsImpl &s, const QVariant &v) { return s.setAutodetectLanguage(v.toBool()); }, 0},
+    {"Lexorn_AsYouTypeDisablePercentage", &SettingsImplPrivate::disablePercentageWordError, [] { return QVariant(90); },
+     [](SettingsImpl &s, const QVariant &v) { return s.setDisablePercentageWordError(v.toInt()); }, 100},
+    {"Lexorn_AsYouTypeDisableWordCount", &SettingsImplPrivate::disableWordErrorCount, [] { return QVariant(100); },
+     [](SettingsImpl &s, const QVariant &v) { return s.setDisableWordErrorCount(v.toInt()); }, 1000000},
 };
+
+const SettingsImplPrivate::StoredOption *SettingsImplPrivate::storedOption(const QString &key)
+{
+    for (const StoredOption &option : storedOptions) {
+        if (key == QLatin1String(option.key))
+            return &option;
+    }
+    return nullptr;
+}
 
 QVector<QPair<QString, QVariant>> SettingsImplPrivate::options() const
 {
     QVector<QPair<QString, QVariant>> written;
-    for (const StoredOption &option : storedOptions) {
-        if (option.written)
-            written.append({QLatin1String(option.key), value(option)});
-    }
+    for (const StoredOption &option : storedOptions)
+        written.append({QLatin1String(option.key), value(option)});
     return written;
 }
 
@@ -509,9 +526,55 @@ int SettingsImpl::disablePercentageWordError() const
     return d->disablePercentageWordError;
 }
 
+bool SettingsImpl::setDisablePercentageWordError(int percentage)
+{
+    const SettingsImplPrivate::StoredOption *option =
+        SettingsImplPrivate::storedOption(QStringLiteral("Lexorn_AsYouTypeDisablePercentage"));
+    return percentage >= 0 && percentage <= option->maximum && d->change(d->disablePercentageWordError, percentage);
+}
+
 int SettingsImpl::disableWordErrorCount() const
 {
     return d->disableWordErrorCount;
+}
+
+bool SettingsImpl::setDisableWordErrorCount(int count)
+{
+    const SettingsImplPrivate::StoredOption *option =
+        SettingsImplPrivate::storedOption(QStringLiteral("Lexorn_AsYouTypeDisableWordCount"));
+    return count >= 0 && count <= option->maximum && d->change(d->disableWordErrorCount, count);
+}
+
+QStringList SettingsImpl::optionKeys()
+{
+    QStringList keys;
+    for (const SettingsImplPrivate::StoredOption &option : SettingsImplPrivate::storedOptions)
+        keys.append(QLatin1String(option.key));
+    return keys;
+}
+
+QVariant SettingsImpl::defaultOptionValue(const QString &key)
+{
+    const SettingsImplPrivate::StoredOption *option = SettingsImplPrivate::storedOption(key);
+    return option ? option->defaultValue() : QVariant();
+}
+
+int SettingsImpl::optionMaximum(const QString &key)
+{
+    const SettingsImplPrivate::StoredOption *option = SettingsImplPrivate::storedOption(key);
+    return option ? option->maximum : 0;
+}
+
+QVariant SettingsImpl::optionValue(const QString &key) const
+{
+    const SettingsImplPrivate::StoredOption *option = SettingsImplPrivate::storedOption(key);
+    return option ? d->value(*option) : QVariant();
+}
+
+bool SettingsImpl::setOptionValue(const QString &key, const QVariant &value)
+{
+    const SettingsImplPrivate::StoredOption *option = SettingsImplPrivate::storedOption(key);
+    return option && option->set(*this, value);
 }
 
 bool SettingsImpl::replaceIgnoreList(const QStringList &ignores)

@@ -5,6 +5,7 @@
 
 #include <QtCore/QScopedPointer>
 #include <QtCore/QStringList>
+#include <QtCore/QVariant>
 
 namespace Lexorn {
 
@@ -60,7 +61,26 @@ public:
     bool ignore(const QString &word) const;
 
     int disablePercentageWordError() const;
+    /// From 0 to 100; false when out of range or unchanged.
+    bool setDisablePercentageWordError(int percentage);
     int disableWordErrorCount() const;
+    /// From 0 to optionMaximum("Lexorn_AsYouTypeDisableWordCount"); false
+    /// when out of range or unchanged.
+    bool setDisableWordErrorCount(int count);
+
+    /// The stored keys of the options (the ignore lists aside), in a fixed
+    /// order; with the members below, tools handle every option alike.
+    static QStringList optionKeys();
+    /// The value an option takes when storage holds none; invalid for a key
+    /// that is not one of optionKeys().
+    static QVariant defaultOptionValue(const QString &key);
+    /// The largest value a whole-number option takes; 0 for other keys.
+    static int optionMaximum(const QString &key);
+    /// The option's value in memory, of the type it is stored as.
+    QVariant optionValue(const QString &key) const;
+    /// Changes the option through its setter above, so with the same checks;
+    /// false when the key is unknown, the value refused or unchanged.
+    bool setOptionValue(const QString &key, const QVariant &value);
 
 private:
     friend class SpellerPrivate;

@@ -6,11 +6,6 @@
 #include <LexornCore/loader.h>
 #include <LexornCore/settingsimpl.h>
 
-#include <QtCore/QFileInfo>
-#include <QtCore/QSettings>
-#include <QtCore/QStandardPaths>
-
-#include <functional>
 #include <optional>
 
 namespace {
@@ -57,94 +52,73 @@ QString boolText(bool value)
     return value ? QStringLiteral("true") : QStringLiteral("false");
 }
 
-// One stored setting as the tool shows and changes it. apply() returns an
-// error message, empty on success; it runs before anything is written.
-struct Setting {
-    QString key;
-    std::function<QString(const SettingsImpl &)> show;
-    std::function<QString(SettingsImpl &, const QString &)> apply;
-};
+const QString ignoreKey = QStringLiteral("ignore");
 
-Setting boolSetting(const char *key, bool (SettingsImpl::*get)() const, bool (SettingsImpl::*set)(bool))
+QString shownValue(const SettingsImpl &store, const QString &key)
 {
-    return {QLatin1String(key), [get](const SettingsImpl &s) { return boolText((s.*get)()); },
-            [set](SettingsImpl &s, const QString &value) {
-                const std::optional<bool> parsed = parseBool(value);
-                if (!parsed)
-                    return ConfigCommand::tr("expected true or false, got \"%1\"").arg(value);
-                (s.*set)(*parsed);
-                return QString();
-            }};
+    if (key == ignoreKey)
+        return joinList(store.currentIgnoreList());
+    if (key == QLatin1String("defaultLanguage"))
+        return DefaultLanguage().describe();
+    const QVariant value = store.optionValue(key);
+    switch (value.userType()) {
+    case QMetaType::Bool:
+        return boolText(value.toBool());
+    case QMetaType::QStringList:
+        return joinList(value.toStringList());
+    default:
+        return value.toString();
+    }
 }
 
-// Writes one of the keys the store only reads; the store has checked the file
-// when it read it, and QSettings reports what went wrong.
-QString storeThreshold(const QString &key, int value)
+// Stores @p text as the value of @p key in memory; an error message, empty
+// on success, and nothing changed on error.
+QString applyValue(SettingsImpl &store, const Lexorn::Loader *loader, const QString &key, const QString &text)
 {
-    // Where QSettings keeps it; asking QSettings would read a FIFO there.
-    const QString fileName =
-        QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation) + QStringLiteral("/Orvel/Lexorn.conf");
-    if (QFileInfo::exists(fileName) && !QFileInfo(fileName).isFile())
-        return ConfigCommand::tr("the settings file %1 is not a regular file").arg(fileName);
-    QSettings storage(QStringLiteral("Orvel"), QStringLiteral("Lexorn"));
-    storage.setValue(key, value);
-    storage.sync();
-    if (storage.status() != QSettings::NoError)
-        return ConfigCommand::tr("cannot write the settings file %1").arg(fileName);
-    return QString();
+    if (key == ignoreKey) {
+        store.setCurrentIgnoreList(splitList(text));
+        return QString();
+    }
+    if (key == QLatin1String("defaultLanguage")) {
+        const QStringList available = loader->languages();
+        const LanguageCodes::Match match = LanguageCodes::resolve(text, available);
+        if (!match.code.isEmpty() && (store.setDefaultLanguage(match.code) || match.code == store.defaultLanguage()))
+            return QString();
+        return Command::unknownLanguageMessage(text, match, available.isEmpty());
+    }
+    const QVariant current = store.optionValue(key);
+    switch (current.userType()) {
+    case QMetaType::Bool: {
+        const std::optional<bool> parsed = parseBool(text);
+        if (!parsed)
+            return ConfigCommand::tr("expected true or false, got \"%1\"").arg(text);
+        store.setOptionValue(key, *parsed);
+        return QString();
+    }
+    case QMetaType::Int: {
+        const int maximum = SettingsImpl::optionMaximum(key);
+        const std::optional<int> parsed = parseInt(text, 0, maximum);
+        if (!parsed)
+            return ConfigCommand::tr("expected a whole number from 0 to %1, got \"%2\"").arg(maximum).arg(text);
+        store.setOptionValue(key, *parsed);
+        return QString();
+    }
+    case QMetaType::QStringList:
+        store.setOptionValue(key, splitList(text));
+        return QString();
+    default:
+        // The backend: accepted also when unchanged, so a refusal is an unknown name.
+        if (store.setOptionValue(key, text))
+            return QString();
+        return ConfigCommand::tr("unknown backend \"%1\"; available: %2")
+            .arg(text, loader->clients().join(QStringLiteral(", ")));
+    }
 }
 
-// The as-you-type thresholds are read by the store but written only here.
-Setting thresholdSetting(const char *key, int (SettingsImpl::*get)() const, int maximum)
+// The stored options, then the default language's ignore list.
+QStringList knownKeys()
 {
-    return {
-        QLatin1String(key), [get](const SettingsImpl &s) { return QString::number((s.*get)()); },
-        [key, maximum](SettingsImpl &, const QString &value) {
-            const std::optional<int> parsed = parseInt(value, 0, maximum);
-            if (!parsed)
-                return ConfigCommand::tr("expected a whole number from 0 to %1, got \"%2\"").arg(maximum).arg(value);
-            return storeThreshold(QLatin1String(key), *parsed);
-        }};
-}
-
-QList<Setting> settings(const Lexorn::Loader *loader)
-{
-    return {
-        {QStringLiteral("defaultClient"), [](const SettingsImpl &s) { return s.defaultClient(); },
-         [loader](SettingsImpl &s, const QString &value) {
-             if (s.setDefaultClient(value))
-                 return QString();
-             return ConfigCommand::tr("unknown backend \"%1\"; available: %2")
-                 .arg(value, loader->clients().join(QStringLiteral(", ")));
-         }},
-        {QStringLiteral("defaultLanguage"), [](const SettingsImpl &) { return DefaultLanguage().describe(); },
-         [loader](SettingsImpl &s, const QString &value) {
-             const QStringList available = loader->languages();
-             const LanguageCodes::Match match = LanguageCodes::resolve(value, available);
-             if (!match.code.isEmpty() && (s.setDefaultLanguage(match.code) || match.code == s.defaultLanguage()))
-                 return QString();
-             return Command::unknownLanguageMessage(value, match, available.isEmpty());
-         }},
-        {QStringLiteral("preferredLanguages"), [](const SettingsImpl &s) { return joinList(s.preferredLanguages()); },
-         [](SettingsImpl &s, const QString &value) {
-             s.setPreferredLanguages(splitList(value));
-             return QString();
-         }},
-        boolSetting("checkUppercase", &SettingsImpl::checkUppercase, &SettingsImpl::setCheckUppercase),
-        boolSetting("skipRunTogether", &SettingsImpl::skipRunTogether, &SettingsImpl::setSkipRunTogether),
-        boolSetting("backgroundCheckerEnabled", &SettingsImpl::backgroundCheckerEnabled,
-                    &SettingsImpl::setBackgroundCheckerEnabled),
-        boolSetting("checkerEnabledByDefault", &SettingsImpl::checkerEnabledByDefault,
-                    &SettingsImpl::setCheckerEnabledByDefault),
-        boolSetting("autodetectLanguage", &SettingsImpl::autodetectLanguage, &SettingsImpl::setAutodetectLanguage),
-        thresholdSetting("Lexorn_AsYouTypeDisablePercentage", &SettingsImpl::disablePercentageWordError, 100),
-        thresholdSetting("Lexorn_AsYouTypeDisableWordCount", &SettingsImpl::disableWordErrorCount, 1000000),
-        {QStringLiteral("ignore"), [](const SettingsImpl &s) { return joinList(s.currentIgnoreList()); },
-         [](SettingsImpl &s, const QString &value) {
-             s.setCurrentIgnoreList(splitList(value));
-             return QString();
-         }},
-    };
+    return SettingsImpl::optionKeys() << ignoreKey;
 }
 
 } // namespace
@@ -177,10 +151,9 @@ int ConfigCommand::run(const QCommandLineParser &parser)
 
 int ConfigCommand::show() const
 {
-    const Lexorn::Loader *loader = Lexorn::Loader::openLoader();
-    const SettingsImpl &store = *loader->settings();
-    for (const Setting &setting : settings(loader))
-        out() << setting.key << '=' << setting.show(store) << '\n';
+    const SettingsImpl &store = *Lexorn::Loader::openLoader()->settings();
+    for (const QString &key : knownKeys())
+        out() << key << '=' << shownValue(store, key) << '\n';
     return Success;
 }
 
@@ -188,20 +161,14 @@ int ConfigCommand::set(const QString &key, const QString &value) const
 {
     const Lexorn::Loader *loader = Lexorn::Loader::openLoader();
     SettingsImpl &store = *loader->settings();
-    const QList<Setting> known = settings(loader);
-    for (const Setting &setting : known) {
-        if (setting.key != key)
-            continue;
-        const QString error = setting.apply(store, value);
-        if (!error.isEmpty())
-            return fail(tr("%1: %2").arg(key, error));
-        // The store has said why, naming the file.
-        if (store.modified() && !store.save())
-            return fail(tr("the settings were not saved"));
-        return Success;
-    }
-    QStringList keys;
-    for (const Setting &setting : known)
-        keys.append(setting.key);
-    return fail(tr("unknown setting \"%1\"; known: %2").arg(key, keys.join(QStringLiteral(", "))));
+    const QStringList known = knownKeys();
+    if (!known.contains(key))
+        return fail(tr("unknown setting \"%1\"; known: %2").arg(key, known.join(QStringLiteral(", "))));
+    const QString error = applyValue(store, loader, key, value);
+    if (!error.isEmpty())
+        return fail(tr("%1: %2").arg(key, error));
+    // The store has said why, naming the file.
+    if (store.modified() && !store.save())
+        return fail(tr("the settings were not saved"));
+    return Success;
 }

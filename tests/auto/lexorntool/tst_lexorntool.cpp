@@ -166,6 +166,8 @@ private Q_SLOTS:
     void configSetValidates_data();
     void configSetValidates();
     void configSetStores();
+    void configShowsWhatWasSet_data();
+    void configShowsWhatWasSet();
 
     void personalListsOfAThirdPartyBackend();
     void personalRemoveFromAThirdPartyBackend_data();
@@ -746,6 +748,43 @@ void tst_LexornTool::configSetStores()
                      QStringLiteral("true")})
                  .status,
              0);
+}
+
+void tst_LexornTool::configShowsWhatWasSet_data()
+{
+    QTest::addColumn<QString>("key");
+    QTest::addColumn<QString>("value");
+    QTest::addColumn<QString>("shown");
+    QTest::addColumn<QString>("restored");
+
+    QTest::newRow("threshold") << "Lexorn_AsYouTypeDisableWordCount"
+                               << "250"
+                               << "250"
+                               << "100";
+    QTest::newRow("list") << "preferredLanguages"
+                          << "de_DE, fr_FR"
+                          << "de_DE,fr_FR"
+                          << "";
+    QTest::newRow("ignore list") << "ignore"
+                                 << "Zwei,Eins"
+                                 << "Eins,Zwei"
+                                 << "";
+}
+
+void tst_LexornTool::configShowsWhatWasSet()
+{
+    QFETCH(QString, key);
+    QFETCH(QString, value);
+    QFETCH(QString, shown);
+    QFETCH(QString, restored);
+
+    QCOMPARE(lexorn({QStringLiteral("config"), QStringLiteral("set"), key, value}).status, 0);
+    const QStringList shownLines = lines(lexorn({QStringLiteral("config")}).out);
+    QVERIFY2(shownLines.contains(key + QLatin1Char('=') + shown), qPrintable(shownLines.join(QLatin1Char('\n'))));
+    // Every setting once, the ignore list last.
+    QCOMPARE(shownLines.size(), 11);
+    QVERIFY(shownLines.last().startsWith(QLatin1String("ignore=")));
+    QCOMPARE(lexorn({QStringLiteral("config"), QStringLiteral("set"), key, restored}).status, 0);
 }
 
 void tst_LexornTool::personalListsOfAThirdPartyBackend()

@@ -340,6 +340,80 @@ private Q_SLOTS:
         QCOMPARE(notified.count(), 0);
     }
 
+    void optionKeysAreTheStoredKeys()
+    {
+        // Stored files and other programs rely on these, byte for byte.
+        QCOMPARE(SettingsImpl::optionKeys(),
+                 QStringList({QStringLiteral("defaultClient"), QStringLiteral("defaultLanguage"),
+                              QStringLiteral("preferredLanguages"), QStringLiteral("checkUppercase"),
+                              QStringLiteral("skipRunTogether"), QStringLiteral("backgroundCheckerEnabled"),
+                              QStringLiteral("checkerEnabledByDefault"), QStringLiteral("autodetectLanguage"),
+                              QStringLiteral("Lexorn_AsYouTypeDisablePercentage"),
+                              QStringLiteral("Lexorn_AsYouTypeDisableWordCount")}));
+    }
+
+    void optionMembersAgreeWithTheTypedOnes_data()
+    {
+        QTest::addColumn<QString>("key");
+        for (const QString &key : SettingsImpl::optionKeys())
+            QTest::newRow(qPrintable(key)) << key;
+    }
+
+    void optionMembersAgreeWithTheTypedOnes()
+    {
+        QFETCH(QString, key);
+        // Fresh storage: every option has its default.
+        QCOMPARE(store()->optionValue(key), option(key));
+        QCOMPARE(store()->optionValue(key), SettingsImpl::defaultOptionValue(key));
+        QCOMPARE(store()->optionValue(key).userType(), option(key).userType());
+    }
+
+    void unknownOptionKey()
+    {
+        const QString key = QStringLiteral("ignore_en_US");
+        QVERIFY(!store()->optionValue(key).isValid());
+        QVERIFY(!SettingsImpl::defaultOptionValue(key).isValid());
+        QCOMPARE(SettingsImpl::optionMaximum(key), 0);
+        QVERIFY(!store()->setOptionValue(key, QStringList {QStringLiteral("word")}));
+        QVERIFY(!store()->modified());
+    }
+
+    void setOptionValueGoesThroughTheSetter_data()
+    {
+        QTest::addColumn<QString>("key");
+        QTest::addColumn<QVariant>("value");
+        QTest::addColumn<bool>("accepted");
+
+        QTest::newRow("bool option") << "checkUppercase" << QVariant(false) << true;
+        QTest::newRow("list option") << "preferredLanguages" << QVariant(QStringList {QStringLiteral("de_DE")}) << true;
+        QTest::newRow("unchanged value") << "checkerEnabledByDefault" << QVariant(false) << false;
+        QTest::newRow("unserved default language") << "defaultLanguage" << QVariant(QStringLiteral("xx_XX")) << false;
+        QTest::newRow("unloaded default client") << "defaultClient" << QVariant(QStringLiteral("Nobody")) << false;
+        QTest::newRow("percentage") << "Lexorn_AsYouTypeDisablePercentage" << QVariant(100) << true;
+        QTest::newRow("percentage over 100") << "Lexorn_AsYouTypeDisablePercentage" << QVariant(101) << false;
+        QTest::newRow("negative percentage") << "Lexorn_AsYouTypeDisablePercentage" << QVariant(-1) << false;
+        QTest::newRow("word count") << "Lexorn_AsYouTypeDisableWordCount" << QVariant(1000000) << true;
+        QTest::newRow("word count too large") << "Lexorn_AsYouTypeDisableWordCount" << QVariant(1000001) << false;
+    }
+
+    void setOptionValueGoesThroughTheSetter()
+    {
+        QFETCH(QString, key);
+        QFETCH(QVariant, value);
+        QFETCH(bool, accepted);
+
+        const QVariant before = option(key);
+        QCOMPARE(store()->setOptionValue(key, value), accepted);
+        QCOMPARE(store()->modified(), accepted);
+        QCOMPARE(option(key), accepted ? value : before);
+
+        // Saved and read back; an option left alone is not written.
+        QVERIFY(store()->save());
+        QCOMPARE(storage().contains(key), accepted);
+        store()->restore();
+        QCOMPARE(option(key), accepted ? value : before);
+    }
+
     void preferredLanguagesInAnotherOrderAreAChange()
     {
         SettingsImpl *settings = store();
