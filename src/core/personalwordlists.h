@@ -25,20 +25,20 @@ public:
     /// The list that takes the personal words of dictionary @p language;
     /// empty when there is none, with the reason in @p errorString when
     /// the backend serves the dictionary but cannot open its list.
-    virtual QString personalListOf(const QString &language, QString *errorString) const = 0;
+    virtual QString personalListOf(const QString &language, QString &errorString) const = 0;
 
     /// The file of @p list, which need not exist yet.
     virtual QString personalListFile(const QString &list) const = 0;
 
     /// The words of @p list, none when it does not exist yet; false, with
     /// @p errorString, when it cannot be read.
-    virtual bool personalWords(const QString &list, QStringList *words, QString *errorString) const = 0;
+    virtual bool personalWords(const QString &list, QStringList &words, QString &errorString) const = 0;
 
     /// Takes those of @p words that @p list holds out of it; @p removed
     /// receives them. False, with @p errorString, when the list could not be
     /// changed; @p removed then holds those taken out before that.
-    virtual bool removePersonalWords(const QString &list, const QStringList &words, QStringList *removed,
-                                     QString *errorString) = 0;
+    virtual bool removePersonalWords(const QString &list, const QStringList &words, QStringList &removed,
+                                     QString &errorString) = 0;
 
     /// The folders or files the lists are kept in.
     virtual QStringList personalListLocations() const = 0;

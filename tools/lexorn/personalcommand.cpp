@@ -70,7 +70,7 @@ std::vector<SharedList> listsOf(const QString &code)
     std::vector<SharedList> lists;
     for (const Backend &backend : backends()) {
         QString error;
-        const QString name = backend.lists->personalListOf(code, &error);
+        const QString name = backend.lists->personalListOf(code, error);
         if (!name.isEmpty())
             addList(lists, backend, name, backend.lists->personalListFile(name));
         else if (!error.isEmpty())
@@ -159,7 +159,7 @@ int PersonalCommand::list(const QString &code)
     for (const SharedList &list : code.isEmpty() ? storedLists() : listsOf(code)) {
         QStringList words;
         QString error;
-        if (!list.backends.front().lists->personalWords(list.name, &words, &error))
+        if (!list.backends.front().lists->personalWords(list.name, words, error))
             status = fail(failure(tr("cannot read the list %1").arg(list.file), error));
         else
             printWords(code.isEmpty() ? list.name : code, list, words);
@@ -185,7 +185,7 @@ int PersonalCommand::remove(const QString &requested, const QStringList &words)
     for (const SharedList &list : listsOf(code)) {
         QStringList removed;
         QString error;
-        const bool changed = list.backends.front().lists->removePersonalWords(list.name, words, &removed, &error);
+        const bool changed = list.backends.front().lists->removePersonalWords(list.name, words, removed, error);
         for (const QString &word : qAsConst(removed)) {
             found.insert(word);
             out() << tr("removed \"%1\" from %2 (%3)").arg(word, list.name, list.backendNames()) << '\n';

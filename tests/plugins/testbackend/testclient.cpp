@@ -67,7 +67,7 @@ QStringList TestClient::storedPersonalLists() const
     return lists;
 }
 
-QString TestClient::personalListOf(const QString &language, QString *) const
+QString TestClient::personalListOf(const QString &language, QString &) const
 {
     return m_languages.contains(language) ? language : QString();
 }
@@ -77,29 +77,29 @@ QString TestClient::personalListFile(const QString &list) const
     return TestDictionary::personalFile(list, personalFolder());
 }
 
-bool TestClient::personalWords(const QString &list, QStringList *words, QString *errorString) const
+bool TestClient::personalWords(const QString &list, QStringList &words, QString &errorString) const
 {
-    if (TestDictionary::readPersonalWords(personalListFile(list), words))
+    if (TestDictionary::readPersonalWords(personalListFile(list), &words))
         return true;
-    *errorString = QStringLiteral("unreadable");
+    errorString = QStringLiteral("unreadable");
     return false;
 }
 
-bool TestClient::removePersonalWords(const QString &list, const QStringList &words, QStringList *removed,
-                                     QString *errorString)
+bool TestClient::removePersonalWords(const QString &list, const QStringList &words, QStringList &removed,
+                                     QString &errorString)
 {
-    removed->clear();
+    removed.clear();
     QStringList kept;
-    if (!personalWords(list, &kept, errorString))
+    if (!personalWords(list, kept, errorString))
         return false;
     for (const QString &word : words) {
         if (kept.removeAll(word) > 0)
-            removed->append(word);
+            removed.append(word);
     }
-    if (removed->isEmpty() || TestDictionary::writePersonalWords(personalListFile(list), kept))
+    if (removed.isEmpty() || TestDictionary::writePersonalWords(personalListFile(list), kept))
         return true;
-    removed->clear();
-    *errorString = QStringLiteral("unwritable");
+    removed.clear();
+    errorString = QStringLiteral("unwritable");
     return false;
 }
 

@@ -25,11 +25,11 @@ public:
     QString name() const override;
 
     QStringList storedPersonalLists() const override;
-    QString personalListOf(const QString &language, QString *errorString) const override;
+    QString personalListOf(const QString &language, QString &errorString) const override;
     QString personalListFile(const QString &list) const override;
-    bool personalWords(const QString &list, QStringList *words, QString *errorString) const override;
-    bool removePersonalWords(const QString &list, const QStringList &words, QStringList *removed,
-                             QString *errorString) override;
+    bool personalWords(const QString &list, QStringList &words, QString &errorString) const override;
+    bool removePersonalWords(const QString &list, const QStringList &words, QStringList &removed,
+                             QString &errorString) override;
     QStringList personalListLocations() const override;
 
 private:

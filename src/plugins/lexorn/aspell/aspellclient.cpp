@@ -62,72 +62,72 @@ QStringList AspellClient::storedPersonalLists() const
     return stored;
 }
 
-QString AspellClient::personalListOf(const QString &language, QString *errorString) const
+QString AspellClient::personalListOf(const QString &language, QString &errorString) const
 {
     if (!m_languages.contains(language))
         return QString();
     const std::unique_ptr<AspellPersonalLists> lists =
-        AspellPersonalLists::open(language, LEXORN_ASPELL_LOG, *errorString);
+        AspellPersonalLists::open(language, LEXORN_ASPELL_LOG, errorString);
     return lists ? lists->language() : QString();
 }
 
-std::unique_ptr<AspellPersonalLists> AspellClient::openList(const QString &list, QString *errorString) const
+std::unique_ptr<AspellPersonalLists> AspellClient::openList(const QString &list, QString &errorString) const
 {
     for (const QString &code : m_languages) {
-        std::unique_ptr<AspellPersonalLists> lists = AspellPersonalLists::open(code, LEXORN_ASPELL_LOG, *errorString);
+        std::unique_ptr<AspellPersonalLists> lists = AspellPersonalLists::open(code, LEXORN_ASPELL_LOG, errorString);
         if (lists && lists->language() == list)
             return lists;
     }
-    if (errorString->isEmpty())
-        *errorString = tr("no dictionary of the language \"%1\"").arg(list);
+    if (errorString.isEmpty())
+        errorString = tr("no dictionary of the language \"%1\"").arg(list);
     return nullptr;
 }
 
 QString AspellClient::personalListFile(const QString &list) const
 {
     QString error;
-    const std::unique_ptr<AspellPersonalLists> lists = openList(list, &error);
+    const std::unique_ptr<AspellPersonalLists> lists = openList(list, error);
     return lists ? lists->words().path() : QString();
 }
 
-bool AspellClient::personalWords(const QString &list, QStringList *words, QString *errorString) const
+bool AspellClient::personalWords(const QString &list, QStringList &words, QString &errorString) const
 {
     const std::unique_ptr<AspellPersonalLists> lists = openList(list, errorString);
     if (!lists)
         return false;
-    if (!lists->words().read(*words)) {
-        *errorString = lists->words().errorString();
+    if (!lists->words().read(words)) {
+        errorString = lists->words().errorString();
         return false;
     }
     // Case-blind, and words differing in case only in a fixed order.
-    std::sort(words->begin(), words->end(), [](const QString &a, const QString &b) {
+    std::sort(words.begin(), words.end(), [](const QString &a, const QString &b) {
         const int blind = a.compare(b, Qt::CaseInsensitive);
         return blind != 0 ? blind < 0 : a < b;
     });
     return true;
 }
 
-bool AspellClient::removePersonalWords(const QString &list, const QStringList &words, QStringList *removed,
-                                       QString *errorString)
+bool AspellClient::removePersonalWords(const QString &list, const QStringList &words, QStringList &removed,
+                                       QString &errorString)
 {
-    removed->clear();
+    removed.clear();
     const std::unique_ptr<AspellPersonalLists> lists = openList(list, errorString);
     if (!lists)
         return false;
     QStringList kept;
     const bool updated = lists->words().update(
-        [&words, removed](QStringList &current) {
-            removed->clear();
+        [&words, &removed](QStringList &current) {
+            removed.clear();
             for (const QString &word : words) {
                 if (current.removeAll(word) > 0)
-                    removed->append(word);
+                    removed.append(word);
             }
-            return !removed->isEmpty();
+            return !removed.isEmpty();
         },
         kept);
     if (!updated) {
-        removed->clear();
-        *errorString = lists->words().errorString();
+        removed.clear();
+        errorString = lists->words().errorString();
     }
     return updated;
 }

@@ -41,7 +41,7 @@ QStringList HunspellFormatClient::storedPersonalLists() const
 
 // Any code has a list here, also one no dictionary serves yet, so that words
 // stay removable after their dictionary is gone.
-QString HunspellFormatClient::personalListOf(const QString &language, QString *) const
+QString HunspellFormatClient::personalListOf(const QString &language, QString &) const
 {
     return language;
 }
@@ -51,26 +51,26 @@ QString HunspellFormatClient::personalListFile(const QString &list) const
     return PersonalStore(PersonalStore::defaultFolder(), list, m_log).wordFile();
 }
 
-bool HunspellFormatClient::personalWords(const QString &list, QStringList *words, QString *) const
+bool HunspellFormatClient::personalWords(const QString &list, QStringList &words, QString &) const
 {
     PersonalStore store(PersonalStore::defaultFolder(), list, m_log);
     if (!store.reload())
         return false;
-    *words = store.wordList();
+    words = store.wordList();
     return true;
 }
 
-bool HunspellFormatClient::removePersonalWords(const QString &list, const QStringList &words, QStringList *removed,
-                                               QString *)
+bool HunspellFormatClient::removePersonalWords(const QString &list, const QStringList &words, QStringList &removed,
+                                               QString &)
 {
-    removed->clear();
+    removed.clear();
     PersonalStore store(PersonalStore::defaultFolder(), list, m_log);
     for (const QString &word : words) {
         const PersonalStore::Removal removal = store.removeWord(word);
         if (removal == PersonalStore::Removal::Failed)
             return false;
         if (removal == PersonalStore::Removal::Removed)
-            removed->append(word);
+            removed.append(word);
     }
     return true;
 }
