@@ -8,6 +8,7 @@
 #include <QtCore/QProcess>
 #include <QtCore/QProcessEnvironment>
 #include <QtCore/QRegularExpression>
+#include <QtCore/QScopeGuard>
 #include <QtCore/QTemporaryDir>
 
 #include <elf.h>
@@ -172,6 +173,8 @@ private Q_SLOTS:
     void personalListsOfAThirdPartyBackend();
     void personalRemoveFromAThirdPartyBackend_data();
     void personalRemoveFromAThirdPartyBackend();
+    void personalListThatIsNoFileFailsByName_data();
+    void personalListThatIsNoFileFailsByName();
     void toolLinksNoBackendLibrary();
 
     void everyCommandHasHelp_data();
@@ -870,6 +873,30 @@ void tst_LexornTool::personalRemoveFromAThirdPartyBackend()
                          QStringLiteral("Apfelwein")})
                      .status,
                  1);
+}
+
+void tst_LexornTool::personalListThatIsNoFileFailsByName_data()
+{
+    QTest::addColumn<QStringList>("arguments");
+    QTest::newRow("list") << QStringList {QStringLiteral("personal"), QStringLiteral("list"), QStringLiteral("-l"),
+                                          QStringLiteral("fr_FR")};
+    QTest::newRow("remove") << QStringList {QStringLiteral("personal"), QStringLiteral("remove"), QStringLiteral("-l"),
+                                            QStringLiteral("fr_FR"), QStringLiteral("mot")};
+}
+
+void tst_LexornTool::personalListThatIsNoFileFailsByName()
+{
+    QFETCH(QStringList, arguments);
+    const QString list = testBackendList(QStringLiteral("fr_FR"));
+    QFile::remove(list);
+    QVERIFY(QDir().mkpath(list));
+    const auto removeFolder = qScopeGuard([&] { QDir(list).removeRecursively(); });
+
+    const Run run = lexorn(arguments);
+    QCOMPARE(run.status, 2);
+    QVERIFY2(run.err.contains(list), qPrintable(run.err));
+    QVERIFY2(!run.err.contains(QLatin1String("in no personal word list")), qPrintable(run.err));
+    QVERIFY(QFileInfo(list).isDir());
 }
 
 void tst_LexornTool::toolLinksNoBackendLibrary()
