@@ -71,17 +71,16 @@ QMap<QString, QString> dictionaryMap(const QStringList &codes)
     return map;
 }
 
-// The stored option behind each attribute.
+// The stored option behind each attribute, by its key in the store's table.
 struct AttributeOption {
     Speller::Attribute attribute;
-    bool (SettingsImpl::*get)() const;
-    bool (SettingsImpl::*set)(bool);
+    const char *key;
 };
 
 constexpr AttributeOption attributeOptions[] = {
-    {Speller::CheckUppercase, &SettingsImpl::checkUppercase, &SettingsImpl::setCheckUppercase},
-    {Speller::SkipRunTogether, &SettingsImpl::skipRunTogether, &SettingsImpl::setSkipRunTogether},
-    {Speller::AutodetectLanguage, &SettingsImpl::autodetectLanguage, &SettingsImpl::setAutodetectLanguage},
+    {Speller::CheckUppercase, "checkUppercase"},
+    {Speller::SkipRunTogether, "skipRunTogether"},
+    {Speller::AutodetectLanguage, "autodetectLanguage"},
 };
 
 const AttributeOption *attributeOption(Speller::Attribute attribute)
@@ -209,14 +208,14 @@ void Speller::setDefaultClient(const QString &client)
 void Speller::setAttribute(Attribute attr, bool b)
 {
     if (const AttributeOption *option = attributeOption(attr))
-        (d->settings->*option->set)(b);
+        d->settings->setOptionValue(QLatin1String(option->key), b);
     d->settings->save();
 }
 
 bool Speller::testAttribute(Attribute attr) const
 {
     const AttributeOption *option = attributeOption(attr);
-    return option && (d->settings->*option->get)();
+    return option && d->settings->optionValue(QLatin1String(option->key)).toBool();
 }
 
 QStringList Speller::availableBackends() const
