@@ -16,6 +16,16 @@ public:
         return loader->settings();
     }
 
+    // Sets the option @p key of the store's table and, when that changed
+    // it, emits @p changed and modifiedChanged() of @p q.
+    void changeOption(Settings *q, const char *key, bool value, void (Settings::*changed)()) const
+    {
+        if (store()->setOptionValue(QLatin1String(key), value)) {
+            Q_EMIT(q->*changed)();
+            Q_EMIT q->modifiedChanged();
+        }
+    }
+
     Loader *loader = nullptr;
     DictionaryModel *dictionaryModel = nullptr;
 };
@@ -36,10 +46,7 @@ bool Settings::skipUppercase() const
 
 void Settings::setSkipUppercase(bool skip)
 {
-    if (d->store()->setCheckUppercase(!skip)) {
-        Q_EMIT skipUppercaseChanged();
-        Q_EMIT modifiedChanged();
-    }
+    d->changeOption(this, "checkUppercase", !skip, &Settings::skipUppercaseChanged);
 }
 
 bool Settings::autodetectLanguage() const
@@ -49,10 +56,7 @@ bool Settings::autodetectLanguage() const
 
 void Settings::setAutodetectLanguage(bool detect)
 {
-    if (d->store()->setAutodetectLanguage(detect)) {
-        Q_EMIT autodetectLanguageChanged();
-        Q_EMIT modifiedChanged();
-    }
+    d->changeOption(this, "autodetectLanguage", detect, &Settings::autodetectLanguageChanged);
 }
 
 bool Settings::backgroundCheckerEnabled() const
@@ -62,10 +66,7 @@ bool Settings::backgroundCheckerEnabled() const
 
 void Settings::setBackgroundCheckerEnabled(bool enable)
 {
-    if (d->store()->setBackgroundCheckerEnabled(enable)) {
-        Q_EMIT backgroundCheckerEnabledChanged();
-        Q_EMIT modifiedChanged();
-    }
+    d->changeOption(this, "backgroundCheckerEnabled", enable, &Settings::backgroundCheckerEnabledChanged);
 }
 
 bool Settings::checkerEnabledByDefault() const
@@ -75,10 +76,7 @@ bool Settings::checkerEnabledByDefault() const
 
 void Settings::setCheckerEnabledByDefault(bool enable)
 {
-    if (d->store()->setCheckerEnabledByDefault(enable)) {
-        Q_EMIT checkerEnabledByDefaultChanged();
-        Q_EMIT modifiedChanged();
-    }
+    d->changeOption(this, "checkerEnabledByDefault", enable, &Settings::checkerEnabledByDefaultChanged);
 }
 
 bool Settings::skipRunTogether() const
@@ -88,10 +86,7 @@ bool Settings::skipRunTogether() const
 
 void Settings::setSkipRunTogether(bool skip)
 {
-    if (d->store()->setSkipRunTogether(skip)) {
-        Q_EMIT skipRunTogetherChanged();
-        Q_EMIT modifiedChanged();
-    }
+    d->changeOption(this, "skipRunTogether", skip, &Settings::skipRunTogetherChanged);
 }
 
 QStringList Settings::currentIgnoreList() const
