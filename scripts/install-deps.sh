@@ -1,5 +1,6 @@
 #!/usr/bin/env bash
-# Installs the Debian 12 packages that building and testing Lexorn needs.
+# Installs the Debian 12 packages that building and testing Lexorn needs,
+# and those named as arguments (other scripts' own, such as arm64 ones).
 # Installs only what is missing, so it is safe to run again.
 set -euo pipefail
 
@@ -34,6 +35,8 @@ packages=(
     # bench/identification/check-detect.sh: mixing the texts, and time with peak memory
     python3 time
 )
+
+packages+=("$@")
 
 sudo_cmd=()
 if [ "$(id -u)" -ne 0 ]; then

@@ -13,19 +13,12 @@ if [ "$(id -u)" -ne 0 ]; then
     sudo_cmd=(sudo)
 fi
 
-# The build machine's own packages: Qt's host tools (moc, uic, rcc, lrelease,
-# qmlplugindump), the dictionaries and everything the tests start.
-"$root/scripts/install-deps.sh"
-
 arm64_packages=(
     crossbuild-essential-arm64 qemu-user-static libc6:arm64
-    qtbase5-dev:arm64 qtdeclarative5-dev:arm64 qttools5-dev:arm64
+    qtbase5-dev:arm64 qtdeclarative5-dev:arm64 qttools5-dev:arm64 qtbase5-private-dev:arm64
     qml-module-qtquick2:arm64 qml-module-qtquick-window2:arm64 qml-module-qttest:arm64
     qml-module-qtquick-controls2:arm64 qml-module-qtquick-layouts:arm64
-    qtbase5-private-dev:arm64
-    libhunspell-dev:arm64 libnuspell-dev:arm64 libaspell-dev:arm64 libcmark-dev:arm64
-    # lexorn check --mode markdown
-    libmd4c-dev:arm64
+    libhunspell-dev:arm64 libnuspell-dev:arm64 libaspell-dev:arm64 libmd4c-dev:arm64
     # Qt breaks Thai text into words with libthai, which it loads at run time
     libthai0:arm64
 )
@@ -33,16 +26,9 @@ if ! dpkg --print-foreign-architectures | grep -qx arm64; then
     "${sudo_cmd[@]}" dpkg --add-architecture arm64
     "${sudo_cmd[@]}" apt-get update
 fi
-missing=()
-for package in "${arm64_packages[@]}"; do
-    if ! dpkg-query -W -f='${Status}' "$package" 2>/dev/null | grep -q 'install ok installed'; then
-        missing+=("$package")
-    fi
-done
-if [ ${#missing[@]} -gt 0 ]; then
-    "${sudo_cmd[@]}" apt-get update
-    DEBIAN_FRONTEND=noninteractive "${sudo_cmd[@]}" apt-get install -y --no-install-recommends "${missing[@]}"
-fi
+# With the build machine's own packages: Qt's host tools (moc, uic, rcc,
+# lrelease), the dictionaries and everything the tests start.
+"$root/scripts/install-deps.sh" "${arm64_packages[@]}"
 
 # Tests start the programs they test as child processes; the kernel hands
 # aarch64 programs to qemu once it is registered with binfmt_misc.
@@ -61,6 +47,10 @@ cmake -S "$root" -B "$build_dir" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo \
     -DCMAKE_TOOLCHAIN_FILE="$root/cmake/toolchains/aarch64-linux-gnu.cmake" -DLEXORN_BUILD_BENCHMARKS=OFF
 cmake --build "$build_dir" --parallel "$(nproc)"
 
+# Two tests are checks of a native build and are not defined in this one.
+echo "test-arm64.sh: the whole suite but two checks of native builds:" \
+    "configure_without_optional_packages (hides packages from a native configure)," \
+    "qmltypes_current (compares a type description the build machine cannot dump from an aarch64 plug-in)"
 # In a process namespace of its own, so that an emulated program that goes
 # astray can reach no process outside the test run.
 "${sudo_cmd[@]}" unshare --pid --fork --mount-proc --kill-child \

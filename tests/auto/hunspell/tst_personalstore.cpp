@@ -302,6 +302,8 @@ void tst_PersonalStore::twoProcessesAddingAtOnceLoseNothing()
 
 void tst_PersonalStore::removingWhileAnotherProcessAddsLosesNothing()
 {
+    if (!LexornTest::locksOfOtherProcessesWork())
+        QSKIP("QLockFile cannot see the owners of locks under this emulator");
     const int count = 600;
     const QString code = QStringLiteral("en_RACE");
     {

@@ -198,6 +198,8 @@ void tst_LexornPersonal::removeWithoutLanguageUsesTheDefault()
 
 void tst_LexornPersonal::removingWhileAnotherProcessAddsLosesNothing()
 {
+    if (!LexornTest::locksOfOtherProcessesWork())
+        QSKIP("QLockFile cannot see the owners of locks under this emulator");
     const QString code = QStringLiteral("lx_UTF8");
     const int count = 150;
     const QStringList old = numbered(QStringLiteral("alt"), count);
