@@ -13,7 +13,6 @@
 #include <QtCore/QProcess>
 #include <QtCore/QRandomGenerator>
 #include <QtCore/QRegularExpression>
-#include <QtCore/QScopeGuard>
 #include <QtCore/QSettings>
 #include <QtCore/QStandardPaths>
 #include <QtCore/QTemporaryDir>
@@ -140,6 +139,48 @@ public:
 
 private:
     QTemporaryDir m_dir;
+};
+
+// A 64 KiB tmpfs mounted over a home, so that writes there soon run out of
+// room; unmounted again when it goes out of scope.
+class SmallDisk
+{
+public:
+    explicit SmallDisk(const Home &home)
+        : m_path(QFile::encodeName(home.path()))
+    {
+        if (::geteuid() != 0) {
+            m_skipReason = QStringLiteral("mounting a small tmpfs needs root");
+            return;
+        }
+        if (::mount("tmpfs", m_path.constData(), "tmpfs", 0, "size=64k,mode=0755") != 0) {
+            m_skipReason = QStringLiteral("cannot mount a 64 KiB tmpfs (%1): the full-disk case is not run here")
+                               .arg(QString::fromLocal8Bit(strerror(errno)));
+            return;
+        }
+        m_mounted = true;
+    }
+    ~SmallDisk()
+    {
+        if (m_mounted)
+            ::umount2(m_path.constData(), MNT_DETACH);
+    }
+    SmallDisk(const SmallDisk &) = delete;
+    SmallDisk &operator=(const SmallDisk &) = delete;
+
+    bool mounted() const
+    {
+        return m_mounted;
+    }
+    QString skipReason() const
+    {
+        return m_skipReason;
+    }
+
+private:
+    QByteArray m_path;
+    QString m_skipReason;
+    bool m_mounted = false;
 };
 
 QProcess *startLexorn(const QStringList &arguments, const QProcessEnvironment &env, const QString &program = {})
@@ -478,13 +519,10 @@ void tst_LexornReliability::fullDiskFailsTheAddAndKeepsTheList()
 {
     QFETCH(QString, backend);
     requireBackend(backend);
-    if (::geteuid() != 0)
-        QSKIP("mounting a small tmpfs needs root");
     Home home;
-    if (::mount("tmpfs", QFile::encodeName(home.path()).constData(), "tmpfs", 0, "size=64k,mode=0755") != 0)
-        QSKIP(qPrintable(QStringLiteral("cannot mount a 64 KiB tmpfs (%1): the full-disk case is not run here")
-                             .arg(QString::fromLocal8Bit(strerror(errno)))));
-    const auto unmount = qScopeGuard([&] { ::umount2(QFile::encodeName(home.path()).constData(), MNT_DETACH); });
+    const SmallDisk disk(home);
+    if (!disk.mounted())
+        QSKIP(qPrintable(disk.skipReason()));
     home.useBackend(backend);
 
     const QString list = listOf(home, backend);
@@ -513,13 +551,10 @@ void tst_LexornReliability::fullDiskFailsTheAddAndKeepsTheList()
 
 void tst_LexornReliability::fullDiskFailsTheConfigSet()
 {
-    if (::geteuid() != 0)
-        QSKIP("mounting a small tmpfs needs root");
     Home home;
-    if (::mount("tmpfs", QFile::encodeName(home.path()).constData(), "tmpfs", 0, "size=64k,mode=0755") != 0)
-        QSKIP(qPrintable(QStringLiteral("cannot mount a 64 KiB tmpfs (%1): the full-disk case is not run here")
-                             .arg(QString::fromLocal8Bit(strerror(errno)))));
-    const auto unmount = qScopeGuard([&] { ::umount2(QFile::encodeName(home.path()).constData(), MNT_DETACH); });
+    const SmallDisk disk(home);
+    if (!disk.mounted())
+        QSKIP(qPrintable(disk.skipReason()));
     const QByteArray settings = "[General]\ncheckUppercase=true\n";
     writeFile(home.settingsFile(), settings);
     // Whatever room is left goes to another file.
