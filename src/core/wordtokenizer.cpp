@@ -62,9 +62,6 @@ WordTokenizer::~WordTokenizer() = default;
 
 void WordTokenizer::setBuffer(const QString &text)
 {
-    // An address never goes on into another buffer: the start of a buffer
-    // ends it like white space does.
-    d->insideAddress = false;
     d->setBuffer(text);
 }
 
