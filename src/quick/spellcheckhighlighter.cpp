@@ -288,7 +288,7 @@ QStringList SpellcheckHighlighter::suggestions(int position, int max)
     wordCursor.select(QTextCursor::WordUnderCursor);
     d->wordUnderMouse = wordCursor.selectedText();
     wordCursor.setPosition(wordCursor.position() - d->wordUnderMouse.length());
-    if (d->wordUnderMouse.startsWith(QLatin1Char('\'')) || d->wordUnderMouse.startsWith(QLatin1Char('"'))) {
+    if (!d->wordUnderMouse.isEmpty() && isQuoteCharacter(d->wordUnderMouse.front())) {
         d->wordUnderMouse.remove(0, 1);
         wordCursor.setPosition(wordCursor.position() + 1);
     }
