@@ -80,7 +80,6 @@ Highlighter::Highlighter(QPlainTextEdit *edit, const QColor &color)
     : QSyntaxHighlighter(edit)
     , d(new HighlighterPrivate(this, nullptr, edit, color))
 {
-    d->documentConnected = false;
     QSyntaxHighlighter::setDocument(edit->document());
     edit->installEventFilter(this);
     edit->viewport()->installEventFilter(this);
