@@ -605,17 +605,22 @@ QString GuessLanguagePrivate::identifyWithDictionaries(const QString &text, cons
     // The first suggestion wins every tie, so when its dictionary knows every
     // word no other can do better and none other needs to be loaded. It also
     // goes on, without loading others, while the trigrams count its language
-    // among the candidates and its dictionary knows most of the words: a
-    // language switch is told by the words the previous one does not know.
+    // among the candidates and its dictionary knows most of the words, or
+    // rank it first and its dictionary knows any of them: a language switch
+    // is told by the words the previous one does not know.
     for (VoteLanguage &language : languages) {
         if (language.entries.empty() || language.entries.front().suggestionRank != 0 || words.isEmpty())
             continue;
         VoteEntry *suggested = representative(language);
         if (!suggested || suggested->suggestionRank != 0)
             break;
+        const bool rankedFirst = suggested->languageRank == 0;
         const bool ranked = suggested->languageRank < candidates.size();
         for (int index = 0; index < words.size(); ++index) {
-            if (!suggested->ask(words, index) && !ranked)
+            const bool known = suggested->ask(words, index);
+            if (known && rankedFirst)
+                return suggested->code;
+            if (!known && !ranked)
                 break;
         }
         if (suggested->hits == words.size()
@@ -739,13 +744,13 @@ QString GuessLanguage::identify(const QString &text, const QStringList &suggesti
 
     if (candidates.size() == 1)
         return candidates.first();
-    // The previous item's language goes on while the trigrams rank it first,
-    // or while only its territories remain.
+    // The previous item's language goes on while only its territories
+    // remain. Ranked first by the trigrams, it still has to know some of the
+    // words, which the vote asks it first.
     if (!knownSuggestions.isEmpty() && !candidates.isEmpty()) {
         const QString language = languageOfCode(knownSuggestions.first());
         const auto isOfLanguage = [&](const QString &candidate) { return languageOfCode(candidate) == language; };
-        if ((guessed > 0 && isOfLanguage(candidates.first()))
-            || std::all_of(candidates.cbegin(), candidates.cend(), isOfLanguage))
+        if (std::all_of(candidates.cbegin(), candidates.cend(), isOfLanguage))
             return knownSuggestions.first();
     }
 

@@ -376,6 +376,8 @@ void tst_GuessLanguage::regionalDictionaries_data()
         << american << QStringList {QStringLiteral("en_CA")} << QStringLiteral("en_CA");
     QTest::newRow("the previous item's language goes on while the trigrams rank it first")
         << portuguese << QStringList {QStringLiteral("es_AR")} << QStringLiteral("es_AR");
+    QTest::newRow("the previous item's language ranked first by the trigrams gives way when it knows no word")
+        << QStringLiteral("O rapaz não quer sopa.") << QStringList {QStringLiteral("es_AR")} << QStringLiteral("pt_PT");
     QTest::newRow("the previous item's dictionary goes on while it is a candidate and knows most words")
         << portuguese << QStringList {QStringLiteral("pt_BR")} << QStringLiteral("pt_BR");
     // en_US knows three of eleven words: other territories are not tried.
