@@ -49,19 +49,8 @@ int rounds()
     return ok && configured > 0 ? configured : 3;
 }
 
-QByteArray contentOf(const QString &path)
-{
-    QFile file(path);
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
-}
-
-void writeFile(const QString &path, const QByteArray &content)
-{
-    QDir().mkpath(QFileInfo(path).path());
-    QFile file(path);
-    QVERIFY(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
-    QCOMPARE(file.write(content), qint64(content.size()));
-}
+using LexornTest::contentOf;
+using LexornTest::writeFile;
 
 void setAge(const QString &path, int seconds)
 {

@@ -18,18 +18,8 @@ using Lexorn::UserFile;
 
 namespace {
 
-QByteArray contentOf(const QString &path)
-{
-    QFile file(path);
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
-}
-
-void writeFile(const QString &path, const QByteArray &content)
-{
-    QFile file(path);
-    QVERIFY(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
-    QCOMPARE(file.write(content), qint64(content.size()));
-}
+using LexornTest::contentOf;
+using LexornTest::writeFile;
 
 QStringList scratchFiles(const QString &folder)
 {

@@ -3,6 +3,8 @@
 
 #include <QtCore/QCoreApplication>
 #include <QtCore/QDir>
+#include <QtCore/QFile>
+#include <QtCore/QFileInfo>
 #include <QtCore/QSettings>
 #include <QtCore/QStandardPaths>
 #include <QtCore/QTemporaryDir>
@@ -31,6 +33,23 @@ inline QTemporaryDir &isolateUserFolders()
 inline QSettings storedSettings()
 {
     return QSettings(QStringLiteral("Orvel"), QStringLiteral("Lexorn"));
+}
+
+// The whole of a file, or nothing when it cannot be read.
+inline QByteArray contentOf(const QString &path)
+{
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+// Replaces path (and makes its folder) with content, failing the test when
+// it cannot.
+inline void writeFile(const QString &path, const QByteArray &content)
+{
+    QDir().mkpath(QFileInfo(path).path());
+    QFile file(path);
+    QVERIFY(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
+    QCOMPARE(file.write(content), qint64(content.size()));
 }
 
 // Under qemu's user-mode emulator /proc/<pid>/exe of every other process

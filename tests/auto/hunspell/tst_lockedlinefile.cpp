@@ -19,18 +19,8 @@ Q_LOGGING_CATEGORY(TEST_LOG, "tavik.lexorn.test", QtInfoMsg)
 
 namespace {
 
-QByteArray contentOf(const QString &path)
-{
-    QFile file(path);
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
-}
-
-void writeFile(const QString &path, const QByteArray &content)
-{
-    QFile file(path);
-    QVERIFY(file.open(QIODevice::WriteOnly));
-    QCOMPARE(file.write(content), qint64(content.size()));
-}
+using LexornTest::contentOf;
+using LexornTest::writeFile;
 
 bool appendLine(LockedLineFile &file, const QString &line, QStringList &lines)
 {
