@@ -13,6 +13,8 @@ packages=(
     libgtest-dev libbenchmark-dev
     # translation tests (a system locale of their own), the X server tests and the README screenshots
     qtbase5-private-dev xvfb xdotool imagemagick
+    # Qt's own catalogs, which the editor example loads for its standard buttons
+    qttranslations5-l10n
     # the QML plug-in: its type dump, its QML tests and the QML example
     qtdeclarative5-dev-tools qml-module-qtquick2 qml-module-qttest qml-module-qtquick-window2
     qml-module-qtquick-controls2 qml-module-qtquick-templates2 qml-module-qtquick-layouts

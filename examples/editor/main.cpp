@@ -3,12 +3,21 @@
 #include "mainwindow.h"
 
 #include <QtCore/QCommandLineParser>
+#include <QtCore/QLibraryInfo>
+#include <QtCore/QLocale>
+#include <QtCore/QTranslator>
 #include <QtWidgets/QApplication>
 
 int main(int argc, char *argv[])
 {
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Lexorn Editor"));
+    // Lexorn's widgets bring their own translations; Qt's standard buttons
+    // (Cancel, Close) come from Qt's catalogs, which the application loads.
+    QTranslator qtTranslator;
+    if (qtTranslator.load(QLocale(), QStringLiteral("qtbase"), QStringLiteral("_"),
+                          QLibraryInfo::location(QLibraryInfo::TranslationsPath)))
+        app.installTranslator(&qtTranslator);
 
     QCommandLineParser parser;
     parser.setApplicationDescription(
