@@ -34,9 +34,11 @@ QList<QByteArray> affixLineText(const QList<QByteArray> &tokens)
         "BREAK", "ICONV", "IGNORE", "KEY", "MAP", "OCONV", "PHONE", "REP", "TRY", "WORDCHARS",
     };
     const QByteArray &directive = tokens.at(0);
+    // Hunspell knows a directive by its first letters alone: "TRYxyz" is
+    // TRY with text that starts right after it.
     for (const char *known : textDirectives) {
-        if (directive == known)
-            return tokens.mid(1);
+        if (directive.startsWith(known))
+            return QList<QByteArray> {directive.mid(int(qstrlen(known)))} + tokens.mid(1);
     }
     // A rule: PFX FLAG STRIP APPEND[/FLAGS] CONDITION.
     if ((directive == "PFX" || directive == "SFX") && tokens.size() > 4) {
