@@ -18,10 +18,13 @@ export LSAN_OPTIONS="suppressions=$root/scripts/lsan.supp:print_suppressions=0"
 # The reliability suite kills and starves the tool by design; it has a stage
 # of its own (scripts/test-reliability.sh).
 ctest --test-dir "$build_dir" --output-on-failure --parallel "$(nproc)" --exclude-regex install_and_find_package \
-    --label-exclude 'reliability|xserver'
-# libxkbcommon-x11 copies X replies, which need no terminator, with strndup()
-# and their length; strict string checks read past them for a terminator.
-# The GL driver's one-time allocations are only recognised by a full unwind.
+    --label-exclude 'reliability|xserver|qml'
+# The display tests (X server, QML scene) run Qt's platform and scene-graph
+# code, whose one-time allocations the suppressions recognise only by callers
+# deeper than the allocating frame. Qt is built without frame pointers, so
+# only a full unwind records them. libxkbcommon-x11 copies X replies, which
+# need no terminator, with strndup() and their length; strict string checks
+# read past them for a terminator.
 ASAN_OPTIONS=${ASAN_OPTIONS/strict_string_checks=1/strict_string_checks=0} \
     LSAN_OPTIONS="$LSAN_OPTIONS:fast_unwind_on_malloc=0" \
-    ctest --test-dir "$build_dir" --output-on-failure --parallel "$(nproc)" --label-regex xserver
+    ctest --test-dir "$build_dir" --output-on-failure --parallel "$(nproc)" --label-regex 'xserver|qml'

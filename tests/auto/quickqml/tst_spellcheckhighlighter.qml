@@ -52,35 +52,13 @@ TestCase {
     }
 
     // TestCase.grabImage() needs a window grab, which the offscreen platform
-    // cannot give; an item grab drawn into a canvas can be read instead.
-    Canvas {
-        id: grabCanvas
-        property var grabResult: null
-        width: 640
-        height: 240
-        visible: false
-        renderStrategy: Canvas.Immediate
-    }
-
+    // cannot give; an item grab can be read instead.
     function pixelsOf(item) {
-        var url = "";
-        item.grabToImage(function(result) {
-            grabCanvas.grabResult = result;
-            url = result.url;
-        });
-        tryVerify(function() { return url !== ""; }, 5000, "item grabbed");
-        grabCanvas.loadImage(url);
-        tryVerify(function() { return grabCanvas.isImageLoaded(url); }, 5000, "grab loaded");
-        var context = grabCanvas.getContext("2d");
-        context.clearRect(0, 0, grabCanvas.width, grabCanvas.height);
-        context.drawImage(url, 0, 0);
-        var pixels = {
-            width: Math.min(Math.ceil(item.width), grabCanvas.width),
-            height: Math.min(Math.ceil(item.height), grabCanvas.height)
-        };
-        pixels.data = context.getImageData(0, 0, pixels.width, pixels.height).data;
-        grabCanvas.unloadImage(url);
-        grabCanvas.grabResult = null;
+        var image = null;
+        item.grabToImage(function(result) { image = result.image; });
+        tryVerify(function() { return image !== null; }, 5000, "item grabbed");
+        var pixels = grabReader.pixels(image);
+        pixels.data = new Uint8Array(pixels.data);
         return pixels;
     }
 
