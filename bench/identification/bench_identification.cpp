@@ -1,8 +1,10 @@
 // Language identification measured as the language filter uses it
 // (setLimits(5, 0.1), the previous sentence's language as the hint), against
 // libexttextcat restricted to the same languages, in one run:
-// - accuracy per language on sentences, two-word fragments and single words
-//   taken from Debian's translated manual pages (extract-manpages.sh);
+// - accuracy per language on sentences (in each language's own pages, and
+//   with the language changing at every sentence), two-word fragments and
+//   single words taken from Debian's translated manual pages
+//   (extract-manpages.sh);
 // - median time per sentence;
 // - regional sentences (American, British, Canadian and Australian English,
 //   Brazilian and European Portuguese, German and Swiss German): the
@@ -128,10 +130,17 @@ struct KindResult {
     std::vector<qint64> textcatTimes;
 };
 
-// Sentences are identified as a language filter walks the pages of one
-// language, the previous sentence's language being the hint; fragments and
-// words stand alone, without a hint.
-KindResult evaluate(const QVector<LabelledSet::Item> &items, bool withHints, const TextCatClassifier &textcat,
+enum class Hints {
+    None,
+    // The previous item's language, starting afresh with each language's pages.
+    PreviousInPages,
+    // The previous item's language, whatever it was.
+    PreviousItem,
+};
+
+// Sentences are identified as a language filter walks a text, the previous
+// sentence's language being the hint; fragments and words stand alone.
+KindResult evaluate(const QVector<LabelledSet::Item> &items, Hints hints, const TextCatClassifier &textcat,
                     const QStringList &available, bool showErrors)
 {
     KindResult result;
@@ -141,11 +150,11 @@ KindResult evaluate(const QVector<LabelledSet::Item> &items, bool withHints, con
     QString previous;
     QElapsedTimer timer;
     for (const LabelledSet::Item &item : items) {
-        if (item.language != document) {
+        if (hints == Hints::PreviousInPages && item.language != document) {
             document = item.language;
             previous.clear();
         }
-        const QStringList hint = withHints && !previous.isEmpty() ? QStringList {previous} : QStringList();
+        const QStringList hint = hints != Hints::None && !previous.isEmpty() ? QStringList {previous} : QStringList();
         timer.start();
         const QString identified = guesser.identify(item.text, hint);
         result.lexornTimes.push_back(timer.nsecsElapsed());
@@ -165,6 +174,23 @@ KindResult evaluate(const QVector<LabelledSet::Item> &items, bool withHints, con
             target->lexorn += lexornRight;
             target->textcat += textcatRight;
             ++target->total;
+        }
+    }
+    return result;
+}
+
+// The languages' items taken in turns, as in a text whose language changes
+// with every sentence.
+QVector<LabelledSet::Item> alternating(const QVector<LabelledSet::Item> &items)
+{
+    QMap<QString, QVector<LabelledSet::Item>> byLanguage;
+    for (const LabelledSet::Item &item : items)
+        byLanguage[item.language].append(item);
+    QVector<LabelledSet::Item> result;
+    for (int index = 0; result.size() < items.size(); ++index) {
+        for (const QVector<LabelledSet::Item> &own : qAsConst(byLanguage)) {
+            if (index < own.size())
+                result.append(own.at(index));
         }
     }
     return result;
@@ -314,10 +340,23 @@ int main(int argc, char *argv[])
     bool targetsMet = true;
     double sentenceLexornMedian = 0;
     double sentenceTextcatMedian = 0;
-    for (int kind = 0; kind < LabelledSet::kindCount; ++kind) {
-        const auto k = LabelledSet::Kind(kind);
-        const KindResult result = evaluate(set.items(k), k == LabelledSet::Sentences, textcat, available, showErrors);
-        std::printf("%s: accuracy %%\n  %-8s %6s %8s %8s\n", qPrintable(LabelledSet::kindName(k)), "language", "items",
+    struct Evaluation {
+        QString name;
+        QVector<LabelledSet::Item> items;
+        Hints hints;
+        double minimum;
+    };
+    const QVector<LabelledSet::Item> sentences = set.items(LabelledSet::Sentences);
+    const Evaluation evaluations[] = {
+        {LabelledSet::kindName(LabelledSet::Sentences), sentences, Hints::PreviousInPages, 98.5},
+        {QStringLiteral("sentences, the language changing with each"), alternating(sentences), Hints::PreviousItem,
+         98.5},
+        {LabelledSet::kindName(LabelledSet::Fragments), set.items(LabelledSet::Fragments), Hints::None, 80.0},
+        {LabelledSet::kindName(LabelledSet::Words), set.items(LabelledSet::Words), Hints::None, 66.0},
+    };
+    for (const Evaluation &evaluation : evaluations) {
+        const KindResult result = evaluate(evaluation.items, evaluation.hints, textcat, available, showErrors);
+        std::printf("%s: accuracy %%\n  %-8s %6s %8s %8s\n", qPrintable(evaluation.name), "language", "items",
                     "Lexorn", "textcat");
         for (auto it = result.byLanguage.cbegin(); it != result.byLanguage.cend(); ++it) {
             const Score &score = it.value();
@@ -328,9 +367,8 @@ int main(int argc, char *argv[])
         const Score &all = result.all;
         std::printf("  %-8s %6d %8.1f %8.1f\n\n", "all", all.total, percent(all.lexorn, all.total),
                     percent(all.textcat, all.total));
-        const double minimum[LabelledSet::kindCount] = {98.5, 80.0, 66.0};
-        targetsMet = targetsMet && all.lexorn > all.textcat && percent(all.lexorn, all.total) >= minimum[kind];
-        if (k == LabelledSet::Sentences) {
+        targetsMet = targetsMet && all.lexorn > all.textcat && percent(all.lexorn, all.total) >= evaluation.minimum;
+        if (&evaluation == &evaluations[0]) {
             sentenceLexornMedian = median(result.lexornTimes);
             sentenceTextcatMedian = median(result.textcatTimes);
         }
@@ -342,7 +380,7 @@ int main(int argc, char *argv[])
     targetsMet = reportRegional() && targetsMet;
     reportGrowth(set.allSentences(QStringLiteral("de")));
 
-    std::printf("Targets (above libexttextcat on every kind, at least 98.5 %% of sentences, 80 %% of fragments, "
+    std::printf("Targets (above libexttextcat on every kind, at least 98.5 %% of sentences, alternating or not, 80 %% of fragments, "
                 "66 %% of words, half its median time, every regional sentence right): %s\n",
                 targetsMet ? "met" : "MISSED");
     return 0;
