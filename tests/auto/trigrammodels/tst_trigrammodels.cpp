@@ -461,9 +461,10 @@ void tst_TrigramModels::shippedModels()
     for (const char *language : {"de_DE", "de_AT", "en_US", "en_GB", "es_ES", "es_MX", "fr_FR", "fr_CA", "it_IT",
                                  "nl_NL", "pl_PL", "pt_BR", "pt_PT", "ru_RU", "uk_UA", "el_GR", "zh_CN", "ar_EG"})
         QVERIFY2(table.contains(QLatin1String(language)), language);
-    // Territories of one language share one profile in memory.
+    // Territories of one language share one profile in memory; its scripts
+    // (Serbian in Cyrillic and in Latin letters) have one each.
     QVERIFY(table.value(QStringLiteral("de_DE")).isSharedWith(table.value(QStringLiteral("de_AT"))));
-    QVERIFY(table.value(QStringLiteral("pt_BR")) != table.value(QStringLiteral("pt_PT")));
+    QVERIFY(table.value(QStringLiteral("sr_RS")) != table.value(QStringLiteral("sr_ME")));
 
     QVector<int> places(TrigramModels::profileSize);
     std::iota(places.begin(), places.end(), 0);
