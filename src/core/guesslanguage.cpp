@@ -351,6 +351,7 @@ bool isSingleWord(const QString &text)
 }
 
 constexpr int notSuggested = std::numeric_limits<int>::max();
+constexpr int notRanked = std::numeric_limits<int>::max();
 
 // One candidate dictionary of the vote, and what ranks it among equal counts.
 struct VoteEntry {
@@ -358,16 +359,21 @@ struct VoteEntry {
     // Place among the suggestions, or notSuggested.
     int suggestionRank;
     bool likelyTerritory;
-    // Place of its language among those the trigrams ranked, closest first;
-    // languages they did not rank come after them all.
+    // Place of its language among those the trigrams ranked, closest first,
+    // or notRanked.
     int languageRank;
     QSharedPointer<SpellerPlugin> dictionary;
     // Per word of the text: 1 known, 0 unknown, -1 not asked yet.
     std::vector<signed char> known;
     int hits = 0;
 
+    // Among equal counts the trigrams' evidence comes first: a language they
+    // ranked beats one that is only suggested. Then the suggestions keep a
+    // text in the language it was in.
     bool ranksBefore(const VoteEntry &other) const
     {
+        if ((languageRank == notRanked) != (other.languageRank == notRanked))
+            return languageRank != notRanked;
         if (suggestionRank != other.suggestionRank)
             return suggestionRank < other.suggestionRank;
         if (likelyTerritory != other.likelyTerritory)
@@ -565,7 +571,7 @@ QString GuessLanguagePrivate::identifyWithDictionaries(const QString &text, cons
             index = languageOrder.size();
             languageOrder.append(facts.language);
             languages.emplace_back();
-            languageRanks.push_back(place < rankedCount ? index : int(candidates.size()));
+            languageRanks.push_back(place < rankedCount ? index : notRanked);
         }
         const int rank = suggestions.indexOf(candidate);
         languages[size_t(index)].entries.push_back({candidate,
@@ -604,10 +610,9 @@ QString GuessLanguagePrivate::identifyWithDictionaries(const QString &text, cons
 
     // The first suggestion wins every tie, so when its dictionary knows every
     // word no other can do better and none other needs to be loaded. It also
-    // goes on, without loading others, while the trigrams count its language
-    // among the candidates and its dictionary knows most of the words, or
-    // rank it first and its dictionary knows any of them: a language switch
-    // is told by the words the previous one does not know.
+    // goes on, without loading others, while the trigrams rank its language
+    // first and its dictionary knows most of the words: a language switch is
+    // told by the words the previous one does not know.
     for (VoteLanguage &language : languages) {
         if (language.entries.empty() || language.entries.front().suggestionRank != 0 || words.isEmpty())
             continue;
@@ -615,16 +620,12 @@ QString GuessLanguagePrivate::identifyWithDictionaries(const QString &text, cons
         if (!suggested || suggested->suggestionRank != 0)
             break;
         const bool rankedFirst = suggested->languageRank == 0;
-        const bool ranked = suggested->languageRank < candidates.size();
         for (int index = 0; index < words.size(); ++index) {
-            const bool known = suggested->ask(words, index);
-            if (known && rankedFirst)
-                return suggested->code;
-            if (!known && !ranked)
+            if (!suggested->ask(words, index) && !rankedFirst)
                 break;
         }
         if (suggested->hits == words.size()
-            || (ranked && 2 * textWords.knownOccurrences(suggested->known) >= textWords.total))
+            || (rankedFirst && 2 * textWords.knownOccurrences(suggested->known) >= textWords.total))
             return suggested->code;
         break;
     }

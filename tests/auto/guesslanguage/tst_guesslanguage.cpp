@@ -374,11 +374,19 @@ void tst_GuessLanguage::regionalDictionaries_data()
         << british << QStringList {QStringLiteral("en_GB")} << QStringLiteral("en_GB");
     QTest::newRow("the previous item's territory goes on while only its language remains")
         << american << QStringList {QStringLiteral("en_CA")} << QStringLiteral("en_CA");
-    QTest::newRow("the previous item's language goes on while the trigrams rank it first")
-        << portuguese << QStringList {QStringLiteral("es_AR")} << QStringLiteral("es_AR");
+    // The trigrams rank Spanish first for any text with "er "; es_AR knows
+    // "comer" and "a" only.
+    QTest::newRow("the previous item's language ranked first by the trigrams goes on while it knows most words")
+        << QStringLiteral("comer a sopa.") << QStringList {QStringLiteral("es_AR")} << QStringLiteral("es_AR");
+    QTest::newRow("the previous item's language ranked first by the trigrams gives way when it knows few words")
+        << portuguese << QStringList {QStringLiteral("es_AR")} << QStringLiteral("pt_PT");
     QTest::newRow("the previous item's language ranked first by the trigrams gives way when it knows no word")
         << QStringLiteral("O rapaz não quer sopa.") << QStringList {QStringLiteral("es_AR")} << QStringLiteral("pt_PT");
-    QTest::newRow("the previous item's dictionary goes on while it is a candidate and knows most words")
+    // es_ES, pt_PT and en_US know one word each; the trigrams rank Spanish
+    // and Portuguese, not English.
+    QTest::newRow("on equal counts a language the trigrams rank beats a suggestion they do not")
+        << QStringLiteral("comer the.") << QStringList {QStringLiteral("en_US")} << QStringLiteral("es_ES");
+    QTest::newRow("the previous item's territory goes on when its language wins the vote")
         << portuguese << QStringList {QStringLiteral("pt_BR")} << QStringLiteral("pt_BR");
     // en_US knows three of eleven words: other territories are not tried.
     QTest::newRow("a text its language mostly does not know keeps the first territory")
