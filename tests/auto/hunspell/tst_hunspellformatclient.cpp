@@ -156,6 +156,8 @@ void tst_HunspellFormatClient::unloadableDictionaryGivesNull_data()
         << QStringLiteral("lx_BADFLAG") << QStringLiteral("^Not valid UTF-8 in .*/lx_BADFLAG\\.aff.* 3$");
     QTest::newRow("TRY line that is not valid UTF-8")
         << QStringLiteral("lx_BADTRY") << QStringLiteral("^Not valid UTF-8 in .*/lx_BADTRY\\.aff.* 2$");
+    QTest::newRow("TRY line that is not valid UTF-8 under a SET joined to more letters")
+        << QStringLiteral("lx_JOINEDSET") << QStringLiteral("^Not valid UTF-8 in .*/lx_JOINEDSET\\.aff.* 2$");
     // Nuspell reads the directive in any case; Hunspell only in upper case.
     if (!hunspell)
         QTest::newRow("unknown character set in a lower-case directive")

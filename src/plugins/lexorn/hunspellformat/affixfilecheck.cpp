@@ -161,7 +161,8 @@ bool AffixFileCheck::isLoadable(const DictionaryLocator::Files &files, LockedLin
         const QList<QByteArray> tokens = fields(line);
         if (tokens.size() < 2)
             continue;
-        if (tokens.at(0) == "SET") {
+        // Hunspell takes "SETJ UTF-8" for SET UTF-8, by its first letters.
+        if (tokens.at(0).startsWith("SET")) {
             if (knowsEncoding && !knowsEncoding(tokens.at(1))) {
                 qCWarning(log) << "Unknown character set" << tokens.at(1) << "in" << files.affPath;
                 return false;
@@ -170,7 +171,7 @@ bool AffixFileCheck::isLoadable(const DictionaryLocator::Files &files, LockedLin
         }
         // A later line may name another type; the engines do not all take
         // the same one, so the strictest reading holds.
-        if (tokens.at(0) == "FLAG")
+        if (tokens.at(0).startsWith("FLAG"))
             utf8Flags = utf8Flags || tokens.at(1).toUpper() == "UTF-8";
     }
 
