@@ -61,16 +61,19 @@ private Q_SLOTS:
     void checksWithTheFirstEngineOnly_data();
     void checksWithTheFirstEngineOnly();
     void suggestsFromEveryEngine();
+    void opensTheSuggestingEnginesAtTheFirstSuggestion();
     void uncheckableWordsReachNoEngine_data();
     void uncheckableWordsReachNoEngine();
     void listsGoToTheStore();
 
 private:
     CombiningDictionary *dictionary();
+    CombiningDictionary::EngineOpener openOther();
 
     QTemporaryDir m_folder;
     QSharedPointer<WordListEngine> m_checking;
     QSharedPointer<WordListEngine> m_other;
+    int m_otherOpenings = 0;
     QSharedPointer<PersonalStore> m_store;
     QScopedPointer<CombiningDictionary> m_dictionary;
 };
@@ -82,7 +85,16 @@ void tst_CombiningDictionary::init()
         new WordListEngine(words("house,the,colour,hosue"),
                            {{QStringLiteral("hosue"), words("house,horse")}, {QStringLiteral("teh"), words("the")}}));
     m_store.reset(new PersonalStore(m_folder.path(), QStringLiteral("en_US"), TEST_LOG));
-    m_dictionary.reset(new CombiningDictionary(QStringLiteral("en_US"), {m_checking, m_other}, m_store));
+    m_otherOpenings = 0;
+    m_dictionary.reset(new CombiningDictionary(QStringLiteral("en_US"), m_checking, {openOther()}, m_store));
+}
+
+CombiningDictionary::EngineOpener tst_CombiningDictionary::openOther()
+{
+    return [this] {
+        ++m_otherOpenings;
+        return QSharedPointer<SpellingEngine>(m_other);
+    };
 }
 
 CombiningDictionary *tst_CombiningDictionary::dictionary()
@@ -123,6 +135,21 @@ void tst_CombiningDictionary::suggestsFromEveryEngine()
     QCOMPARE(dictionary()->suggest(QStringLiteral("teh")), words("the"));
 }
 
+void tst_CombiningDictionary::opensTheSuggestingEnginesAtTheFirstSuggestion()
+{
+    QVERIFY(dictionary()->isCorrect(QStringLiteral("house")));
+    QVERIFY(dictionary()->suggest(QString()).isEmpty());
+    QCOMPARE(m_otherOpenings, 0);
+    QCOMPARE(dictionary()->suggest(QStringLiteral("hosue")), words("house,hose"));
+    QCOMPARE(dictionary()->suggest(QStringLiteral("teh")), words("the"));
+    QCOMPARE(m_otherOpenings, 1);
+
+    // An engine that cannot be opened leaves the others' suggestions.
+    CombiningDictionary unopenable(QStringLiteral("en_US"), m_checking,
+                                   {[] { return QSharedPointer<SpellingEngine>(); }}, m_store);
+    QCOMPARE(unopenable.suggest(QStringLiteral("hosue")), words("house,hose"));
+}
+
 void tst_CombiningDictionary::uncheckableWordsReachNoEngine_data()
 {
     QTest::addColumn<QString>("word");
@@ -159,7 +186,7 @@ void tst_CombiningDictionary::listsGoToTheStore()
     // A new object of the same code sees the personal words, not the
     // session words.
     CombiningDictionary later(
-        QStringLiteral("en_US"), {m_checking, m_other},
+        QStringLiteral("en_US"), m_checking, {openOther()},
         QSharedPointer<PersonalStore>::create(m_folder.path(), QStringLiteral("en_US"), TEST_LOG));
     QVERIFY(later.isCorrect(QStringLiteral("colour")));
     QVERIFY(later.isMisspelled(QStringLiteral("sessionword")));

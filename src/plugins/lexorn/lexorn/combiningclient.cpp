@@ -50,27 +50,34 @@ int CombiningClient::reliability() const
 
 SpellerPlugin *CombiningClient::createSpeller(const QString &language)
 {
-    QVector<QSharedPointer<SpellingEngine>> engines;
-    if (m_hunspellFormatCodes.contains(language)) {
-        // An engine that refuses the files leaves them to the next one.
-        for (const auto &backend : m_hunspellFormat) {
-            if (QSharedPointer<SpellingEngine> engine = backend->engine(language)) {
-                engines.append(engine);
-                break;
-            }
-        }
-    }
-#ifdef LEXORN_WITH_ASPELL
-    if (m_aspellCodes.contains(language)) {
-        if (QSharedPointer<SpellingEngine> engine = AspellSpellingEngine::open(language))
-            engines.append(engine);
-    }
-#endif
-    if (engines.isEmpty() || m_hunspellFormat.empty()) {
+    if (m_hunspellFormat.empty()) {
         qCWarning(LEXORN_LEXORN_LOG) << "No engine can load the dictionary" << language;
         return nullptr;
     }
-    return new CombiningDictionary(language, engines, m_hunspellFormat.front()->personalStore(language));
+    QSharedPointer<SpellingEngine> checking;
+    if (m_hunspellFormatCodes.contains(language)) {
+        // An engine that refuses the files leaves them to the next one.
+        for (const auto &backend : m_hunspellFormat) {
+            if ((checking = backend->engine(language)))
+                break;
+        }
+    }
+    QVector<CombiningDictionary::EngineOpener> suggesting;
+#ifdef LEXORN_WITH_ASPELL
+    if (m_aspellCodes.contains(language)) {
+        // Aspell checks only the codes no Hunspell-format engine serves, and
+        // is opened for those at once.
+        if (checking)
+            suggesting.append([language] { return QSharedPointer<SpellingEngine>(AspellSpellingEngine::open(language)); });
+        else
+            checking = AspellSpellingEngine::open(language);
+    }
+#endif
+    if (!checking) {
+        qCWarning(LEXORN_LEXORN_LOG) << "No engine can load the dictionary" << language;
+        return nullptr;
+    }
+    return new CombiningDictionary(language, checking, suggesting, m_hunspellFormat.front()->personalStore(language));
 }
 
 QStringList CombiningClient::languages() const

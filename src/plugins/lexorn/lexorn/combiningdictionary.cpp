@@ -5,14 +5,14 @@
 
 namespace Lexorn {
 
-CombiningDictionary::CombiningDictionary(const QString &language,
-                                         const QVector<QSharedPointer<SpellingEngine>> &engines,
+CombiningDictionary::CombiningDictionary(const QString &language, const QSharedPointer<SpellingEngine> &checking,
+                                         const QVector<EngineOpener> &suggesting,
                                          const QSharedPointer<PersonalStore> &personal)
     : SpellerPlugin(language)
-    , m_checker(language, engines.first(), personal)
-    , m_engines(engines)
+    , m_checker(language, checking, personal)
     , m_personal(personal)
-    , m_ranker(language)
+    , m_unopened(suggesting)
+    , m_engines {checking}
 {
 }
 
@@ -25,11 +25,19 @@ QStringList CombiningDictionary::suggest(const QString &word) const
 {
     if (!HunspellFormatDictionary::isCheckable(word))
         return {};
+    if (!m_ranker) {
+        for (const EngineOpener &open : qAsConst(m_unopened)) {
+            if (QSharedPointer<SpellingEngine> engine = open())
+                m_engines.append(engine);
+        }
+        m_unopened.clear();
+        m_ranker.emplace(language());
+    }
     QVector<QStringList> suggestions;
     suggestions.reserve(m_engines.size());
-    for (const QSharedPointer<SpellingEngine> &engine : m_engines)
+    for (const QSharedPointer<SpellingEngine> &engine : qAsConst(m_engines))
         suggestions.append(engine->suggest(word));
-    return m_ranker.rank(word, suggestions, m_personal->replacement(word));
+    return m_ranker->rank(word, suggestions, m_personal->replacement(word));
 }
 
 bool CombiningDictionary::storeReplacement(const QString &bad, const QString &good)
