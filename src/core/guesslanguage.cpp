@@ -609,24 +609,35 @@ QString GuessLanguagePrivate::identifyWithDictionaries(const QString &text, cons
     };
 
     // The first suggestion wins every tie, so when its dictionary knows every
-    // word no other can do better and none other needs to be loaded. It also
-    // goes on, without loading others, while the trigrams rank its language
-    // first and its dictionary knows most of the words: a language switch is
-    // told by the words the previous one does not know.
-    for (VoteLanguage &language : languages) {
-        if (language.entries.empty() || language.entries.front().suggestionRank != 0 || words.isEmpty())
-            continue;
-        VoteEntry *suggested = representative(language);
-        if (!suggested || suggested->suggestionRank != 0)
-            break;
-        const bool rankedFirst = suggested->languageRank == 0;
-        for (int index = 0; index < words.size(); ++index) {
-            if (!suggested->ask(words, index) && !rankedFirst)
-                break;
+    // word no other can do better and none other needs to be loaded. A
+    // suggested language (the previous item's, the default) that the trigrams
+    // rank first also goes on, without loading others, while its dictionary
+    // knows most of the words: a language switch is told by the words the
+    // suggestions do not know.
+    const auto suggested = [&](int rank) -> VoteEntry * {
+        for (VoteLanguage &language : languages) {
+            if (!language.entries.empty() && language.entries.front().suggestionRank == rank) {
+                VoteEntry *entry = representative(language);
+                return entry && entry->suggestionRank == rank ? entry : nullptr;
+            }
         }
-        if (suggested->hits == words.size()
-            || (rankedFirst && 2 * textWords.knownOccurrences(suggested->known) >= textWords.total))
-            return suggested->code;
+        return nullptr;
+    };
+    if (VoteEntry *first = suggested(0)) {
+        int index = 0;
+        while (index < words.size() && first->ask(words, index))
+            ++index;
+        if (index == words.size())
+            return first->code;
+    }
+    for (int rank = 0; rank < suggestions.size(); ++rank) {
+        VoteEntry *entry = suggested(rank);
+        if (!entry || entry->languageRank != 0)
+            continue;
+        for (int index = 0; index < words.size(); ++index)
+            entry->ask(words, index);
+        if (2 * textWords.knownOccurrences(entry->known) >= textWords.total)
+            return entry->code;
         break;
     }
 
@@ -665,8 +676,10 @@ QString GuessLanguagePrivate::identifyWithDictionaries(const QString &text, cons
     // do better on a word the first one did not know. Regional spellings are
     // a few words of a text in the language; when the first dictionary does
     // not know most words (names, commands, another language), the other
-    // territories are not loaded for them, nor when the caller suggested the
-    // first one (a text goes on in the territory it chose).
+    // territories are not loaded for them. Nor are they for an item of a
+    // longer text (one with suggestions): it goes on in the territory the
+    // text chose, or in its language's most likely one, and its names and
+    // commands would load every territory of every language it uses.
     for (int index = 0; index < words.size(); ++index)
         winner->ask(words, index);
     std::vector<int> unknown;
@@ -675,7 +688,7 @@ QString GuessLanguagePrivate::identifyWithDictionaries(const QString &text, cons
             unknown.push_back(index);
     }
     if (unknown.empty() || 2 * textWords.knownOccurrences(winner->known) <= textWords.total
-        || winner->suggestionRank != notSuggested)
+        || !suggestions.isEmpty())
         return winner->code;
     VoteLanguage &language = languages[size_t(languageOrder.indexOf(languageOfCode(winner->code)))];
     const VoteEntry *best = winner;

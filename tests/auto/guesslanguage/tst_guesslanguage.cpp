@@ -378,10 +378,15 @@ void tst_GuessLanguage::regionalDictionaries_data()
     // "comer" and "a" only.
     QTest::newRow("the previous item's language ranked first by the trigrams goes on while it knows most words")
         << QStringLiteral("comer a sopa.") << QStringList {QStringLiteral("es_AR")} << QStringLiteral("es_AR");
+    QTest::newRow("a suggested language ranked first by the trigrams goes on while it knows most words")
+        << QStringLiteral("comer a sopa.") << QStringList {QStringLiteral("en_US"), QStringLiteral("es_AR")}
+        << QStringLiteral("es_AR");
+    // An item of a longer text takes the likely territory of the language
+    // that wins: pt_BR, which does not know "rapaz".
     QTest::newRow("the previous item's language ranked first by the trigrams gives way when it knows few words")
-        << portuguese << QStringList {QStringLiteral("es_AR")} << QStringLiteral("pt_PT");
+        << portuguese << QStringList {QStringLiteral("es_AR")} << QStringLiteral("pt_BR");
     QTest::newRow("the previous item's language ranked first by the trigrams gives way when it knows no word")
-        << QStringLiteral("O rapaz não quer sopa.") << QStringList {QStringLiteral("es_AR")} << QStringLiteral("pt_PT");
+        << QStringLiteral("O rapaz não quer sopa.") << QStringList {QStringLiteral("es_AR")} << QStringLiteral("pt_BR");
     // es_ES, pt_PT and en_US know one word each; the trigrams rank Spanish
     // and Portuguese, not English.
     QTest::newRow("on equal counts a language the trigrams rank beats a suggestion they do not")
@@ -395,7 +400,7 @@ void tst_GuessLanguage::regionalDictionaries_data()
     QTest::newRow("a suggested territory is kept although another knows more words")
         << british << QStringList {QStringLiteral("es_AR"), QStringLiteral("en_US")} << QStringLiteral("en_US");
     QTest::newRow("a suggestion the trigrams do not rank first does not outweigh the words")
-        << british << QStringList {QStringLiteral("es_AR")} << QStringLiteral("en_AU");
+        << british << QStringList {QStringLiteral("es_AR")} << QStringLiteral("en_US");
 }
 
 void tst_GuessLanguage::regionalDictionaries()
