@@ -1,6 +1,6 @@
 #include "enginecache.h"
 
-#include "spellingengine.h"
+#include "rememberingengine.h"
 
 namespace Lexorn {
 
@@ -19,7 +19,8 @@ QSharedPointer<SpellingEngine> EngineCache::engine(const DictionaryLocator::File
     }
     QSharedPointer<SpellingEngine> engine = m_engines.value(identity).toStrongRef();
     if (!engine) {
-        engine = m_load(files);
+        if (const QSharedPointer<SpellingEngine> loaded = m_load(files))
+            engine.reset(new RememberingEngine(loaded));
         if (engine)
             m_engines.insert(identity, engine);
         else

@@ -1,0 +1,109 @@
+#include "rememberingengine.h"
+
+#include <lexorntest.h>
+
+#include <QtCore/QSet>
+
+using Lexorn::RememberingEngine;
+using Lexorn::SpellingEngine;
+
+namespace {
+
+// An engine over a few words that counts what it is asked.
+class CountingEngine : public SpellingEngine
+{
+public:
+    explicit CountingEngine(const QStringList &words)
+        : m_words(words.cbegin(), words.cend())
+    {
+    }
+
+    bool spell(const QString &word) const override
+    {
+        ++spellCalls;
+        return m_words.contains(word);
+    }
+    QStringList suggest(const QString &word) const override
+    {
+        ++suggestCalls;
+        return {word + QLatin1Char('s')};
+    }
+
+    mutable int spellCalls = 0;
+    mutable int suggestCalls = 0;
+
+private:
+    QSet<QString> m_words;
+};
+
+} // namespace
+
+class tst_RememberingEngine : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void answersAsTheEngine_data();
+    void answersAsTheEngine();
+    void asksTheEngineOncePerWord();
+    void forgetsWhenFull();
+    void passesSuggestionsOn();
+};
+
+void tst_RememberingEngine::answersAsTheEngine_data()
+{
+    QTest::addColumn<QString>("word");
+    QTest::addColumn<bool>("correct");
+    QTest::newRow("known") << QStringLiteral("house") << true;
+    QTest::newRow("unknown") << QStringLiteral("hosue") << false;
+    QTest::newRow("case differs: another word") << QStringLiteral("House") << false;
+}
+
+void tst_RememberingEngine::answersAsTheEngine()
+{
+    QFETCH(QString, word);
+    QFETCH(bool, correct);
+    const QSharedPointer<CountingEngine> engine(new CountingEngine({QStringLiteral("house")}));
+    const RememberingEngine remembering(engine);
+    QCOMPARE(remembering.spell(word), correct);
+    QCOMPARE(remembering.spell(word), correct);
+}
+
+void tst_RememberingEngine::asksTheEngineOncePerWord()
+{
+    const QSharedPointer<CountingEngine> engine(new CountingEngine({QStringLiteral("house")}));
+    const RememberingEngine remembering(engine);
+    for (int round = 0; round < 3; ++round) {
+        QVERIFY(remembering.spell(QStringLiteral("house")));
+        QVERIFY(!remembering.spell(QStringLiteral("hosue")));
+    }
+    QCOMPARE(engine->spellCalls, 2);
+}
+
+void tst_RememberingEngine::forgetsWhenFull()
+{
+    const QSharedPointer<CountingEngine> engine(new CountingEngine({QStringLiteral("house")}));
+    const RememberingEngine remembering(engine);
+    QVERIFY(remembering.spell(QStringLiteral("house")));
+    for (int i = 1; i < RememberingEngine::capacity; ++i)
+        remembering.spell(QStringLiteral("w%1").arg(i));
+    QCOMPARE(engine->spellCalls, RememberingEngine::capacity);
+    QVERIFY(remembering.spell(QStringLiteral("house")));
+    QCOMPARE(engine->spellCalls, RememberingEngine::capacity);
+    // One more word fills it: everything is asked anew, and still answered right.
+    QVERIFY(!remembering.spell(QStringLiteral("overflow")));
+    QVERIFY(remembering.spell(QStringLiteral("house")));
+    QCOMPARE(engine->spellCalls, RememberingEngine::capacity + 2);
+}
+
+void tst_RememberingEngine::passesSuggestionsOn()
+{
+    const QSharedPointer<CountingEngine> engine(new CountingEngine({}));
+    const RememberingEngine remembering(engine);
+    QCOMPARE(remembering.suggest(QStringLiteral("house")), QStringList {QStringLiteral("houses")});
+    QCOMPARE(remembering.suggest(QStringLiteral("house")), QStringList {QStringLiteral("houses")});
+    QCOMPARE(engine->suggestCalls, 2);
+}
+
+LEXORN_TEST_MAIN(tst_RememberingEngine)
+#include "tst_rememberingengine.moc"
