@@ -455,7 +455,7 @@ public:
     QStringList trigramGuesses(const QString &text, const QVector<int> &scripts, bool rankAll) const;
     QStringList scoreLanguages(const QString &text, const TrigramProfile &profile, const QStringList &languages,
                                bool rankAll, QHash<int, qint64> &distances) const;
-    QString identifyWithDictionaries(const QString &text, const QStringList &candidates, int rankedCount,
+    QString identifyWithDictionaries(const TextWords &textWords, const QStringList &candidates, int rankedCount,
                                      const QStringList &suggestions) const;
 
     const int minTextLength = 5;
@@ -545,7 +545,7 @@ QStringList GuessLanguagePrivate::scoreLanguages(const QString &text, const Trig
     return result;
 }
 
-QString GuessLanguagePrivate::identifyWithDictionaries(const QString &text, const QStringList &candidates,
+QString GuessLanguagePrivate::identifyWithDictionaries(const TextWords &textWords, const QStringList &candidates,
                                                        int rankedCount, const QStringList &suggestions) const
 {
     // Backends are loaded once, so the codes they serve are those the tables
@@ -587,7 +587,6 @@ QString GuessLanguagePrivate::identifyWithDictionaries(const QString &text, cons
                   [](const VoteEntry &a, const VoteEntry &b) { return a.ranksBefore(b); });
     }
 
-    const TextWords textWords(text);
     const QStringList &words = textWords.distinct;
     // No dictionary can know a word of a text without words.
     if (words.isEmpty())
@@ -735,6 +734,20 @@ QString GuessLanguage::identify(const QString &text, const QStringList &suggesti
             knownSuggestions.append(suggestion);
     }
 
+    // The previous item's language goes on while its dictionary knows every
+    // word: no other can know more, and the first suggestion wins among
+    // equal counts, so neither the trigrams nor other dictionaries are asked.
+    const TextWords textWords(text);
+    if (!knownSuggestions.isEmpty() && !textWords.distinct.isEmpty()) {
+        Loader *loader = Loader::openLoader();
+        const QSharedPointer<SpellerPlugin> dictionary =
+            loader ? loader->cachedSpeller(knownSuggestions.first()) : QSharedPointer<SpellerPlugin>();
+        if (dictionary
+            && std::all_of(textWords.distinct.cbegin(), textWords.distinct.cend(),
+                           [&](const QString &word) { return dictionary->isCorrect(word); }))
+            return knownSuggestions.first();
+    }
+
     if (tables.trigramModels.isEmpty())
         loadTrigramModels(tables);
 
@@ -773,7 +786,7 @@ QString GuessLanguage::identify(const QString &text, const QStringList &suggesti
     ranked.removeDuplicates();
     candidates += knownSuggestions;
     candidates.removeDuplicates();
-    QString byDictionaries = d->identifyWithDictionaries(text, candidates, ranked.size(), knownSuggestions);
+    QString byDictionaries = d->identifyWithDictionaries(textWords, candidates, ranked.size(), knownSuggestions);
     // A short text on its own that none of the closest languages knows: the
     // other languages of its scripts, closest first.
     if (byDictionaries.isEmpty() && alone && !singleWord) {
@@ -784,7 +797,7 @@ QString GuessLanguage::identify(const QString &text, const QStringList &suggesti
                 others.append(code);
         }
         if (!others.isEmpty())
-            byDictionaries = d->identifyWithDictionaries(text, others, others.size(), knownSuggestions);
+            byDictionaries = d->identifyWithDictionaries(textWords, others, others.size(), knownSuggestions);
     }
     if (!byDictionaries.isEmpty())
         return byDictionaries;
