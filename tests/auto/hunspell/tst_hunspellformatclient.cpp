@@ -154,6 +154,8 @@ void tst_HunspellFormatClient::unloadableDictionaryGivesNull_data()
     // set, and bad TRY or KEY lines crash Hunspell.
     QTest::newRow("flag that is not valid UTF-8 under FLAG UTF-8")
         << QStringLiteral("lx_BADFLAG") << QStringLiteral("^Not valid UTF-8 in .*/lx_BADFLAG\\.aff.* 3$");
+    QTest::newRow("word list flag that is not valid UTF-8 under FLAG UTF-8")
+        << QStringLiteral("lx_BADDICFLAG") << QStringLiteral("^A flag is not valid UTF-8 in .*/lx_BADDICFLAG\\.dic.* 2$");
     QTest::newRow("TRY line that is not valid UTF-8")
         << QStringLiteral("lx_BADTRY") << QStringLiteral("^Not valid UTF-8 in .*/lx_BADTRY\\.aff.* 2$");
     QTest::newRow("TRY line that is not valid UTF-8 under a SET joined to more letters")

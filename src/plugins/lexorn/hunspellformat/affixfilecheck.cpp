@@ -199,7 +199,10 @@ bool AffixFileCheck::isLoadable(const DictionaryLocator::Files &files, LockedLin
     }
     const QList<QByteArray> dicLines = lines(dic);
     for (int i = 1; i < dicLines.size(); ++i) {
-        const QByteArray entry = dicLines.at(i).left(dicLines.at(i).indexOf('\t'));
+        // The word and its flags end at a tab, which most lines lack.
+        const QByteArray &line = dicLines.at(i);
+        const int tab = line.indexOf('\t');
+        const QByteArray entry = tab < 0 ? line : line.left(tab);
         QByteArray flags = flagsAfterSlash(entry);
         const int end = flags.indexOf(' ');
         if (end >= 0)
