@@ -156,6 +156,9 @@ void tst_HunspellFormatClient::unloadableDictionaryGivesNull_data()
         << QStringLiteral("lx_BADFLAG") << QStringLiteral("^Not valid UTF-8 in .*/lx_BADFLAG\\.aff.* 3$");
     QTest::newRow("word list flag that is not valid UTF-8 under FLAG UTF-8")
         << QStringLiteral("lx_BADDICFLAG") << QStringLiteral("^A flag is not valid UTF-8 in .*/lx_BADDICFLAG\\.dic.* 2$");
+    QTest::newRow("word count far beyond the lines")
+        << QStringLiteral("lx_HUGECOUNT")
+        << QStringLiteral("^The word count 99999999 of .*/lx_HUGECOUNT\\.dic.* is far more than its 3 lines$");
     QTest::newRow("TRY line that is not valid UTF-8")
         << QStringLiteral("lx_BADTRY") << QStringLiteral("^Not valid UTF-8 in .*/lx_BADTRY\\.aff.* 2$");
     QTest::newRow("TRY line that is not valid UTF-8 under a SET joined to more letters")

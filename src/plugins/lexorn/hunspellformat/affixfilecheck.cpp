@@ -143,6 +143,28 @@ int incompletePhoneTable(const QList<QByteArray> &affLines)
     return 0;
 }
 
+// The number a word list starts with, or -1.
+qint64 wordCount(const QByteArray &dic)
+{
+    int start = dic.startsWith("\xef\xbb\xbf") ? 3 : 0;
+    while (start < dic.size() && (dic.at(start) == ' ' || dic.at(start) == '\t'))
+        ++start;
+    int end = start;
+    while (end < dic.size() && end - start < 18 && dic.at(end) >= '0' && dic.at(end) <= '9')
+        ++end;
+    bool ok = false;
+    const qint64 count = dic.mid(start, end - start).toLongLong(&ok);
+    return ok ? count : -1;
+}
+
+// The engines size their tables by the count, not by the words that follow:
+// a count far beyond the lines would have them allocate gigabytes. Counts
+// that are somewhat off, as of a list edited by hand, are common.
+qint64 maxWordCount(qint64 lineCount)
+{
+    return 2 * lineCount + 1024;
+}
+
 } // namespace
 
 bool AffixFileCheck::isLoadable(const DictionaryLocator::Files &files, LockedLineFile::Log log,
@@ -190,13 +212,20 @@ bool AffixFileCheck::isLoadable(const DictionaryLocator::Files &files, LockedLin
         qCWarning(log) << "Incomplete PHONE table in" << files.affPath << "line" << phoneLine;
         return false;
     }
-    if (!utf8Flags)
-        return true;
     QByteArray dic;
     if (UserFile::read(files.dicPath, dic, error) != UserFile::ReadStatus::Read) {
         qCWarning(log).noquote() << (error.isEmpty() ? QStringLiteral("Cannot read %1").arg(files.dicPath) : error);
         return false;
     }
+    const qint64 count = wordCount(dic);
+    const qint64 lineCount = dic.count('\n') + 1;
+    if (count > maxWordCount(lineCount)) {
+        qCWarning(log) << "The word count" << count << "of" << files.dicPath << "is far more than its" << lineCount
+                       << "lines";
+        return false;
+    }
+    if (!utf8Flags)
+        return true;
     const QList<QByteArray> dicLines = lines(dic);
     for (int i = 1; i < dicLines.size(); ++i) {
         // The word and its flags end at a tab, which most lines lack.

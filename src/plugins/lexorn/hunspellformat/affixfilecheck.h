@@ -14,7 +14,8 @@ namespace Lexorn {
 // run); an encoding ICU does not know crashes Nuspell on the next line. One
 // such file among the user's dictionaries would crash every application
 // that checks spelling. Hunspell also crashes on a PHONE table with fewer
-// entries than its header counts.
+// entries than its header counts, and a word count far beyond the word
+// list's lines makes the engines allocate gigabytes.
 class AffixFileCheck
 {
 public:
