@@ -607,12 +607,11 @@ QString GuessLanguagePrivate::identifyWithDictionaries(const TextWords &textWord
         return language.first();
     };
 
-    // The first suggestion wins every tie, so when its dictionary knows every
-    // word no other can do better and none other needs to be loaded. A
-    // suggested language (the previous item's, the default) that the trigrams
-    // rank first also goes on, without loading others, while its dictionary
-    // knows most of the words: a language switch is told by the words the
-    // suggestions do not know.
+    // A suggested language (the previous item's, the default) that the
+    // trigrams rank first goes on, without loading others, while its
+    // dictionary knows most of the words: a language switch is told by the
+    // words the suggestions do not know. (The first suggestion knowing every
+    // word was answered before the trigrams.)
     const auto suggested = [&](int rank) -> VoteEntry * {
         for (VoteLanguage &language : languages) {
             if (!language.entries.empty() && language.entries.front().suggestionRank == rank) {
@@ -622,13 +621,6 @@ QString GuessLanguagePrivate::identifyWithDictionaries(const TextWords &textWord
         }
         return nullptr;
     };
-    if (VoteEntry *first = suggested(0)) {
-        int index = 0;
-        while (index < words.size() && first->ask(words, index))
-            ++index;
-        if (index == words.size())
-            return first->code;
-    }
     for (int rank = 0; rank < suggestions.size(); ++rank) {
         VoteEntry *entry = suggested(rank);
         if (!entry || entry->languageRank != 0)
