@@ -8,6 +8,10 @@
 # BUILD_DIR/fuzz-artifacts/ (run BUILD_DIR/tests/fuzz/<target> INPUT to see
 # it again; a fixed fault keeps its input in the seed corpus). Inputs found
 # to add coverage go to BUILD_DIR/fuzz-corpus/<target>, not the source tree.
+# The mutations follow FUZZ_SEED (default: 1): from the same corpus a run
+# tries the same inputs in the same order, a slower machine a part of what a
+# faster one tried, so a run that passed here passes there. FUZZ_SEED=0 lets
+# libFuzzer pick a seed, to search further.
 set -euo pipefail
 
 root=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
@@ -16,6 +20,7 @@ seconds=${FUZZ_SECONDS:-60}
 timeout=${FUZZ_TIMEOUT:-10}
 rss_mb=${FUZZ_RSS_MB:-2048}
 malloc_mb=${FUZZ_MALLOC_MB:-512}
+seed=${FUZZ_SEED:-1}
 targets=(fuzz_textbreaks fuzz_tokenizers fuzz_trigrammodels fuzz_guesslanguage fuzz_backgroundchecker fuzz_hunspellformat)
 
 "$root/scripts/install-deps.sh"
@@ -35,7 +40,7 @@ for target in "${targets[@]}"; do
     mkdir -p "$corpus"
     echo "== $target: $seconds s"
     if ! "$build_dir/tests/fuzz/$target" -max_total_time="$seconds" -timeout="$timeout" -rss_limit_mb="$rss_mb" \
-        -malloc_limit_mb="$malloc_mb" -print_final_stats=1 -artifact_prefix="$artifacts/$target-" \
+        -malloc_limit_mb="$malloc_mb" -seed="$seed" -print_final_stats=1 -artifact_prefix="$artifacts/$target-" \
         "$corpus" "$root/tests/fuzz/corpus/$target" 2>"$build_dir/$target.log"; then
         tail -n 60 "$build_dir/$target.log"
         failed+=("$target")
