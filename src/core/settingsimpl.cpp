@@ -30,6 +30,9 @@ constexpr qint64 unreadableLockMs = 3000;
 // QSaveFile's new files that a killed writer left beside the settings file
 // are removed once they are this old: a live writer is done in far less.
 constexpr qint64 abandonedScratchMs = 60000;
+// How long a read or a save waits for another process's save before it goes
+// on without the lock.
+constexpr int syncLockWaitMs = 5000;
 
 // The names QSettings keeps the settings under.
 QString organizationName()
@@ -76,13 +79,6 @@ bool isParsableStorageFile(const QString &fileName)
     return true;
 }
 
-QSettings openStorage()
-{
-    if (!isUsableStorageFile(storageFileName()))
-        return QSettings(QString(), QSettings::IniFormat);
-    return QSettings(organizationName(), applicationName());
-}
-
 void takeOverAbandonedLock(const QString &lockName)
 {
     QLockFile lock(lockName);
@@ -99,6 +95,46 @@ void takeOverAbandonedLock(const QString &lockName)
         }
         QThread::msleep(20);
     }
+}
+
+QSettings readStorage()
+{
+    if (!isUsableStorageFile(storageFileName()))
+        return QSettings(QString(), QSettings::IniFormat);
+    return QSettings(organizationName(), applicationName());
+}
+
+// QSettings reads the file at construction without a lock, and takes the
+// file's size and time apart from its content: another process's save that
+// lands in between makes it take the old content for the new file, and its
+// next save writes the old content back with its own change, losing the
+// other's. Lexorn's reads and saves of the file hold this lock of their
+// own, so that a read sees one version whole. (QSettings' own lock cannot
+// serve: QSettings takes it, without a time limit, when it reads while
+// another object of the process holds unsaved changes.)
+class SyncLock
+{
+public:
+    SyncLock()
+        : m_name(storageFileName() + QStringLiteral(".sync-lock"))
+        , m_lock(m_name)
+    {
+        // The first save makes the folder, and a read racing it needs the
+        // lock as much as any other.
+        QDir().mkpath(QFileInfo(m_name).path());
+        takeOverAbandonedLock(m_name);
+        m_lock.tryLock(syncLockWaitMs);
+    }
+
+private:
+    const QString m_name;
+    QLockFile m_lock;
+};
+
+QSettings openStorage()
+{
+    const SyncLock lock;
+    return readStorage();
 }
 
 // QSaveFile names its new file after the target and six random letters and
@@ -335,7 +371,8 @@ bool SettingsImpl::save()
         return false;
     }
     takeOverAbandonedLock(fileName + QStringLiteral(".lock"));
-    QSettings storage = openStorage();
+    const SyncLock lock;
+    QSettings storage = readStorage();
     if (storage.status() == QSettings::FormatError || !isParsableStorageFile(fileName)) {
         qCWarning(LEXORN_CORE_LOG) << "Lexorn: Unable to save the settings, the settings file cannot be parsed and "
                                       "is kept as it is:"
