@@ -20,6 +20,7 @@
 #include <functional>
 #include <limits>
 #include <numeric>
+#include <optional>
 #include <vector>
 
 namespace Lexorn {
@@ -726,16 +727,20 @@ QString GuessLanguage::identify(const QString &text, const QStringList &suggesti
             knownSuggestions.append(suggestion);
     }
 
+    // Split into words only when a dictionary is asked: a text the trigrams
+    // alone decide needs no words.
+    std::optional<TextWords> textWords;
+    if (!knownSuggestions.isEmpty())
+        textWords.emplace(text);
     // The previous item's language goes on while its dictionary knows every
     // word: no other can know more, and the first suggestion wins among
     // equal counts, so neither the trigrams nor other dictionaries are asked.
-    const TextWords textWords(text);
-    if (!knownSuggestions.isEmpty() && !textWords.distinct.isEmpty()) {
+    if (textWords && !textWords->distinct.isEmpty()) {
         Loader *loader = Loader::openLoader();
         const QSharedPointer<SpellerPlugin> dictionary =
             loader ? loader->cachedSpeller(knownSuggestions.first()) : QSharedPointer<SpellerPlugin>();
         if (dictionary
-            && std::all_of(textWords.distinct.cbegin(), textWords.distinct.cend(),
+            && std::all_of(textWords->distinct.cbegin(), textWords->distinct.cend(),
                            [&](const QString &word) { return dictionary->isCorrect(word); }))
             return knownSuggestions.first();
     }
@@ -778,7 +783,9 @@ QString GuessLanguage::identify(const QString &text, const QStringList &suggesti
     ranked.removeDuplicates();
     candidates += knownSuggestions;
     candidates.removeDuplicates();
-    QString byDictionaries = d->identifyWithDictionaries(textWords, candidates, ranked.size(), knownSuggestions);
+    if (!textWords)
+        textWords.emplace(text);
+    QString byDictionaries = d->identifyWithDictionaries(*textWords, candidates, ranked.size(), knownSuggestions);
     // A short text on its own that none of the closest languages knows: the
     // other languages of its scripts, closest first.
     if (byDictionaries.isEmpty() && alone && !singleWord) {
@@ -789,7 +796,7 @@ QString GuessLanguage::identify(const QString &text, const QStringList &suggesti
                 others.append(code);
         }
         if (!others.isEmpty())
-            byDictionaries = d->identifyWithDictionaries(textWords, others, others.size(), knownSuggestions);
+            byDictionaries = d->identifyWithDictionaries(*textWords, others, others.size(), knownSuggestions);
     }
     if (!byDictionaries.isEmpty())
         return byDictionaries;
