@@ -25,16 +25,7 @@ bool hasWordCount(const QString &path)
         qCWarning(LEXORN_HUNSPELL_LOG) << "Cannot read the dictionary file" << path << dic.errorString();
         return false;
     }
-    QByteArray line = dic.readLine(256);
-    if (line.startsWith("\xef\xbb\xbf"))
-        line.remove(0, 3);
-    line = line.trimmed();
-    int digits = 0;
-    while (digits < line.size() && line.at(digits) >= '0' && line.at(digits) <= '9')
-        ++digits;
-    bool ok = false;
-    const int count = line.left(digits).toInt(&ok);
-    if (ok && count > 0)
+    if (AffixFileCheck::wordCount(dic.readLine(256)) > 0)
         return true;
     qCWarning(LEXORN_HUNSPELL_LOG) << "The dictionary file" << path << "does not start with a word count";
     return false;

@@ -4,6 +4,8 @@
 
 #include <QtCore/QTextCodec>
 
+#include <cctype>
+
 namespace Lexorn {
 
 namespace {
@@ -143,20 +145,6 @@ int incompletePhoneTable(const QList<QByteArray> &affLines)
     return 0;
 }
 
-// The number a word list starts with, or -1.
-qint64 wordCount(const QByteArray &dic)
-{
-    int start = dic.startsWith("\xef\xbb\xbf") ? 3 : 0;
-    while (start < dic.size() && (dic.at(start) == ' ' || dic.at(start) == '\t'))
-        ++start;
-    int end = start;
-    while (end < dic.size() && end - start < 18 && dic.at(end) >= '0' && dic.at(end) <= '9')
-        ++end;
-    bool ok = false;
-    const qint64 count = dic.mid(start, end - start).toLongLong(&ok);
-    return ok ? count : -1;
-}
-
 // The engines size their tables by the count, not by the words that follow:
 // a count far beyond the lines would have them allocate gigabytes. Counts
 // that are somewhat off, as of a list edited by hand, are common.
@@ -166,6 +154,19 @@ qint64 maxWordCount(qint64 lineCount)
 }
 
 } // namespace
+
+qint64 AffixFileCheck::wordCount(const QByteArray &dic)
+{
+    int start = dic.startsWith("\xef\xbb\xbf") ? 3 : 0;
+    while (start < dic.size() && dic.at(start) != '\n' && std::isspace(static_cast<unsigned char>(dic.at(start))))
+        ++start;
+    int end = start;
+    while (end < dic.size() && end - start < 18 && dic.at(end) >= '0' && dic.at(end) <= '9')
+        ++end;
+    bool ok = false;
+    const qint64 count = dic.mid(start, end - start).toLongLong(&ok);
+    return ok ? count : -1;
+}
 
 bool AffixFileCheck::isLoadable(const DictionaryLocator::Files &files, LockedLineFile::Log log,
                                 const EncodingTest &knowsEncoding)

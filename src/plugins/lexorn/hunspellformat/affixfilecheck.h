@@ -27,6 +27,10 @@ public:
     // Hunspell backend gives for it.
     static bool isLoadable(const DictionaryLocator::Files &files, LockedLineFile::Log log,
                            const EncodingTest &knowsEncoding = {});
+
+    // The number the word list @p dic starts with (after a byte-order mark
+    // and blanks), or -1.
+    static qint64 wordCount(const QByteArray &dic);
 };
 
 } // namespace Lexorn
