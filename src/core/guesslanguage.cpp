@@ -633,34 +633,40 @@ QString GuessLanguagePrivate::identifyWithDictionaries(const TextWords &textWord
         break;
     }
 
-    std::vector<VoteEntry *> representatives;
-    for (VoteLanguage &language : languages) {
-        if (VoteEntry *entry = representative(language))
-            representatives.push_back(entry);
-    }
-    if (representatives.empty())
-        return QString();
-
-    // The languages' votes, word by word, until no runner-up can catch up.
-    // Long words first: short ones are known in many languages, so the
-    // leader pulls away sooner; the counts do not depend on the order.
+    // The languages' votes, one language after another: the suggested ones
+    // first, whose dictionaries are in use, then the others as the trigrams
+    // ranked them. A language is asked, and its dictionary loaded, only while
+    // it can still beat the leader, knowing at most every word; so the
+    // winner is the one a vote of every dictionary would find.
+    // Long words first: short ones are known in many languages, so a
+    // runner-up falls behind sooner.
     std::vector<int> order(size_t(words.size()));
     std::iota(order.begin(), order.end(), 0);
     std::stable_sort(order.begin(), order.end(), [&](int a, int b) { return words.at(a).size() > words.at(b).size(); });
-    for (size_t asked = 0; asked < order.size(); ++asked) {
-        for (VoteEntry *entry : representatives)
-            entry->ask(words, order[asked]);
-        if (representatives.size() < 2)
+    std::vector<VoteLanguage *> turns;
+    for (VoteLanguage &language : languages)
+        turns.push_back(&language);
+    std::stable_sort(turns.begin(), turns.end(), [](const VoteLanguage *a, const VoteLanguage *b) {
+        return a->entries.front().suggestionRank < b->entries.front().suggestionRank;
+    });
+    VoteEntry *winner = nullptr;
+    const auto canBeatWinner = [&](const VoteEntry &entry, int reachable) {
+        return !winner || reachable > winner->hits || (reachable == winner->hits && entry.ranksBefore(*winner));
+    };
+    for (VoteLanguage *language : turns) {
+        if (language->entries.empty() || !canBeatWinner(language->entries.front(), words.size()))
             continue;
-        std::vector<int> hits;
-        for (const VoteEntry *entry : representatives)
-            hits.push_back(entry->hits);
-        std::partial_sort(hits.begin(), hits.begin() + 2, hits.end(), std::greater<int>());
-        if (hits[0] - hits[1] > int(order.size() - 1 - asked))
-            break;
+        VoteEntry *entry = representative(*language);
+        if (!entry)
+            continue;
+        size_t asked = 0;
+        while (asked < order.size() && canBeatWinner(*entry, entry->hits + int(order.size() - asked)))
+            entry->ask(words, order[asked++]);
+        if (asked == order.size() && canBeatWinner(*entry, entry->hits))
+            winner = entry;
     }
-    VoteEntry *winner = *std::min_element(representatives.cbegin(), representatives.cend(),
-                                          [](const VoteEntry *a, const VoteEntry *b) { return a->beats(*b); });
+    if (!winner)
+        return QString();
     if (winner->hits == 0)
         return QString();
 

@@ -8,6 +8,7 @@
 #include <QtCore/QProcess>
 #include <QtCore/QRegularExpression>
 #include <QtCore/QResource>
+#include <QtCore/QTemporaryDir>
 
 using Lexorn::GuessLanguage;
 
@@ -43,10 +44,14 @@ private Q_SLOTS:
     void regionalDictionaries();
     void sameAnswerInEveryProcess_data();
     void sameAnswerInEveryProcess();
+    void loadsOnlyDictionariesThatCanWin_data();
+    void loadsOnlyDictionariesThatCanWin();
 
 private:
     QString fixture(const char *name) const;
     QString identifyInOwnProcess(const QString &text, const QStringList &suggestions = QStringList()) const;
+    QString runProbe(const QProcessEnvironment &environment, const char *models, const QString &text,
+                     const QStringList &suggestions) const;
 };
 
 namespace {
@@ -85,10 +90,15 @@ QString tst_GuessLanguage::identifyInOwnProcess(const QString &text, const QStri
     QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
     environment.insert(QStringLiteral("LEXORN_TESTBACKEND_WORDS"), qEnvironmentVariable("LEXORN_REGIONAL_WORDS"));
     environment.remove(QStringLiteral("QT_HASH_SEED"));
+    return runProbe(environment, "regional.rcc", text, suggestions);
+}
+
+QString tst_GuessLanguage::runProbe(const QProcessEnvironment &environment, const char *models, const QString &text,
+                                    const QStringList &suggestions) const
+{
     QProcess probe;
     probe.setProcessEnvironment(environment);
-    probe.start(qEnvironmentVariable("LEXORN_IDENTIFY_PROBE"),
-                QStringList {fixture("regional.rcc"), text} + suggestions);
+    probe.start(qEnvironmentVariable("LEXORN_IDENTIFY_PROBE"), QStringList {fixture(models), text} + suggestions);
     if (!probe.waitForFinished(60000) || probe.exitStatus() != QProcess::NormalExit || probe.exitCode() != 0)
         return QStringLiteral("probe failed: ") + QString::fromLocal8Bit(probe.readAllStandardError());
     return QString::fromUtf8(probe.readAllStandardOutput()).trimmed();
@@ -429,6 +439,45 @@ void tst_GuessLanguage::sameAnswerInEveryProcess()
     QVERIFY2(!first.startsWith(QLatin1String("probe failed")), qPrintable(first));
     for (int run = 0; run < 4; ++run)
         QCOMPARE(identifyInOwnProcess(text), first);
+}
+
+void tst_GuessLanguage::loadsOnlyDictionariesThatCanWin_data()
+{
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<QStringList>("suggestions");
+    QTest::addColumn<QString>("expected");
+    QTest::addColumn<QStringList>("opened");
+
+    // The trigrams rank nl and en_US for "ruby ruby"; only en_US knows it.
+    // Knowing every word, the suggested en_US cannot be beaten by nl, which
+    // at best would tie and ranks after a suggestion.
+    QTest::newRow("a suggestion that knows every word leaves the other candidates unloaded")
+        << QStringLiteral("ruby ruby") << QStringList {QStringLiteral("fr_FR"), QStringLiteral("en_US")}
+        << QStringLiteral("en_US") << QStringList {QStringLiteral("fr_FR"), QStringLiteral("en_US")};
+    // en_US and de_DE, ranked by the trigrams, could each know more than the
+    // suggested ru_RU, which knows nothing: both are asked.
+    QTest::newRow("languages that can still win are asked")
+        << QStringLiteral("hallo welt") << QStringList {QStringLiteral("ru_RU")} << QStringLiteral("de_DE")
+        << QStringList {QStringLiteral("ru_RU"), QStringLiteral("en_US"), QStringLiteral("de_DE")};
+}
+
+void tst_GuessLanguage::loadsOnlyDictionariesThatCanWin()
+{
+    QFETCH(QString, text);
+    QFETCH(QStringList, suggestions);
+    QFETCH(QString, expected);
+    QFETCH(QStringList, opened);
+
+    QTemporaryDir folder;
+    QVERIFY(folder.isValid());
+    const QString log = folder.filePath(QStringLiteral("opened"));
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    environment.insert(QStringLiteral("LEXORN_TESTBACKEND_OPENED"), log);
+    QCOMPARE(runProbe(environment, "models.rcc", text, suggestions), expected);
+
+    QFile file(log);
+    QVERIFY(file.open(QIODevice::ReadOnly));
+    QCOMPARE(QString::fromUtf8(file.readAll()).split(QLatin1Char('\n'), Qt::SkipEmptyParts), opened);
 }
 
 LEXORN_TEST_MAIN(tst_GuessLanguage)

@@ -2,6 +2,7 @@
 
 #include "testdictionary.h"
 
+#include <QtCore/QFile>
 #include <QtCore/QStandardPaths>
 
 namespace {
@@ -37,6 +38,14 @@ int TestClient::reliability() const
 
 Lexorn::SpellerPlugin *TestClient::createSpeller(const QString &language)
 {
+    // LEXORN_TESTBACKEND_OPENED names a file that learns, a line each, which
+    // dictionaries were asked for.
+    const QString openedLog = qEnvironmentVariable("LEXORN_TESTBACKEND_OPENED");
+    if (!openedLog.isEmpty()) {
+        QFile log(openedLog);
+        if (log.open(QIODevice::Append))
+            log.write(language.toUtf8() + '\n');
+    }
     if (!m_languages.contains(language) || m_failingLanguages.contains(language))
         return nullptr;
     return TestDictionary::open(language, m_wordsFolder, personalFolder());
