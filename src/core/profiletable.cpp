@@ -74,6 +74,26 @@ ProfileTable::ProfileTable(const TrigramModels::Table &models)
         m_postings.push_back(entry.posting);
     }
     m_starts.push_back(int(m_postings.size()));
+
+    // An open-addressing index of the keys, at most half full.
+    size_t slots = 16;
+    while (slots < 2 * m_keys.size())
+        slots *= 2;
+    m_slotBits = 0;
+    while ((size_t(1) << m_slotBits) < slots)
+        ++m_slotBits;
+    m_slots.assign(slots, -1);
+    for (size_t at = 0; at < m_keys.size(); ++at) {
+        size_t slot = slotOf(m_keys[at]);
+        while (m_slots[slot] >= 0)
+            slot = (slot + 1) & (slots - 1);
+        m_slots[slot] = int(at);
+    }
+}
+
+size_t ProfileTable::slotOf(TrigramProfile::Key key) const
+{
+    return size_t((key * 0x9E3779B97F4A7C15ULL) >> (64 - m_slotBits));
 }
 
 bool ProfileTable::isEmpty() const
@@ -99,48 +119,50 @@ ProfileTable::Postings ProfileTable::postingsOf(const TrigramProfile &profile, i
             return {nullptr, nullptr};
         return {other->data(), other->data() + other->size()};
     }
-    const auto found = std::lower_bound(m_keys.cbegin(), m_keys.cend(), profile.key(index));
-    if (found == m_keys.cend() || *found != profile.key(index))
+    if (m_slots.empty())
         return {nullptr, nullptr};
-    const size_t at = size_t(found - m_keys.cbegin());
-    return {m_postings.data() + m_starts[at], m_postings.data() + m_starts[at + 1]};
+    const TrigramProfile::Key key = profile.key(index);
+    const size_t mask = m_slots.size() - 1;
+    for (size_t slot = slotOf(key); m_slots[slot] >= 0; slot = (slot + 1) & mask) {
+        const size_t at = size_t(m_slots[slot]);
+        if (m_keys[at] == key)
+            return {m_postings.data() + m_starts[at], m_postings.data() + m_starts[at + 1]};
+    }
+    return {nullptr, nullptr};
 }
 
 std::vector<qint64> ProfileTable::distances(const TrigramProfile &profile, const std::vector<int> &models) const
 {
     // Only trigrams a model knows are ranked: each is compared with its
-    // position among the found ones, an unknown one costs a full profile,
-    // and a model is done once a whole profile's worth has been found.
+    // position among the found ones, every other trigram read costs a full
+    // profile, and a model is done once a whole profile's worth has been
+    // found. The costs of the trigrams a model missed are added at the end,
+    // so that a trigram costs only a look at the models that hold it.
     const size_t count = models.size();
     std::vector<int> slotOfModel(size_t(m_modelCount), -1);
     for (size_t slot = 0; slot < count; ++slot)
         slotOfModel[size_t(models[slot])] = int(slot);
     std::vector<qint64> sums(count, 0);
     std::vector<int> found(count, -1);
-    std::vector<int> matchedAt(count, -1);
-    std::vector<bool> done(count, false);
+    // How many trigrams of the profile each model read before it was done.
+    std::vector<int> read(count, profile.size());
     size_t open = count;
     for (int index = 0; index < profile.size() && open > 0; ++index) {
         const Postings postings = postingsOf(profile, index);
         for (const Posting *posting = postings.begin; posting != postings.end; ++posting) {
             const int slot = slotOfModel[size_t(posting->model)];
-            if (slot < 0 || done[size_t(slot)])
+            if (slot < 0 || found[size_t(slot)] == TrigramModels::profileSize - 1)
                 continue;
             const int position = ++found[size_t(slot)];
             sums[size_t(slot)] += qAbs(qint64(position) - posting->place);
-            matchedAt[size_t(slot)] = index;
-        }
-        for (size_t slot = 0; slot < count; ++slot) {
-            if (done[slot])
-                continue;
-            if (matchedAt[slot] != index) {
-                sums[slot] += TrigramModels::profileSize;
-            } else if (found[slot] == TrigramModels::profileSize - 1) {
-                done[slot] = true;
+            if (position == TrigramModels::profileSize - 1) {
+                read[size_t(slot)] = index + 1;
                 --open;
             }
         }
     }
+    for (size_t slot = 0; slot < count; ++slot)
+        sums[slot] += qint64(TrigramModels::profileSize) * (read[slot] - (found[slot] + 1));
     return sums;
 }
 

@@ -43,12 +43,16 @@ private:
         const Posting *end;
     };
     Postings postingsOf(const TrigramProfile &profile, int index) const;
+    size_t slotOf(TrigramProfile::Key key) const;
 
     // Sorted keys of the three-unit trigrams; the postings of m_keys[i] are
     // m_postings[m_starts[i]] up to m_postings[m_starts[i + 1]].
     std::vector<TrigramProfile::Key> m_keys;
     std::vector<int> m_starts;
     std::vector<Posting> m_postings;
+    // Index of m_keys by key hash: a place in m_keys, or -1 for a free slot.
+    std::vector<int> m_slots;
+    int m_slotBits = 0;
     // Trigrams of any other length, which no three-unit key can stand for.
     QHash<QString, std::vector<Posting>> m_otherTrigrams;
     QHash<QString, int> m_modelOfName;
