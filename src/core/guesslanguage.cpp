@@ -207,6 +207,11 @@ struct CodeFacts {
     bool likelyTerritory;
 };
 
+struct ModelGroup {
+    int model;
+    QStringList names;
+};
+
 // Shared by every GuessLanguage of the process, built once and kept to the end.
 struct IdentificationTables {
     ProfileTable trigramModels;
@@ -216,6 +221,11 @@ struct IdentificationTables {
     QMap<QString, QString> localeToDictionary;
     // What the vote needs to know of each dictionary code asked about so far.
     QHash<QString, CodeFacts> codeFacts;
+    // Per script, its languages that have a model, grouped by model: names
+    // that share one model take one place in the trigram walk together, in
+    // the order QLocale lists them. Filled when first asked after the
+    // models were read.
+    QHash<int, std::vector<ModelGroup>> modelGroupsByScript;
 };
 
 Q_GLOBAL_STATIC(IdentificationTables, s_tables)
@@ -283,6 +293,7 @@ void loadTrigramModels(IdentificationTables &tables)
     if (!TrigramModels::load(TrigramModels::resourcePath(), models))
         return;
     tables.trigramModels = ProfileTable(models);
+    tables.modelGroupsByScript.clear();
 
     QStringList missing;
     for (const QStringList &languages : qAsConst(tables.languagesByScript)) {
@@ -295,6 +306,28 @@ void loadTrigramModels(IdentificationTables &tables)
     missing.erase(std::unique(missing.begin(), missing.end()), missing.end());
     if (!missing.isEmpty())
         qCDebug(LEXORN_CORE_LOG) << "Missing trigrams for languages:" << missing;
+}
+
+const std::vector<ModelGroup> &modelGroupsOf(int script)
+{
+    IdentificationTables &tables = *s_tables;
+    auto found = tables.modelGroupsByScript.find(script);
+    if (found != tables.modelGroupsByScript.end())
+        return found.value();
+    std::vector<ModelGroup> groups;
+    const QStringList languages = tables.languagesByScript.value(script);
+    for (auto name = languages.crbegin(); name != languages.crend(); ++name) {
+        const int model = tables.trigramModels.modelOf(*name);
+        if (model < 0)
+            continue;
+        const auto group =
+            std::find_if(groups.begin(), groups.end(), [&](const ModelGroup &g) { return g.model == model; });
+        if (group != groups.end())
+            group->names.append(*name);
+        else
+            groups.push_back({model, {*name}});
+    }
+    return tables.modelGroupsByScript.insert(script, std::move(groups)).value();
 }
 
 // The scripts of the letters of text: the only one, or those with a large
@@ -454,7 +487,7 @@ class GuessLanguagePrivate
 {
 public:
     QStringList trigramGuesses(const QString &text, const QVector<int> &scripts, bool rankAll) const;
-    QStringList scoreLanguages(const QString &text, const TrigramProfile &profile, const QStringList &languages,
+    QStringList scoreLanguages(const QString &text, const TrigramProfile &profile, int script,
                                bool rankAll, QHash<int, qint64> &distances) const;
     QString identifyWithDictionaries(const TextWords &textWords, const QStringList &candidates, int rankedCount,
                                      const QStringList &suggestions) const;
@@ -473,43 +506,32 @@ QStringList GuessLanguagePrivate::trigramGuesses(const QString &text, const QVec
     const TrigramProfile profile(text);
     QHash<int, qint64> distances;
     for (int script : scripts)
-        guesses += scoreLanguages(text, profile, s_tables->languagesByScript.value(script), rankAll, distances);
+        guesses += scoreLanguages(text, profile, script, rankAll, distances);
     return guesses;
 }
 
-QStringList GuessLanguagePrivate::scoreLanguages(const QString &text, const TrigramProfile &profile,
-                                                 const QStringList &languages, bool rankAll,
-                                                 QHash<int, qint64> &distances) const
+QStringList GuessLanguagePrivate::scoreLanguages(const QString &text, const TrigramProfile &profile, int script,
+                                                 bool rankAll, QHash<int, qint64> &distances) const
 {
     const ProfileTable &models = s_tables->trigramModels;
+    const std::vector<ModelGroup> &modelGroups = modelGroupsOf(script);
 
-    // Names that share one model take one place in the walk together, in the
-    // order QLocale lists them (the reverse of the newest-first list).
     struct Group {
-        int model;
-        QStringList names;
+        const ModelGroup *group;
         qint64 distance;
     };
-    std::vector<Group> groups;
     std::vector<int> unscored;
-    for (auto name = languages.crbegin(); name != languages.crend(); ++name) {
-        const int model = models.modelOf(*name);
-        if (model < 0)
-            continue;
-        const auto group = std::find_if(groups.begin(), groups.end(), [&](const Group &g) { return g.model == model; });
-        if (group != groups.end()) {
-            group->names.append(*name);
-            continue;
-        }
-        groups.push_back({model, {*name}, 0});
-        if (!distances.contains(model))
-            unscored.push_back(model);
+    for (const ModelGroup &group : modelGroups) {
+        if (!distances.contains(group.model))
+            unscored.push_back(group.model);
     }
     const std::vector<qint64> computed = models.distances(profile, unscored);
     for (size_t i = 0; i < unscored.size(); ++i)
         distances.insert(unscored[i], computed[i]);
-    for (Group &group : groups)
-        group.distance = distances.value(group.model);
+    std::vector<Group> groups;
+    groups.reserve(modelGroups.size());
+    for (const ModelGroup &group : modelGroups)
+        groups.push_back({&group, distances.value(group.model)});
     std::stable_sort(groups.begin(), groups.end(),
                      [](const Group &a, const Group &b) { return a.distance < b.distance; });
 
@@ -521,7 +543,7 @@ QStringList GuessLanguagePrivate::scoreLanguages(const QString &text, const Trig
     // A word none of whose trigrams a model holds is still a word of one of them.
     if (rankAll) {
         for (const Group &group : groups)
-            result += group.names;
+            result += group.group->names;
         return result;
     }
     if (!scored)
@@ -537,12 +559,12 @@ QStringList GuessLanguagePrivate::scoreLanguages(const QString &text, const Trig
     for (++it; it != groups.cend() && count < itemLimit && confidence < confidenceLimit; ++it) {
         confidence += double(it->distance - previous) / double(it->distance);
         ++count;
-        result += guess->names;
+        result += guess->group->names;
         guess = &*it;
         previous = it->distance;
     }
     if (count < itemLimit && confidence < confidenceLimit)
-        result += guess->names;
+        result += guess->group->names;
     return result;
 }
 
