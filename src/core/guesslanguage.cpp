@@ -212,6 +212,15 @@ struct ModelGroup {
     QStringList names;
 };
 
+// A script's languages as the trigram walk takes them.
+struct ScriptModels {
+    // Those with a model, grouped by model: names that share one model take
+    // one place in the walk together, in the order QLocale lists them.
+    std::vector<ModelGroup> groups;
+    // Those without a model, newest first.
+    QStringList unmodelled;
+};
+
 // Shared by every GuessLanguage of the process, built once and kept to the end.
 struct IdentificationTables {
     ProfileTable trigramModels;
@@ -221,11 +230,8 @@ struct IdentificationTables {
     QMap<QString, QString> localeToDictionary;
     // What the vote needs to know of each dictionary code asked about so far.
     QHash<QString, CodeFacts> codeFacts;
-    // Per script, its languages that have a model, grouped by model: names
-    // that share one model take one place in the trigram walk together, in
-    // the order QLocale lists them. Filled when first asked after the
-    // models were read.
-    QHash<int, std::vector<ModelGroup>> modelGroupsByScript;
+    // Filled for each script when first asked after the models were read.
+    QHash<int, ScriptModels> scriptModels;
 };
 
 Q_GLOBAL_STATIC(IdentificationTables, s_tables)
@@ -293,7 +299,7 @@ void loadTrigramModels(IdentificationTables &tables)
     if (!TrigramModels::load(TrigramModels::resourcePath(), models))
         return;
     tables.trigramModels = ProfileTable(models);
-    tables.modelGroupsByScript.clear();
+    tables.scriptModels.clear();
 
     QStringList missing;
     for (const QStringList &languages : qAsConst(tables.languagesByScript)) {
@@ -308,26 +314,28 @@ void loadTrigramModels(IdentificationTables &tables)
         qCDebug(LEXORN_CORE_LOG) << "Missing trigrams for languages:" << missing;
 }
 
-const std::vector<ModelGroup> &modelGroupsOf(int script)
+const ScriptModels &scriptModelsOf(int script)
 {
     IdentificationTables &tables = *s_tables;
-    auto found = tables.modelGroupsByScript.find(script);
-    if (found != tables.modelGroupsByScript.end())
+    auto found = tables.scriptModels.find(script);
+    if (found != tables.scriptModels.end())
         return found.value();
-    std::vector<ModelGroup> groups;
+    ScriptModels models;
     const QStringList languages = tables.languagesByScript.value(script);
     for (auto name = languages.crbegin(); name != languages.crend(); ++name) {
         const int model = tables.trigramModels.modelOf(*name);
-        if (model < 0)
+        if (model < 0) {
+            models.unmodelled.prepend(*name);
             continue;
-        const auto group =
-            std::find_if(groups.begin(), groups.end(), [&](const ModelGroup &g) { return g.model == model; });
-        if (group != groups.end())
+        }
+        const auto group = std::find_if(models.groups.begin(), models.groups.end(),
+                                        [&](const ModelGroup &g) { return g.model == model; });
+        if (group != models.groups.end())
             group->names.append(*name);
         else
-            groups.push_back({model, {*name}});
+            models.groups.push_back({model, {*name}});
     }
-    return tables.modelGroupsByScript.insert(script, std::move(groups)).value();
+    return tables.scriptModels.insert(script, std::move(models)).value();
 }
 
 // The scripts of the letters of text: the only one, or those with a large
@@ -514,7 +522,7 @@ QStringList GuessLanguagePrivate::scoreLanguages(const QString &text, const Trig
                                                  bool rankAll, QHash<int, qint64> &distances) const
 {
     const ProfileTable &models = s_tables->trigramModels;
-    const std::vector<ModelGroup> &modelGroups = modelGroupsOf(script);
+    const std::vector<ModelGroup> &modelGroups = scriptModelsOf(script).groups;
 
     struct Group {
         const ModelGroup *group;
@@ -785,12 +793,8 @@ QString GuessLanguage::identify(const QString &text, const QStringList &suggesti
     QStringList candidates = d->trigramGuesses(text, scripts, alone && singleWord);
     const int guessed = candidates.size();
     // Languages without a model can only be told apart by their dictionaries.
-    for (int script : scripts) {
-        for (const QString &language : tables.languagesByScript.value(script)) {
-            if (tables.trigramModels.modelOf(language) < 0)
-                candidates.append(language);
-        }
-    }
+    for (int script : scripts)
+        candidates += scriptModelsOf(script).unmodelled;
     for (QString &candidate : candidates)
         candidate = tables.localeToDictionary.value(candidate, candidate);
 

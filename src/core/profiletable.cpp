@@ -82,12 +82,12 @@ ProfileTable::ProfileTable(const TrigramModels::Table &models)
     m_slotBits = 0;
     while ((size_t(1) << m_slotBits) < slots)
         ++m_slotBits;
-    m_slots.assign(slots, -1);
+    m_slots.assign(slots, {0, -1});
     for (size_t at = 0; at < m_keys.size(); ++at) {
         size_t slot = slotOf(m_keys[at]);
-        while (m_slots[slot] >= 0)
+        while (m_slots[slot].at >= 0)
             slot = (slot + 1) & (slots - 1);
-        m_slots[slot] = int(at);
+        m_slots[slot] = {m_keys[at], int(at)};
     }
 }
 
@@ -123,10 +123,11 @@ ProfileTable::Postings ProfileTable::postingsOf(const TrigramProfile &profile, i
         return {nullptr, nullptr};
     const TrigramProfile::Key key = profile.key(index);
     const size_t mask = m_slots.size() - 1;
-    for (size_t slot = slotOf(key); m_slots[slot] >= 0; slot = (slot + 1) & mask) {
-        const size_t at = size_t(m_slots[slot]);
-        if (m_keys[at] == key)
+    for (size_t slot = slotOf(key); m_slots[slot].at >= 0; slot = (slot + 1) & mask) {
+        if (m_slots[slot].key == key) {
+            const size_t at = size_t(m_slots[slot].at);
             return {m_postings.data() + m_starts[at], m_postings.data() + m_starts[at + 1]};
+        }
     }
     return {nullptr, nullptr};
 }

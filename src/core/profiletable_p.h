@@ -50,8 +50,12 @@ private:
     std::vector<TrigramProfile::Key> m_keys;
     std::vector<int> m_starts;
     std::vector<Posting> m_postings;
-    // Index of m_keys by key hash: a place in m_keys, or -1 for a free slot.
-    std::vector<int> m_slots;
+    // Index of m_keys by key hash; a free slot has the place -1.
+    struct Slot {
+        TrigramProfile::Key key;
+        int at;
+    };
+    std::vector<Slot> m_slots;
     int m_slotBits = 0;
     // Trigrams of any other length, which no three-unit key can stand for.
     QHash<QString, std::vector<Posting>> m_otherTrigrams;
