@@ -46,7 +46,7 @@ private slots:
     void answersAsTheEngine_data();
     void answersAsTheEngine();
     void asksTheEngineOncePerWord();
-    void forgetsWhenFull();
+    void forgetsWhatIsNotAskedAgain();
     void passesSuggestionsOn();
 };
 
@@ -80,20 +80,30 @@ void tst_RememberingEngine::asksTheEngineOncePerWord()
     QCOMPARE(engine->spellCalls, 2);
 }
 
-void tst_RememberingEngine::forgetsWhenFull()
+void tst_RememberingEngine::forgetsWhatIsNotAskedAgain()
 {
     const QSharedPointer<CountingEngine> engine(new CountingEngine({QStringLiteral("house")}));
     const RememberingEngine remembering(engine);
+    const int capacity = RememberingEngine::capacity;
     QVERIFY(remembering.spell(QStringLiteral("house")));
-    for (int i = 1; i < RememberingEngine::capacity; ++i)
+    for (int i = 1; i < capacity; ++i)
         remembering.spell(QStringLiteral("w%1").arg(i));
-    QCOMPARE(engine->spellCalls, RememberingEngine::capacity);
-    QVERIFY(remembering.spell(QStringLiteral("house")));
-    QCOMPARE(engine->spellCalls, RememberingEngine::capacity);
-    // One more word fills it: everything is asked anew, and still answered right.
+    QCOMPARE(engine->spellCalls, capacity);
+
+    // A full generation gives way to a new one; a word asked again is still
+    // known and moves to the new one.
     QVERIFY(!remembering.spell(QStringLiteral("overflow")));
     QVERIFY(remembering.spell(QStringLiteral("house")));
-    QCOMPARE(engine->spellCalls, RememberingEngine::capacity + 2);
+    QCOMPARE(engine->spellCalls, capacity + 1);
+
+    // When the new one is full too, what only the old one held is forgotten.
+    for (int i = 1; i < capacity - 1; ++i)
+        remembering.spell(QStringLiteral("v%1").arg(i));
+    QVERIFY(!remembering.spell(QStringLiteral("next")));
+    QCOMPARE(engine->spellCalls, 2 * capacity);
+    QVERIFY(remembering.spell(QStringLiteral("house")));
+    QVERIFY(!remembering.spell(QStringLiteral("w1")));
+    QCOMPARE(engine->spellCalls, 2 * capacity + 1);
 }
 
 void tst_RememberingEngine::passesSuggestionsOn()

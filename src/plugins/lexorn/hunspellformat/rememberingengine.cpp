@@ -12,11 +12,12 @@ bool RememberingEngine::spell(const QString &word) const
     const auto known = m_answers.constFind(word);
     if (known != m_answers.cend())
         return known.value();
-    const bool correct = m_engine->spell(word);
-    // Forgetting everything at once keeps the cost of a look-up flat; the
-    // frequent words are back after a few sentences.
-    if (m_answers.size() >= capacity)
+    const auto previous = m_previousAnswers.constFind(word);
+    const bool correct = previous != m_previousAnswers.cend() ? previous.value() : m_engine->spell(word);
+    if (m_answers.size() >= capacity) {
+        m_previousAnswers.swap(m_answers);
         m_answers.clear();
+    }
     m_answers.insert(word, correct);
     return correct;
 }

@@ -16,7 +16,8 @@ namespace Lexorn {
 class RememberingEngine : public SpellingEngine
 {
 public:
-    // Answers kept at most; the memory of some hundreds of kilobytes.
+    // Answers kept in each of the two generations; the memory of some
+    // hundreds of kilobytes.
     static constexpr int capacity = 4096;
 
     explicit RememberingEngine(const QSharedPointer<SpellingEngine> &engine);
@@ -26,7 +27,11 @@ public:
 
 private:
     QSharedPointer<SpellingEngine> m_engine;
+    // The answers given since the last generation was full, and those of
+    // that generation: a word asked again moves to the current one, so the
+    // words a text uses most are never forgotten all at once.
     mutable QHash<QString, bool> m_answers;
+    mutable QHash<QString, bool> m_previousAnswers;
 };
 
 } // namespace Lexorn
