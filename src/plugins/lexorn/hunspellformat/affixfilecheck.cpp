@@ -2,7 +2,7 @@
 
 #include "userfile.h"
 
-#include <QtCore/QTextCodec>
+#include <QtCore/QVector>
 
 #include <cctype>
 
@@ -50,11 +50,45 @@ QList<QByteArray> affixLineText(const QList<QByteArray> &tokens)
     return {};
 }
 
+// Well-formed UTF-8 as RFC 3629 defines it: no overlong forms, no
+// surrogates, nothing above U+10FFFF, no sequence cut short.
 bool isValidUtf8(const QByteArray &bytes)
 {
-    QTextCodec::ConverterState state(QTextCodec::IgnoreHeader);
-    QTextCodec::codecForMib(106)->toUnicode(bytes.constData(), bytes.size(), &state);
-    return state.invalidChars == 0 && state.remainingChars == 0;
+    const auto *byte = reinterpret_cast<const unsigned char *>(bytes.constData());
+    const auto *const end = byte + bytes.size();
+    while (byte < end) {
+        const unsigned char lead = *byte++;
+        if (lead < 0x80)
+            continue;
+        int following;
+        unsigned char low = 0x80;
+        unsigned char high = 0xbf;
+        if (lead >= 0xc2 && lead <= 0xdf) {
+            following = 1;
+        } else if (lead >= 0xe0 && lead <= 0xef) {
+            following = 2;
+            if (lead == 0xe0)
+                low = 0xa0;
+            else if (lead == 0xed)
+                high = 0x9f;
+        } else if (lead >= 0xf0 && lead <= 0xf4) {
+            following = 3;
+            if (lead == 0xf0)
+                low = 0x90;
+            else if (lead == 0xf4)
+                high = 0x8f;
+        } else {
+            return false;
+        }
+        if (end - byte < following || *byte < low || *byte > high)
+            return false;
+        ++byte;
+        for (int i = 1; i < following; ++i, ++byte) {
+            if (*byte < 0x80 || *byte > 0xbf)
+                return false;
+        }
+    }
+    return true;
 }
 
 // The flags after the first unescaped slash of @p text, or empty.
@@ -125,10 +159,10 @@ bool allValidUtf8(const QList<QByteArray> &parts)
 // The line of a PHONE table header that fewer entries follow than it
 // counts, or 0. Hunspell reads the lines after the header as its entries
 // and crashes when one is not "PHONE PATTERN REPLACEMENT".
-int incompletePhoneTable(const QList<QByteArray> &affLines)
+int incompletePhoneTable(const QVector<QList<QByteArray>> &affFields)
 {
-    for (int i = 0; i < affLines.size(); ++i) {
-        const QList<QByteArray> header = fields(affLines.at(i));
+    for (int i = 0; i < affFields.size(); ++i) {
+        const QList<QByteArray> &header = affFields.at(i);
         if (header.at(0) != "PHONE")
             continue;
         bool numeric = false;
@@ -136,7 +170,9 @@ int incompletePhoneTable(const QList<QByteArray> &affLines)
         if (!numeric)
             return 0;
         for (int entry = 1; entry <= count; ++entry) {
-            const QList<QByteArray> tokens = fields(affLines.value(i + entry));
+            if (i + entry >= affFields.size())
+                return i + 1;
+            const QList<QByteArray> &tokens = affFields.at(i + entry);
             if (tokens.at(0) != "PHONE" || tokens.size() < 3)
                 return i + 1;
         }
@@ -178,10 +214,13 @@ bool AffixFileCheck::isLoadable(const DictionaryLocator::Files &files, LockedLin
         return false;
     }
     const QList<QByteArray> affLines = lines(aff);
+    QVector<QList<QByteArray>> affFields;
+    affFields.reserve(affLines.size());
+    for (const QByteArray &line : affLines)
+        affFields.append(fields(line));
     bool utf8 = false;
     bool utf8Flags = false;
-    for (const QByteArray &line : affLines) {
-        const QList<QByteArray> tokens = fields(line);
+    for (const QList<QByteArray> &tokens : qAsConst(affFields)) {
         if (tokens.size() < 2)
             continue;
         // Hunspell takes "SETJ UTF-8" for SET UTF-8, by its first letters.
@@ -198,9 +237,8 @@ bool AffixFileCheck::isLoadable(const DictionaryLocator::Files &files, LockedLin
             utf8Flags = utf8Flags || tokens.at(1).toUpper() == "UTF-8";
     }
 
-    for (int i = 0; i < affLines.size(); ++i) {
-        const QByteArray &line = affLines.at(i);
-        const QList<QByteArray> tokens = fields(line);
+    for (int i = 0; i < affFields.size(); ++i) {
+        const QList<QByteArray> &tokens = affFields.at(i);
         const bool invalid =
             (utf8 && !allValidUtf8(affixLineText(tokens))) || (utf8Flags && !allValidUtf8(affixLineFlags(tokens)));
         if (invalid) {
@@ -208,7 +246,7 @@ bool AffixFileCheck::isLoadable(const DictionaryLocator::Files &files, LockedLin
             return false;
         }
     }
-    const int phoneLine = incompletePhoneTable(affLines);
+    const int phoneLine = incompletePhoneTable(affFields);
     if (phoneLine > 0) {
         qCWarning(log) << "Incomplete PHONE table in" << files.affPath << "line" << phoneLine;
         return false;
