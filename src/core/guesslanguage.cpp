@@ -676,8 +676,12 @@ QString GuessLanguagePrivate::identifyWithDictionaries(const TextWords &textWord
     std::vector<VoteLanguage *> turns;
     for (VoteLanguage &language : languages)
         turns.push_back(&language);
-    std::stable_sort(turns.begin(), turns.end(), [](const VoteLanguage *a, const VoteLanguage *b) {
-        return a->entries.front().suggestionRank < b->entries.front().suggestionRank;
+    // A language whose dictionaries all failed to load has no entries left.
+    const auto suggestionRankOf = [](const VoteLanguage *language) {
+        return language->entries.empty() ? notSuggested : language->entries.front().suggestionRank;
+    };
+    std::stable_sort(turns.begin(), turns.end(), [&](const VoteLanguage *a, const VoteLanguage *b) {
+        return suggestionRankOf(a) < suggestionRankOf(b);
     });
     VoteEntry *winner = nullptr;
     const auto canBeatWinner = [&](const VoteEntry &entry, int reachable) {
@@ -695,9 +699,7 @@ QString GuessLanguagePrivate::identifyWithDictionaries(const TextWords &textWord
         if (asked == order.size() && canBeatWinner(*entry, entry->hits))
             winner = entry;
     }
-    if (!winner)
-        return QString();
-    if (winner->hits == 0)
+    if (!winner || winner->hits == 0)
         return QString();
 
     // Within the winning language, another territory's dictionary can only

@@ -447,18 +447,26 @@ void tst_GuessLanguage::loadsOnlyDictionariesThatCanWin_data()
     QTest::addColumn<QStringList>("suggestions");
     QTest::addColumn<QString>("expected");
     QTest::addColumn<QStringList>("opened");
+    QTest::addColumn<QString>("failing");
 
     // The trigrams rank nl and en_US for "ruby ruby"; only en_US knows it.
     // Knowing every word, the suggested en_US cannot be beaten by nl, which
     // at best would tie and ranks after a suggestion.
     QTest::newRow("a suggestion that knows every word leaves the other candidates unloaded")
         << QStringLiteral("ruby ruby") << QStringList {QStringLiteral("fr_FR"), QStringLiteral("en_US")}
-        << QStringLiteral("en_US") << QStringList {QStringLiteral("fr_FR"), QStringLiteral("en_US")};
+        << QStringLiteral("en_US") << QStringList {QStringLiteral("fr_FR"), QStringLiteral("en_US")} << QString();
     // en_US and de_DE, ranked by the trigrams, could each know more than the
     // suggested ru_RU, which knows nothing: both are asked.
     QTest::newRow("languages that can still win are asked")
         << QStringLiteral("hallo welt") << QStringList {QStringLiteral("ru_RU")} << QStringLiteral("de_DE")
-        << QStringList {QStringLiteral("ru_RU"), QStringLiteral("en_US"), QStringLiteral("de_DE")};
+        << QStringList {QStringLiteral("ru_RU"), QStringLiteral("en_US"), QStringLiteral("de_DE")} << QString();
+    // The Loader keeps no failed dictionary: the check of the first
+    // suggestion and the vote each try it.
+    QTest::newRow("a suggestion whose dictionary cannot be made drops out")
+        << QStringLiteral("ruby ruby") << QStringList {QStringLiteral("fr_FR"), QStringLiteral("en_US")}
+        << QStringLiteral("en_US")
+        << QStringList {QStringLiteral("fr_FR"), QStringLiteral("fr_FR"), QStringLiteral("en_US")}
+        << QStringLiteral("fr_FR");
 }
 
 void tst_GuessLanguage::loadsOnlyDictionariesThatCanWin()
@@ -467,12 +475,14 @@ void tst_GuessLanguage::loadsOnlyDictionariesThatCanWin()
     QFETCH(QStringList, suggestions);
     QFETCH(QString, expected);
     QFETCH(QStringList, opened);
+    QFETCH(QString, failing);
 
     QTemporaryDir folder;
     QVERIFY(folder.isValid());
     const QString log = folder.filePath(QStringLiteral("opened"));
     QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
     environment.insert(QStringLiteral("LEXORN_TESTBACKEND_OPENED"), log);
+    environment.insert(QStringLiteral("LEXORN_TESTBACKEND_FAILING"), failing);
     QCOMPARE(runProbe(environment, "models.rcc", text, suggestions), expected);
 
     QFile file(log);

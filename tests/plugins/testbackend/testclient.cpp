@@ -23,7 +23,8 @@ QString wordsFolderPath()
 TestClient::TestClient(QObject *parent)
     : Lexorn::Client(parent)
     , m_wordsFolder(wordsFolderPath())
-    , m_failingLanguages(QStringLiteral(TESTBACKEND_FAILING_LANGUAGES).split(QLatin1Char(','), Qt::SkipEmptyParts))
+    , m_failingLanguages(QStringLiteral(TESTBACKEND_FAILING_LANGUAGES).split(QLatin1Char(','), Qt::SkipEmptyParts)
+                         + qEnvironmentVariable("LEXORN_TESTBACKEND_FAILING").split(QLatin1Char(','), Qt::SkipEmptyParts))
 {
     // Read once: the languages a backend reports must not change while it is loaded.
     const QStringList files = m_wordsFolder.entryList({QLatin1Char('*') + wordsSuffix}, QDir::Files, QDir::Name);
