@@ -2,8 +2,6 @@
 
 #include "userfile.h"
 
-#include <QtCore/QVector>
-
 #include <cctype>
 
 namespace Lexorn {
@@ -159,10 +157,10 @@ bool allValidUtf8(const QList<QByteArray> &parts)
 // The line of a PHONE table header that fewer entries follow than it
 // counts, or 0. Hunspell reads the lines after the header as its entries
 // and crashes when one is not "PHONE PATTERN REPLACEMENT".
-int incompletePhoneTable(const QVector<QList<QByteArray>> &affFields)
+int incompletePhoneTable(const QList<QByteArray> &affLines)
 {
-    for (int i = 0; i < affFields.size(); ++i) {
-        const QList<QByteArray> &header = affFields.at(i);
+    for (int i = 0; i < affLines.size(); ++i) {
+        const QList<QByteArray> header = fields(affLines.at(i));
         if (header.at(0) != "PHONE")
             continue;
         bool numeric = false;
@@ -170,9 +168,7 @@ int incompletePhoneTable(const QVector<QList<QByteArray>> &affFields)
         if (!numeric)
             return 0;
         for (int entry = 1; entry <= count; ++entry) {
-            if (i + entry >= affFields.size())
-                return i + 1;
-            const QList<QByteArray> &tokens = affFields.at(i + entry);
+            const QList<QByteArray> tokens = fields(affLines.value(i + entry));
             if (tokens.at(0) != "PHONE" || tokens.size() < 3)
                 return i + 1;
         }
@@ -214,13 +210,10 @@ bool AffixFileCheck::isLoadable(const DictionaryLocator::Files &files, LockedLin
         return false;
     }
     const QList<QByteArray> affLines = lines(aff);
-    QVector<QList<QByteArray>> affFields;
-    affFields.reserve(affLines.size());
-    for (const QByteArray &line : affLines)
-        affFields.append(fields(line));
     bool utf8 = false;
     bool utf8Flags = false;
-    for (const QList<QByteArray> &tokens : qAsConst(affFields)) {
+    for (const QByteArray &line : affLines) {
+        const QList<QByteArray> tokens = fields(line);
         if (tokens.size() < 2)
             continue;
         // Hunspell takes "SETJ UTF-8" for SET UTF-8, by its first letters.
@@ -237,8 +230,8 @@ bool AffixFileCheck::isLoadable(const DictionaryLocator::Files &files, LockedLin
             utf8Flags = utf8Flags || tokens.at(1).toUpper() == "UTF-8";
     }
 
-    for (int i = 0; i < affFields.size(); ++i) {
-        const QList<QByteArray> &tokens = affFields.at(i);
+    for (int i = 0; i < affLines.size(); ++i) {
+        const QList<QByteArray> tokens = fields(affLines.at(i));
         const bool invalid =
             (utf8 && !allValidUtf8(affixLineText(tokens))) || (utf8Flags && !allValidUtf8(affixLineFlags(tokens)));
         if (invalid) {
@@ -246,7 +239,7 @@ bool AffixFileCheck::isLoadable(const DictionaryLocator::Files &files, LockedLin
             return false;
         }
     }
-    const int phoneLine = incompletePhoneTable(affFields);
+    const int phoneLine = incompletePhoneTable(affLines);
     if (phoneLine > 0) {
         qCWarning(log) << "Incomplete PHONE table in" << files.affPath << "line" << phoneLine;
         return false;
