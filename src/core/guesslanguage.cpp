@@ -461,22 +461,38 @@ struct TextWords {
 
     explicit TextWords(const QString &text)
     {
-        QHash<QString, int> places;
+        // A sentence has a few distinct words, found faster by a look at
+        // each than through a hash; a long text gets the hash.
+        constexpr int scannedWords = 32;
+        QHash<QStringView, int> places;
         WordTokenizer tokenizer(text);
         while (tokenizer.hasNext()) {
             const Token token = tokenizer.next();
             if (!tokenizer.isSpellcheckable())
                 continue;
-            const QString word = token.view.toString();
-            const auto place = places.constFind(word);
-            if (place != places.cend()) {
-                ++occurrences[size_t(place.value())];
-            } else {
-                places.insert(word, distinct.size());
-                distinct.append(word);
-                occurrences.push_back(1);
-            }
             ++total;
+            int place = -1;
+            if (distinct.size() <= scannedWords) {
+                const auto found = std::find_if(distinct.cbegin(), distinct.cend(),
+                                                [&](const QString &word) { return word == token.view; });
+                place = found == distinct.cend() ? -1 : int(found - distinct.cbegin());
+            } else {
+                place = places.value(token.view, -1);
+            }
+            if (place >= 0) {
+                ++occurrences[size_t(place)];
+                continue;
+            }
+            distinct.append(token.view.toString());
+            occurrences.push_back(1);
+            if (distinct.size() > scannedWords) {
+                if (places.isEmpty()) {
+                    for (int index = 0; index < distinct.size(); ++index)
+                        places.insert(distinct.at(index), index);
+                } else {
+                    places.insert(distinct.last(), distinct.size() - 1);
+                }
+            }
         }
     }
     // How many of the text's words, as they occur, a dictionary knows.

@@ -256,6 +256,15 @@ void tst_GuessLanguage::identify_data()
         << QStringLiteral("ruby ruby ruby hallo καλημέρα") << 1 << 0.0
         << QStringList {QStringLiteral("en_US"), QStringLiteral("de_DE")} << QStringLiteral("de_DE");
 
+    // The same past the first few dozen distinct words, which are told
+    // apart another way.
+    QString longText;
+    for (char16_t letter = u'a'; letter < u'a' + 20; ++letter)
+        longText += QStringLiteral("qx%1 qy%1 ").arg(QChar(letter));
+    QTest::newRow("a repeated word counts once in a long text")
+        << longText + QStringLiteral("ruby ruby ruby hallo καλημέρα") << 1 << 0.0
+        << QStringList {QStringLiteral("en_US"), QStringLiteral("de_DE")} << QStringLiteral("de_DE");
+
     QTest::newRow("no letters: the first suggestion")
         << noLetters << 5 << 0.1 << frenchGerman << QStringLiteral("fr_FR");
     QTest::newRow("suggestion that is no dictionary ignored")
