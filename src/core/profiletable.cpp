@@ -65,10 +65,11 @@ ProfileTable::ProfileTable(const TrigramModels::Table &models)
     std::sort(keyed.begin(), keyed.end(), [](const KeyedPosting &a, const KeyedPosting &b) {
         return a.key != b.key ? a.key < b.key : a.posting.model < b.posting.model;
     });
+    std::vector<TrigramProfile::Key> keys;
     m_postings.reserve(keyed.size());
     for (const KeyedPosting &entry : keyed) {
-        if (m_keys.empty() || m_keys.back() != entry.key) {
-            m_keys.push_back(entry.key);
+        if (keys.empty() || keys.back() != entry.key) {
+            keys.push_back(entry.key);
             m_starts.push_back(int(m_postings.size()));
         }
         m_postings.push_back(entry.posting);
@@ -77,17 +78,17 @@ ProfileTable::ProfileTable(const TrigramModels::Table &models)
 
     // An open-addressing index of the keys, at most half full.
     size_t slots = 16;
-    while (slots < 2 * m_keys.size())
+    while (slots < 2 * keys.size())
         slots *= 2;
     m_slotBits = 0;
     while ((size_t(1) << m_slotBits) < slots)
         ++m_slotBits;
     m_slots.assign(slots, {0, -1});
-    for (size_t at = 0; at < m_keys.size(); ++at) {
-        size_t slot = slotOf(m_keys[at]);
+    for (size_t at = 0; at < keys.size(); ++at) {
+        size_t slot = slotOf(keys[at]);
         while (m_slots[slot].at >= 0)
             slot = (slot + 1) & (slots - 1);
-        m_slots[slot] = {m_keys[at], int(at)};
+        m_slots[slot] = {keys[at], int(at)};
     }
 }
 

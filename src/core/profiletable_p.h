@@ -45,12 +45,12 @@ private:
     Postings postingsOf(const TrigramProfile &profile, int index) const;
     size_t slotOf(TrigramProfile::Key key) const;
 
-    // Sorted keys of the three-unit trigrams; the postings of m_keys[i] are
-    // m_postings[m_starts[i]] up to m_postings[m_starts[i + 1]].
-    std::vector<TrigramProfile::Key> m_keys;
+    // The postings of the three-unit trigrams, trigram by trigram in key
+    // order: those of the trigram at place i are m_postings[m_starts[i]] up
+    // to m_postings[m_starts[i + 1]].
     std::vector<int> m_starts;
     std::vector<Posting> m_postings;
-    // Index of m_keys by key hash; a free slot has the place -1.
+    // The trigrams' places by key hash; a free slot has the place -1.
     struct Slot {
         TrigramProfile::Key key;
         int at;
