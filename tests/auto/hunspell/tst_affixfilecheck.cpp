@@ -55,14 +55,8 @@ void tst_AffixFileCheck::textMustBeUtf8()
     QVERIFY(folder.isValid());
     const Lexorn::DictionaryLocator::Files files {folder.filePath(QStringLiteral("xx.aff")),
                                                   folder.filePath(QStringLiteral("xx.dic"))};
-    QFile aff(files.affPath);
-    QVERIFY(aff.open(QIODevice::WriteOnly));
-    aff.write("SET UTF-8\nTRY " + text + "\n");
-    aff.close();
-    QFile dic(files.dicPath);
-    QVERIFY(dic.open(QIODevice::WriteOnly));
-    dic.write("1\nword\n");
-    dic.close();
+    LexornTest::writeFile(files.affPath, "SET UTF-8\nTRY " + text + "\n");
+    LexornTest::writeFile(files.dicPath, "1\nword\n");
 
     if (!loadable)
         QTest::ignoreMessage(QtWarningMsg, QRegularExpression(QStringLiteral("^Not valid UTF-8 in .*xx\\.aff.* 2$")));
