@@ -485,14 +485,9 @@ struct TextWords {
             }
             distinct.append(token.view.toString());
             occurrences.push_back(1);
-            if (distinct.size() > scannedWords) {
-                if (places.isEmpty()) {
-                    for (int index = 0; index < distinct.size(); ++index)
-                        places.insert(distinct.at(index), index);
-                } else {
-                    places.insert(distinct.last(), distinct.size() - 1);
-                }
-            }
+            // Past the scanned words, the hash holds every word kept.
+            for (int index = places.size(); distinct.size() > scannedWords && index < distinct.size(); ++index)
+                places.insert(distinct.at(index), index);
         }
     }
     // How many of the text's words, as they occur, a dictionary knows.
