@@ -396,6 +396,13 @@ constexpr int notSuggested = std::numeric_limits<int>::max();
 constexpr int notRanked = std::numeric_limits<int>::max();
 
 // One candidate dictionary of the vote, and what ranks it among equal counts.
+// What one dictionary already said of a text's words, per word as a vote
+// entry keeps it.
+struct Answers {
+    QString code;
+    std::vector<signed char> known;
+};
+
 struct VoteEntry {
     QString code;
     // Place among the suggestions, or notSuggested.
@@ -509,7 +516,7 @@ public:
     QStringList scoreLanguages(const QString &text, const TrigramProfile &profile, int script,
                                bool rankAll, QHash<int, qint64> &distances) const;
     QString identifyWithDictionaries(const TextWords &textWords, const QStringList &candidates, int rankedCount,
-                                     const QStringList &suggestions) const;
+                                     const QStringList &suggestions, const Answers &given) const;
 
     const int minTextLength = 5;
     int itemLimit = 1;
@@ -588,7 +595,8 @@ QStringList GuessLanguagePrivate::scoreLanguages(const QString &text, const Trig
 }
 
 QString GuessLanguagePrivate::identifyWithDictionaries(const TextWords &textWords, const QStringList &candidates,
-                                                       int rankedCount, const QStringList &suggestions) const
+                                                       int rankedCount, const QStringList &suggestions,
+                                                       const Answers &given) const
 {
     // Backends are loaded once, so the codes they serve are those the tables
     // were built from.
@@ -635,9 +643,16 @@ QString GuessLanguagePrivate::identifyWithDictionaries(const TextWords &textWord
         return QString();
     // Dictionaries are loaded only when asked; one that cannot be made is
     // dropped, and the next of its language stands in.
+    // Dictionaries are the Loader's cached ones, so answers given before
+    // stand for the dictionary the vote gets.
     const auto load = [&](VoteEntry &entry) {
         entry.dictionary = loader->cachedSpeller(entry.code);
-        entry.known.assign(size_t(words.size()), -1);
+        if (entry.code == given.code && !given.known.empty()) {
+            entry.known = given.known;
+            entry.hits = int(std::count(entry.known.cbegin(), entry.known.cend(), 1));
+        } else {
+            entry.known.assign(size_t(words.size()), -1);
+        }
         return !entry.dictionary.isNull();
     };
     const auto representative = [&](VoteLanguage &language) -> VoteEntry * {
@@ -784,14 +799,25 @@ QString GuessLanguage::identify(const QString &text, const QStringList &suggesti
     // The previous item's language goes on while its dictionary knows every
     // word: no other can know more, and the first suggestion wins among
     // equal counts, so neither the trigrams nor other dictionaries are asked.
+    // Otherwise the vote starts from its answers.
+    Answers firstAnswers;
     if (textWords && !textWords->distinct.isEmpty()) {
         Loader *loader = Loader::openLoader();
         const QSharedPointer<SpellerPlugin> dictionary =
             loader ? loader->cachedSpeller(knownSuggestions.first()) : QSharedPointer<SpellerPlugin>();
-        if (dictionary
-            && std::all_of(textWords->distinct.cbegin(), textWords->distinct.cend(),
-                           [&](const QString &word) { return dictionary->isCorrect(word); }))
-            return knownSuggestions.first();
+        if (dictionary) {
+            const QStringList &words = textWords->distinct;
+            firstAnswers = {knownSuggestions.first(), std::vector<signed char>(size_t(words.size()), -1)};
+            int asked = 0;
+            for (; asked < words.size(); ++asked) {
+                const bool known = dictionary->isCorrect(words.at(asked));
+                firstAnswers.known[size_t(asked)] = known ? 1 : 0;
+                if (!known)
+                    break;
+            }
+            if (asked == words.size())
+                return knownSuggestions.first();
+        }
     }
 
     if (tables.trigramModels.isEmpty())
@@ -830,7 +856,8 @@ QString GuessLanguage::identify(const QString &text, const QStringList &suggesti
     candidates.removeDuplicates();
     if (!textWords)
         textWords.emplace(text);
-    QString byDictionaries = d->identifyWithDictionaries(*textWords, candidates, ranked.size(), knownSuggestions);
+    QString byDictionaries =
+        d->identifyWithDictionaries(*textWords, candidates, ranked.size(), knownSuggestions, firstAnswers);
     // A short text on its own that none of the closest languages knows: the
     // other languages of its scripts, closest first.
     if (byDictionaries.isEmpty() && alone && !singleWord) {
@@ -841,7 +868,7 @@ QString GuessLanguage::identify(const QString &text, const QStringList &suggesti
                 others.append(code);
         }
         if (!others.isEmpty())
-            byDictionaries = d->identifyWithDictionaries(*textWords, others, others.size(), knownSuggestions);
+            byDictionaries = d->identifyWithDictionaries(*textWords, others, others.size(), knownSuggestions, firstAnswers);
     }
     if (!byDictionaries.isEmpty())
         return byDictionaries;
