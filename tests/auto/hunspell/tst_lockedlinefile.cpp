@@ -102,6 +102,7 @@ private Q_SLOTS:
     void killedWriterLeavesACompleteList();
     void staleLockOfADeadProcessIsTakenOver();
     void emptyLockOfAKilledProcessIsTakenOver();
+    void staleLockWithAKilledTakeOverIsTakenOver();
     void heldLockMakesTheUpdateFail();
     void storable_data();
     void storable();
@@ -326,6 +327,25 @@ void tst_LockedLineFile::emptyLockOfAKilledProcessIsTakenOver()
     QVERIFY(lockFile.open(QIODevice::ReadWrite));
     QVERIFY(lockFile.setFileTime(QDateTime::currentDateTime().addSecs(-60), QFileDevice::FileModificationTime));
     lockFile.close();
+
+    LockedLineFile file(m_path, TEST_LOG);
+    QStringList lines;
+    QVERIFY(appendLine(file, QStringLiteral("alpha"), lines));
+    QCOMPARE(contentOf(m_path), QByteArray("alpha\n"));
+}
+
+void tst_LockedLineFile::staleLockWithAKilledTakeOverIsTakenOver()
+{
+    // A dead writer's lock, and the second lock file QLockFile makes while
+    // it removes such a lock, left empty by a process killed right then.
+    const QString lockPath = m_path + QStringLiteral(".lock");
+    writeFile(lockPath, "999999999\nwriter\n" + QSysInfo::machineHostName().toUtf8() + '\n');
+    const QString takeOverPath = lockPath + QStringLiteral(".rmlock");
+    writeFile(takeOverPath, QByteArray());
+    QFile takeOver(takeOverPath);
+    QVERIFY(takeOver.open(QIODevice::ReadWrite));
+    QVERIFY(takeOver.setFileTime(QDateTime::currentDateTime().addSecs(-10), QFileDevice::FileModificationTime));
+    takeOver.close();
 
     LockedLineFile file(m_path, TEST_LOG);
     QStringList lines;

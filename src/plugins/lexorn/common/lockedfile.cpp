@@ -5,6 +5,7 @@
 #include <QtCore/QDateTime>
 #include <QtCore/QDeadlineTimer>
 #include <QtCore/QDir>
+#include <QtCore/QFile>
 #include <QtCore/QFileInfo>
 #include <QtCore/QLockFile>
 #include <QtCore/QThread>
@@ -20,21 +21,37 @@ constexpr int lockTimeoutMs = 10000;
 // over once it is this old, well within the time a writer waits.
 constexpr qint64 unreadableLockMs = 3000;
 
+// A lock file that names no owner, left so long ago that no live process
+// can still be filling it in.
+bool isAbandoned(const QString &lockPath)
+{
+    const QFileInfo info(lockPath);
+    qint64 pid = 0;
+    QString host;
+    QString application;
+    return info.exists() && !QLockFile(lockPath).getLockInfo(&pid, &host, &application)
+        && info.lastModified().msecsTo(QDateTime::currentDateTime()) > unreadableLockMs;
+}
+
 // QLockFile's own waiting starts at 100 ms and doubles, far more than the
 // lock is ever held; poll in short, growing steps instead.
 bool acquire(QLockFile &lock, const QString &lockPath)
 {
+    // QLockFile removes a dead owner's lock while holding a lock file of its
+    // own beside it; one killed right then leaves that empty too, and no
+    // one could take the dead owner's lock over for half a minute.
+    const QString takeOverPath = lockPath + QStringLiteral(".rmlock");
     QDeadlineTimer deadline(lockTimeoutMs);
     unsigned long pause = 1;
     while (!lock.tryLock(0)) {
         if (lock.error() != QLockFile::LockFailedError || deadline.hasExpired())
             return false;
-        qint64 pid = 0;
-        QString host;
-        QString application;
-        if (!lock.getLockInfo(&pid, &host, &application)
-            && QFileInfo(lockPath).lastModified().msecsTo(QDateTime::currentDateTime()) > unreadableLockMs) {
+        if (isAbandoned(lockPath)) {
             lock.removeStaleLockFile();
+            continue;
+        }
+        if (isAbandoned(takeOverPath)) {
+            QFile::remove(takeOverPath);
             continue;
         }
         QThread::msleep(pause);
