@@ -79,7 +79,9 @@ bool isParsableStorageFile(const QString &fileName)
     return true;
 }
 
-void takeOverAbandonedLock(const QString &lockName)
+// Removes the lock file once it is plainly abandoned: waits while it is
+// being filled in, and leaves one that names its owner to QLockFile.
+void removeIfAbandoned(const QString &lockName)
 {
     QLockFile lock(lockName);
     qint64 pid = 0;
@@ -95,6 +97,15 @@ void takeOverAbandonedLock(const QString &lockName)
         }
         QThread::msleep(20);
     }
+}
+
+// QLockFile removes a dead owner's lock while holding a lock file of its own
+// beside it; one killed right then leaves that empty too, and no one could
+// take the dead owner's lock over for half a minute.
+void takeOverAbandonedLock(const QString &lockName)
+{
+    removeIfAbandoned(lockName);
+    removeIfAbandoned(lockName + QStringLiteral(".rmlock"));
 }
 
 QSettings readStorage()

@@ -373,6 +373,7 @@ private Q_SLOTS:
     void readOnlySettingsFailTheConfigSet();
     void linkedSettingsFileIsWrittenThrough();
     void unparsableSettingsFileIsKept();
+    void emptySettingsLockIsTakenOver_data();
     void emptySettingsLockIsTakenOver();
     void abandonedSettingsScratchFilesAreRemoved();
 
@@ -818,14 +819,31 @@ void tst_LexornReliability::unparsableSettingsFileIsKept()
     QCOMPARE(contentOf(target), notes);
 }
 
+void tst_LexornReliability::emptySettingsLockIsTakenOver_data()
+{
+    QTest::addColumn<QByteArray>("lockContent");
+    QTest::addColumn<bool>("emptyTakeOverLock");
+    // What a writer killed right after creating its lock leaves.
+    QTest::newRow("empty lock") << QByteArray() << false;
+    // A dead writer's lock, and the lock QLockFile takes while removing
+    // it, left empty by a process killed right then.
+    QTest::newRow("dead owner's lock, empty take-over lock")
+        << QByteArray("999999999\nlexorn\n" + QSysInfo::machineHostName().toUtf8() + '\n') << true;
+}
+
 void tst_LexornReliability::emptySettingsLockIsTakenOver()
 {
+    QFETCH(QByteArray, lockContent);
+    QFETCH(bool, emptyTakeOverLock);
     Home home;
     writeFile(home.settingsFile(), "[General]\ncheckUppercase=true\n");
-    // What a writer killed right after creating its lock leaves.
     const QString lock = home.settingsFile() + QStringLiteral(".lock");
-    writeFile(lock, QByteArray());
+    writeFile(lock, lockContent);
     setAge(lock, 5);
+    if (emptyTakeOverLock) {
+        writeFile(lock + QStringLiteral(".rmlock"), QByteArray());
+        setAge(lock + QStringLiteral(".rmlock"), 5);
+    }
     const Run run = lexorn(
         {QStringLiteral("config"), QStringLiteral("set"), QStringLiteral("checkUppercase"), QStringLiteral("false")},
         home.environment(), hangTimeoutMs);
