@@ -66,15 +66,16 @@ ProfileTable::ProfileTable(const TrigramModels::Table &models)
         return a.key != b.key ? a.key < b.key : a.posting.model < b.posting.model;
     });
     std::vector<TrigramProfile::Key> keys;
+    std::vector<int> starts;
     m_postings.reserve(keyed.size());
     for (const KeyedPosting &entry : keyed) {
         if (keys.empty() || keys.back() != entry.key) {
             keys.push_back(entry.key);
-            m_starts.push_back(int(m_postings.size()));
+            starts.push_back(int(m_postings.size()));
         }
         m_postings.push_back(entry.posting);
     }
-    m_starts.push_back(int(m_postings.size()));
+    starts.push_back(int(m_postings.size()));
 
     // An open-addressing index of the keys, at most half full.
     size_t slots = 16;
@@ -83,12 +84,12 @@ ProfileTable::ProfileTable(const TrigramModels::Table &models)
     m_slotBits = 0;
     while ((size_t(1) << m_slotBits) < slots)
         ++m_slotBits;
-    m_slots.assign(slots, {0, -1});
+    m_slots.assign(slots, {0, -1, -1});
     for (size_t at = 0; at < keys.size(); ++at) {
         size_t slot = slotOf(keys[at]);
-        while (m_slots[slot].at >= 0)
+        while (m_slots[slot].begin >= 0)
             slot = (slot + 1) & (slots - 1);
-        m_slots[slot] = {keys[at], int(at)};
+        m_slots[slot] = {keys[at], starts[at], starts[at + 1]};
     }
 }
 
@@ -124,11 +125,9 @@ ProfileTable::Postings ProfileTable::postingsOf(const TrigramProfile &profile, i
         return {nullptr, nullptr};
     const TrigramProfile::Key key = profile.key(index);
     const size_t mask = m_slots.size() - 1;
-    for (size_t slot = slotOf(key); m_slots[slot].at >= 0; slot = (slot + 1) & mask) {
-        if (m_slots[slot].key == key) {
-            const size_t at = size_t(m_slots[slot].at);
-            return {m_postings.data() + m_starts[at], m_postings.data() + m_starts[at + 1]};
-        }
+    for (size_t slot = slotOf(key); m_slots[slot].begin >= 0; slot = (slot + 1) & mask) {
+        if (m_slots[slot].key == key)
+            return {m_postings.data() + m_slots[slot].begin, m_postings.data() + m_slots[slot].end};
     }
     return {nullptr, nullptr};
 }

@@ -45,15 +45,14 @@ private:
     Postings postingsOf(const TrigramProfile &profile, int index) const;
     size_t slotOf(TrigramProfile::Key key) const;
 
-    // The postings of the three-unit trigrams, trigram by trigram in key
-    // order: those of the trigram at place i are m_postings[m_starts[i]] up
-    // to m_postings[m_starts[i + 1]].
-    std::vector<int> m_starts;
+    // The postings of the three-unit trigrams, trigram by trigram.
     std::vector<Posting> m_postings;
-    // The trigrams' places by key hash; a free slot has the place -1.
+    // Each trigram's postings, m_postings[begin] up to m_postings[end], by
+    // key hash; a free slot begins at -1.
     struct Slot {
         TrigramProfile::Key key;
-        int at;
+        int begin;
+        int end;
     };
     std::vector<Slot> m_slots;
     int m_slotBits = 0;

@@ -1,6 +1,7 @@
 #include "trigramprofile_p.h"
 
 #include <algorithm>
+#include <iterator>
 #include <map>
 
 namespace Lexorn {
@@ -91,6 +92,11 @@ TrigramProfile::TrigramProfile(QStringView text)
         Entry entry;
         int count;
     };
+    // In key order: the three-unit trigrams counted from their sorted keys,
+    // and merged with them the longer ones, whose keys group them by their
+    // first three units and whose texts order them within a group (as the
+    // map already does); a three-unit trigram sorts before the longer ones
+    // it begins.
     std::vector<Counted> counted;
     std::sort(keys.begin(), keys.end());
     for (size_t i = 0; i < keys.size();) {
@@ -100,25 +106,34 @@ TrigramProfile::TrigramProfile(QStringView text)
         counted.push_back({{keys[i], -1}, int(end - i)});
         i = end;
     }
-    for (const auto &longCount : longCounts) {
-        bool isLong = true;
-        counted.push_back({{keyOf(longCount.first, &isLong), int(m_longForms.size())}, longCount.second});
-        m_longForms.push_back(longCount.first);
+    if (!longCounts.empty()) {
+        std::vector<Counted> longer;
+        for (const auto &longCount : longCounts) {
+            bool isLong = true;
+            longer.push_back({{keyOf(longCount.first, &isLong), int(m_longForms.size())}, longCount.second});
+            m_longForms.push_back(longCount.first);
+        }
+        std::vector<Counted> merged;
+        merged.reserve(counted.size() + longer.size());
+        std::merge(counted.cbegin(), counted.cend(), longer.cbegin(), longer.cend(), std::back_inserter(merged),
+                   [](const Counted &x, const Counted &y) { return x.entry.key < y.entry.key; });
+        counted.swap(merged);
     }
 
-    // Equal counts in code-unit order, so that a profile does not depend on
-    // the order the trigrams were met in; a three-unit trigram sorts before
-    // the longer ones it begins.
-    std::sort(counted.begin(), counted.end(), [this](const Counted &x, const Counted &y) {
-        if (x.count != y.count)
-            return x.count > y.count;
-        if (x.entry.key != y.entry.key)
-            return x.entry.key < y.entry.key;
-        return m_longForms[size_t(x.entry.longForm)] < m_longForms[size_t(y.entry.longForm)];
-    });
-    m_entries.reserve(counted.size());
+    // Most frequent first, equal counts in that order, so that a profile
+    // does not depend on the order the trigrams were met in: a stable
+    // counting sort, no count exceeding the number of trigrams.
+    int highest = 0;
     for (const Counted &item : counted)
-        m_entries.push_back(item.entry);
+        highest = std::max(highest, item.count);
+    std::vector<int> starts(size_t(highest) + 2, 0);
+    for (const Counted &item : counted)
+        ++starts[size_t(highest - item.count) + 1];
+    for (size_t i = 1; i < starts.size(); ++i)
+        starts[i] += starts[i - 1];
+    m_entries.resize(counted.size());
+    for (const Counted &item : counted)
+        m_entries[size_t(starts[size_t(highest - item.count)]++)] = item.entry;
 }
 
 int TrigramProfile::size() const

@@ -392,6 +392,10 @@ void tst_TrigramModels::profile_data()
     // U+0130 lowers to "i" and a combining dot: four code units.
     QTest::newRow("a trigram whose lower case is longer keeps it")
         << QStringLiteral("\u0130ab") << QStringList {QStringLiteral("i\u0307ab")};
+    QTest::newRow("a three-unit trigram comes before a longer one it begins")
+        << QStringLiteral("\u0130ab i\u0307ax")
+        << QStringList {QStringLiteral(" i\u0307"), QStringLiteral("ab "), QStringLiteral("b i"),
+                        QStringLiteral("i\u0307a"), QStringLiteral("i\u0307ab"), QStringLiteral("\u0307ax")};
     QTest::newRow("a surrogate pair is lowered as one character")
         << QStringLiteral("\U00010400a") << QStringList {QStringLiteral("\U00010428a")};
 }
