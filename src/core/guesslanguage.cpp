@@ -223,7 +223,11 @@ struct ScriptModels {
 
 // Shared by every GuessLanguage of the process, built once and kept to the end.
 struct IdentificationTables {
+    // The models of the languages that have a dictionary: no other is compared.
     ProfileTable trigramModels;
+    // Whether the model file gave any language; until it does, it is read
+    // again at each identification.
+    bool modelsRead = false;
     QSet<QString> dictionaryCodes;
     // The locale names of each script that have a dictionary, newest first.
     QHash<int, QStringList> languagesByScript;
@@ -298,7 +302,16 @@ void loadTrigramModels(IdentificationTables &tables)
     TrigramModels::Table models;
     if (!TrigramModels::load(TrigramModels::resourcePath(), models))
         return;
-    tables.trigramModels = ProfileTable(models);
+    tables.modelsRead = !models.isEmpty();
+    TrigramModels::Table compared;
+    for (const QStringList &languages : qAsConst(tables.languagesByScript)) {
+        for (const QString &language : languages) {
+            const auto model = models.constFind(language);
+            if (model != models.cend())
+                compared.insert(language, model.value());
+        }
+    }
+    tables.trigramModels = ProfileTable(compared);
     tables.scriptModels.clear();
 
     QStringList missing;
@@ -820,7 +833,7 @@ QString GuessLanguage::identify(const QString &text, const QStringList &suggesti
         }
     }
 
-    if (tables.trigramModels.isEmpty())
+    if (!tables.modelsRead)
         loadTrigramModels(tables);
 
     const QVector<int> scripts = detectScripts(text);

@@ -98,16 +98,6 @@ size_t ProfileTable::slotOf(TrigramProfile::Key key) const
     return size_t((key * 0x9E3779B97F4A7C15ULL) >> (64 - m_slotBits));
 }
 
-bool ProfileTable::isEmpty() const
-{
-    return m_modelCount == 0;
-}
-
-int ProfileTable::modelCount() const
-{
-    return m_modelCount;
-}
-
 int ProfileTable::modelOf(const QString &name) const
 {
     return m_modelOfName.value(name, -1);

@@ -24,8 +24,6 @@ public:
     /// read last, as a look-up in @p models finds it.
     explicit ProfileTable(const TrigramModels::Table &models);
 
-    bool isEmpty() const;
-    int modelCount() const;
     /// The index of the model stored for @p name, or -1.
     int modelOf(const QString &name) const;
 
