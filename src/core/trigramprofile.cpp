@@ -32,9 +32,9 @@ TrigramProfile::Key pack(char16_t first, char16_t second, char16_t third)
 }
 
 // Runs of white space say nothing about the language.
-bool isMostlySpace(QChar first, QChar middle, QChar last)
+bool isMostlySpace(bool firstIsSpace, bool middleIsSpace, bool lastIsSpace)
 {
-    return middle.isSpace() && (first.isSpace() || last.isSpace());
+    return middleIsSpace && (firstIsSpace || lastIsSpace);
 }
 
 } // namespace
@@ -65,27 +65,40 @@ TrigramProfile::TrigramProfile(QStringView text)
     std::vector<Key> keys;
     keys.reserve(size_t(qMax(0, int(text.size()) - 2)));
     std::map<QString, int> longCounts;
-    for (qsizetype i = 0; i + 3 <= text.size(); ++i) {
-        const char16_t a = text.at(i).unicode();
-        const char16_t b = text.at(i + 1).unicode();
-        const char16_t c = text.at(i + 2).unicode();
-        if (!needsStringLowering(a) && !needsStringLowering(b) && !needsStringLowering(c)) {
-            const char16_t la = lowerUnit(a);
-            const char16_t lb = lowerUnit(b);
-            const char16_t lc = lowerUnit(c);
-            if (!isMostlySpace(QChar(la), QChar(lb), QChar(lc)))
-                keys.push_back(pack(la, lb, lc));
-            continue;
+    // Each code unit is lowered once, as it enters a window of three.
+    struct Unit {
+        char16_t lower;
+        // Lowered with the whole trigram instead.
+        bool special;
+        bool space;
+    };
+    const auto unitAt = [&](qsizetype i) {
+        const char16_t unit = text.at(i).unicode();
+        const char16_t lower = lowerUnit(unit);
+        return Unit {lower, needsStringLowering(unit), QChar::isSpace(lower)};
+    };
+    if (text.size() >= 3) {
+        Unit first = unitAt(0);
+        Unit second = unitAt(1);
+        for (qsizetype i = 0; i + 3 <= text.size(); ++i) {
+            const Unit third = unitAt(i + 2);
+            if (!first.special && !second.special && !third.special) {
+                if (!isMostlySpace(first.space, second.space, third.space))
+                    keys.push_back(pack(first.lower, second.lower, third.lower));
+            } else {
+                const QString lowered = text.mid(i, 3).toString().toLower();
+                if (!isMostlySpace(lowered.at(0).isSpace(), lowered.at(1).isSpace(), lowered.back().isSpace())) {
+                    bool isLong = false;
+                    const Key key = keyOf(lowered, &isLong);
+                    if (isLong)
+                        ++longCounts[lowered];
+                    else
+                        keys.push_back(key);
+                }
+            }
+            first = second;
+            second = third;
         }
-        const QString lowered = text.mid(i, 3).toString().toLower();
-        if (isMostlySpace(lowered.at(0), lowered.at(1), lowered.back()))
-            continue;
-        bool isLong = false;
-        const Key key = keyOf(lowered, &isLong);
-        if (isLong)
-            ++longCounts[lowered];
-        else
-            keys.push_back(key);
     }
 
     struct Counted {
