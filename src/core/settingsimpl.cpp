@@ -80,7 +80,8 @@ bool isParsableStorageFile(const QString &fileName)
 }
 
 // Removes the lock file once it is plainly abandoned: waits while it is
-// being filled in, and leaves one that names its owner to QLockFile.
+// being filled in, and leaves one that names its owner to QLockFile. As for
+// QLockFile, a time far in the future (a clock set back since) is old too.
 void removeIfAbandoned(const QString &lockName)
 {
     QLockFile lock(lockName);
@@ -91,7 +92,7 @@ void removeIfAbandoned(const QString &lockName)
         const QFileInfo info(lockName);
         if (!info.exists() || lock.getLockInfo(&pid, &host, &application))
             return;
-        if (info.lastModified().msecsTo(QDateTime::currentDateTime()) > unreadableLockMs) {
+        if (qAbs(info.lastModified().msecsTo(QDateTime::currentDateTime())) > unreadableLockMs) {
             QFile::remove(lockName);
             return;
         }

@@ -823,26 +823,30 @@ void tst_LexornReliability::emptySettingsLockIsTakenOver_data()
 {
     QTest::addColumn<QByteArray>("lockContent");
     QTest::addColumn<bool>("emptyTakeOverLock");
+    QTest::addColumn<int>("age");
     // What a writer killed right after creating its lock leaves.
-    QTest::newRow("empty lock") << QByteArray() << false;
+    QTest::newRow("empty lock") << QByteArray() << false << 5;
+    // The clock was set back after the writer died.
+    QTest::newRow("empty lock dated an hour ahead") << QByteArray() << false << -3600;
     // A dead writer's lock, and the lock QLockFile takes while removing
     // it, left empty by a process killed right then.
     QTest::newRow("dead owner's lock, empty take-over lock")
-        << QByteArray("999999999\nlexorn\n" + QSysInfo::machineHostName().toUtf8() + '\n') << true;
+        << QByteArray("999999999\nlexorn\n" + QSysInfo::machineHostName().toUtf8() + '\n') << true << 5;
 }
 
 void tst_LexornReliability::emptySettingsLockIsTakenOver()
 {
     QFETCH(QByteArray, lockContent);
     QFETCH(bool, emptyTakeOverLock);
+    QFETCH(int, age);
     Home home;
     writeFile(home.settingsFile(), "[General]\ncheckUppercase=true\n");
     const QString lock = home.settingsFile() + QStringLiteral(".lock");
     writeFile(lock, lockContent);
-    setAge(lock, 5);
+    setAge(lock, age);
     if (emptyTakeOverLock) {
         writeFile(lock + QStringLiteral(".rmlock"), QByteArray());
-        setAge(lock + QStringLiteral(".rmlock"), 5);
+        setAge(lock + QStringLiteral(".rmlock"), age);
     }
     const Run run = lexorn(
         {QStringLiteral("config"), QStringLiteral("set"), QStringLiteral("checkUppercase"), QStringLiteral("false")},
