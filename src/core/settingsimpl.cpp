@@ -9,6 +9,7 @@
 #include <QtCore/QFileInfo>
 #include <QtCore/QLockFile>
 #include <QtCore/QMap>
+#include <QtCore/QSaveFile>
 #include <QtCore/QSettings>
 #include <QtCore/QStandardPaths>
 #include <QtCore/QThread>
@@ -59,6 +60,29 @@ bool isUsableStorageFile(const QString &fileName)
     return !info.exists() || info.isFile();
 }
 
+const char byteOrderMark[] = "\xef\xbb\xbf";
+
+// QSettings reads the values of a file that starts with a byte order mark,
+// but takes the mark for a format error whenever it reads the file again in
+// a process that read it before, saves included.
+bool startsWithByteOrderMark(const QString &fileName)
+{
+    QFile file(fileName);
+    return file.open(QIODevice::ReadOnly) && file.read(3) == byteOrderMark;
+}
+
+// The mark says nothing QSettings needs. A failure here shows in the save.
+void removeByteOrderMark(const QString &fileName)
+{
+    QFile file(fileName);
+    if (!file.open(QIODevice::ReadOnly))
+        return;
+    const QByteArray rest = file.readAll().mid(3);
+    QSaveFile saved(fileName);
+    if (saved.open(QIODevice::WriteOnly) && saved.write(rest) == rest.size())
+        saved.commit();
+}
+
 // QSettings takes any text for an INI file, skipping what it does not
 // understand, and would write back only what it did: a file with lines that
 // are neither a section, a key and value, nor a comment is not its own.
@@ -67,14 +91,20 @@ bool isParsableStorageFile(const QString &fileName)
     QFile file(fileName);
     if (!file.exists() || !file.open(QIODevice::ReadOnly))
         return true;
-    const QByteArray data = file.readAll();
+    QByteArray data = file.readAll();
     if (data.contains('\0'))
         return false;
+    // QSettings skips a byte order mark, and a value ending in a backslash
+    // goes on in the next line.
+    if (data.startsWith(byteOrderMark))
+        data.remove(0, 3);
+    bool continued = false;
     for (const QByteArray &rawLine : data.split('\n')) {
         const QByteArray line = rawLine.trimmed();
-        if (!line.isEmpty() && !line.startsWith(';') && !line.startsWith('#') && !line.contains('=')
+        if (!continued && !line.isEmpty() && !line.startsWith(';') && !line.startsWith('#') && !line.contains('=')
             && !(line.startsWith('[') && line.endsWith(']')))
             return false;
+        continued = line.endsWith('\\');
     }
     return true;
 }
@@ -359,8 +389,11 @@ void SettingsImpl::restore()
     d->pendingIgnoreLists.clear();
 
     // QSettings quietly gives the defaults for whatever it could not read.
-    const QSettings::Status status =
-        isParsableStorageFile(storage.fileName()) ? storage.status() : QSettings::FormatError;
+    QSettings::Status status = storage.status();
+    if (!isParsableStorageFile(storage.fileName()))
+        status = QSettings::FormatError;
+    else if (status == QSettings::FormatError && startsWithByteOrderMark(storage.fileName()))
+        status = QSettings::NoError;
     if (status != d->storageStatus) {
         if (status == QSettings::FormatError)
             qCWarning(LEXORN_CORE_LOG)
@@ -384,8 +417,11 @@ bool SettingsImpl::save()
     }
     takeOverAbandonedLock(fileName + QStringLiteral(".lock"));
     const SyncLock lock;
+    const bool parsable = isParsableStorageFile(fileName);
+    if (parsable && startsWithByteOrderMark(fileName))
+        removeByteOrderMark(fileName);
     QSettings storage = readStorage();
-    if (storage.status() == QSettings::FormatError || !isParsableStorageFile(fileName)) {
+    if (storage.status() == QSettings::FormatError || !parsable) {
         qCWarning(LEXORN_CORE_LOG) << "Lexorn: Unable to save the settings, the settings file cannot be parsed and "
                                       "is kept as it is:"
                                    << fileName;

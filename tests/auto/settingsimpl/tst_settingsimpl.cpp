@@ -230,6 +230,42 @@ private Q_SLOTS:
         }
     }
 
+    // Forms QSettings reads, though it never writes them.
+    void handWrittenFileIsReadAndSaved_data()
+    {
+        QTest::addColumn<QByteArray>("content");
+
+        QTest::newRow("byte order mark") << QByteArray("\xef\xbb\xbf[General]\ncheckUppercase=false\n"
+                                                       "preferredLanguages=fr_FR, de_DE\n");
+        QTest::newRow("value going on in the next line")
+            << QByteArray("[General]\ncheckUppercase=false\npreferredLanguages=fr_FR, \\\nde_DE\n");
+    }
+
+    void handWrittenFileIsReadAndSaved()
+    {
+        QFETCH(QByteArray, content);
+
+        const QString path = storage().fileName();
+        {
+            QFile file(path);
+            QVERIFY(file.open(QIODevice::WriteOnly));
+            QCOMPARE(file.write(content), qint64(content.size()));
+        }
+        MessageCapture messages;
+        store()->restore();
+        QVERIFY(!store()->checkUppercase());
+        const QStringList preferred {QStringLiteral("fr_FR"), QStringLiteral("de_DE")};
+        QCOMPARE(store()->preferredLanguages(), preferred);
+
+        QVERIFY(store()->setSkipRunTogether(!store()->skipRunTogether()));
+        QVERIFY(store()->save());
+        messages.stop();
+        QCOMPARE(messages.messages(QtWarningMsg), QStringList());
+        QCOMPARE(storage().value(QStringLiteral("skipRunTogether")).toBool(), store()->skipRunTogether());
+        QCOMPARE(storage().value(QStringLiteral("checkUppercase")).toBool(), false);
+        QCOMPARE(storage().value(QStringLiteral("preferredLanguages")).toStringList(), preferred);
+    }
+
     void saveKeepsWhatAnotherWriterChanged()
     {
         store()->restore();
