@@ -17,6 +17,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <utility>
 #include <variant>
 
@@ -179,18 +180,18 @@ QSettings openStorage()
     return readStorage();
 }
 
-// QSaveFile names its new file after the target and six random letters and
-// digits; a name of the user's such as "Lexorn.conf.backup" has no digit or
-// capital, and is left alone.
+// QSaveFile names its new file after the target and six random ASCII
+// letters of either case. A suffix written as a word, in lower case, upper
+// case or capitalised ("Lexorn.conf.backup", ".Backup", ".BACKUP"), is a
+// name of the user's and is left alone, as is one with a digit (".240115").
 bool isScratchSuffix(const QString &suffix)
 {
-    bool random = false;
-    for (const QChar c : suffix) {
-        if (c.unicode() > 0x7f || !c.isLetterOrNumber())
-            return false;
-        random = random || c.isDigit() || c.isUpper();
-    }
-    return random;
+    const auto isAsciiLetter = [](QChar c) { return c.unicode() < 0x80 && c.isLetter(); };
+    if (!std::all_of(suffix.cbegin(), suffix.cend(), isAsciiLetter))
+        return false;
+    const QString rest = suffix.mid(1);
+    const bool word = suffix == suffix.toLower() || suffix == suffix.toUpper() || rest == rest.toLower();
+    return !word;
 }
 
 void removeAbandonedScratchFiles(const QString &target)

@@ -859,14 +859,17 @@ void tst_LexornReliability::abandonedSettingsScratchFilesAreRemoved()
 {
     Home home;
     writeFile(home.settingsFile(), "[General]\ncheckUppercase=true\n");
-    const QString abandoned = home.settingsFile() + QStringLiteral(".Ab12Cd");
-    const QString fresh = home.settingsFile() + QStringLiteral(".Ef34Gh");
-    const QString usersOwn = home.settingsFile() + QStringLiteral(".backup");
+    const QString abandoned = home.settingsFile() + QStringLiteral(".AbqCdx");
+    const QString fresh = home.settingsFile() + QStringLiteral(".EfrGhy");
     writeFile(abandoned, "[General]\nche");
     setAge(abandoned, 600);
     writeFile(fresh, "[General]\nche");
-    writeFile(usersOwn, "[General]\ncheckUppercase=true\n");
-    setAge(usersOwn, 600);
+    QStringList usersOwn;
+    for (const char *suffix : {".backup", ".Backup", ".BACKUP", ".240115"}) {
+        usersOwn.append(home.settingsFile() + QLatin1String(suffix));
+        writeFile(usersOwn.last(), "[General]\ncheckUppercase=true\n");
+        setAge(usersOwn.last(), 600);
+    }
     const Run run = lexorn(
         {QStringLiteral("config"), QStringLiteral("set"), QStringLiteral("checkUppercase"), QStringLiteral("false")},
         home.environment());
@@ -874,7 +877,8 @@ void tst_LexornReliability::abandonedSettingsScratchFilesAreRemoved()
     QVERIFY(!QFile::exists(abandoned));
     // It may be a live writer's.
     QVERIFY(QFile::exists(fresh));
-    QVERIFY(QFile::exists(usersOwn));
+    for (const QString &file : usersOwn)
+        QVERIFY2(QFile::exists(file), qPrintable(file));
 }
 
 void tst_LexornReliability::oddFilesAreRefusedByName_data()
