@@ -10,6 +10,7 @@
 #include <QtCore/QLockFile>
 #include <QtCore/QMap>
 #include <QtCore/QSaveFile>
+#include <QtCore/QSet>
 #include <QtCore/QSettings>
 #include <QtCore/QStandardPaths>
 #include <QtCore/QThread>
@@ -218,6 +219,21 @@ QStringList readIgnoreList(const QSettings &storage, const QString &language)
     return storage.value(ignoreKey(language), Settings::defaultIgnoreList()).toStringList();
 }
 
+// What storage holds now, with the words this process added to or removed
+// from the list as it read it: the words other processes added or removed
+// meanwhile stay as they left them.
+QStringList mergedIgnoreList(const QStringList &stored, const QStringList &asRead, const QStringList &edited)
+{
+    const QSet<QString> before(asRead.cbegin(), asRead.cend());
+    const QSet<QString> after(edited.cbegin(), edited.cend());
+    QSet<QString> words(stored.cbegin(), stored.cend());
+    words.subtract(before - after);
+    words.unite(after - before);
+    QStringList merged(words.cbegin(), words.cend());
+    std::sort(merged.begin(), merged.end());
+    return merged;
+}
+
 // An empty list is stored as no key, so that the built-in list comes back.
 void writeIgnoreList(QSettings &storage, const QString &language, const QStringList &words)
 {
@@ -254,9 +270,15 @@ public:
     QMap<QString, bool> ignoreWords;
     // Whether ignoreWords was edited since it was read or saved.
     bool ignoreListEdited = false;
+    // The list ignoreWords was read as, to which save() applies the edits.
+    QStringList ignoreListAsRead;
+    struct IgnoreListEdit {
+        QStringList asRead;
+        QStringList words;
+    };
     // Unsaved edits of the lists of languages that were the default before,
     // which save() writes under their own keys.
-    QMap<QString, QStringList> pendingIgnoreLists;
+    QMap<QString, IgnoreListEdit> pendingIgnoreLists;
     // How the storage read last time, so that a broken file is reported
     // once and not at every restore().
     QSettings::Status storageStatus = QSettings::NoError;
@@ -385,7 +407,8 @@ void SettingsImpl::restore()
     QSettings storage = openStorage();
     for (const SettingsImplPrivate::StoredOption &option : SettingsImplPrivate::storedOptions)
         d->setValue(option, storage.value(QLatin1String(option.key), option.defaultValue()));
-    replaceIgnoreList(readIgnoreList(storage, d->defaultLanguage));
+    d->ignoreListAsRead = readIgnoreList(storage, d->defaultLanguage);
+    replaceIgnoreList(d->ignoreListAsRead);
     d->ignoreListEdited = false;
     d->pendingIgnoreLists.clear();
 
@@ -435,9 +458,12 @@ bool SettingsImpl::save()
     }
 
     for (auto it = d->pendingIgnoreLists.cbegin(); it != d->pendingIgnoreLists.cend(); ++it)
-        writeIgnoreList(storage, it.key(), it.value());
+        writeIgnoreList(storage, it.key(), mergedIgnoreList(readIgnoreList(storage, it.key()), it->asRead, it->words));
+    const QStringList ignoreList = d->ignoreListEdited
+        ? mergedIgnoreList(readIgnoreList(storage, d->defaultLanguage), d->ignoreListAsRead, currentIgnoreList())
+        : d->ignoreListAsRead;
     if (d->ignoreListEdited)
-        writeIgnoreList(storage, d->defaultLanguage, currentIgnoreList());
+        writeIgnoreList(storage, d->defaultLanguage, ignoreList);
 
     // QSaveFile writes through a symbolic link and keeps the permissions,
     // but the new file is the writer's own.
@@ -459,6 +485,10 @@ bool SettingsImpl::save()
 
     d->savedOptions = options;
     d->pendingIgnoreLists.clear();
+    if (d->ignoreListEdited) {
+        replaceIgnoreList(ignoreList);
+        d->ignoreListAsRead = ignoreList;
+    }
     d->ignoreListEdited = false;
     d->modified = false;
     return true;
@@ -495,9 +525,16 @@ bool SettingsImpl::setDefaultLanguage(const QString &lang)
     // language keeps an unsaved edit of its own, and the new one brings its
     // stored list, or the edit it had before it was left.
     if (d->ignoreListEdited)
-        d->pendingIgnoreLists.insert(previous, currentIgnoreList());
+        d->pendingIgnoreLists.insert(previous, {d->ignoreListAsRead, currentIgnoreList()});
     d->ignoreListEdited = d->pendingIgnoreLists.contains(lang);
-    replaceIgnoreList(d->ignoreListEdited ? d->pendingIgnoreLists.take(lang) : readIgnoreList(openStorage(), lang));
+    if (d->ignoreListEdited) {
+        const SettingsImplPrivate::IgnoreListEdit edit = d->pendingIgnoreLists.take(lang);
+        d->ignoreListAsRead = edit.asRead;
+        replaceIgnoreList(edit.words);
+    } else {
+        d->ignoreListAsRead = readIgnoreList(openStorage(), lang);
+        replaceIgnoreList(d->ignoreListAsRead);
+    }
 
     d->loader->changed();
     return true;

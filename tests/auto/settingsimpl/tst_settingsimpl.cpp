@@ -661,6 +661,40 @@ private Q_SLOTS:
         QCOMPARE(settings->currentIgnoreList(), QStringList({QStringLiteral("Lexorn"), QStringLiteral("Qt")}));
     }
 
+    // Only this process's additions and removals are saved, for the default
+    // language's list as for one left before the save.
+    void saveKeepsTheIgnoreWordsAnotherWriterChanged()
+    {
+        const QStringList read {QStringLiteral("Lexorn"), QStringLiteral("Qt")};
+        {
+            QSettings stored = storage();
+            stored.setValue(QStringLiteral("defaultLanguage"), QStringLiteral("de_DE"));
+            stored.setValue(QStringLiteral("ignore_de_DE"), read);
+            stored.setValue(QStringLiteral("ignore_fr_FR"), read);
+        }
+        SettingsImpl *settings = store();
+        settings->restore();
+        QVERIFY(settings->addWordToIgnore(QStringLiteral("Bar")));
+        QVERIFY(settings->setDefaultLanguage(QStringLiteral("fr_FR")));
+        QCOMPARE(settings->currentIgnoreList(), read);
+        QVERIFY(settings->setCurrentIgnoreList({QStringLiteral("Qt"), QStringLiteral("Baz")}));
+
+        // Meanwhile another process removes "Qt" from both lists and adds "Foo".
+        {
+            QSettings other = storage();
+            const QStringList changed {QStringLiteral("Lexorn"), QStringLiteral("Foo")};
+            other.setValue(QStringLiteral("ignore_de_DE"), changed);
+            other.setValue(QStringLiteral("ignore_fr_FR"), changed);
+        }
+        QVERIFY(settings->save());
+
+        QCOMPARE(storage().value(QStringLiteral("ignore_de_DE")).toStringList(),
+                 QStringList({QStringLiteral("Bar"), QStringLiteral("Foo"), QStringLiteral("Lexorn")}));
+        const QStringList french {QStringLiteral("Baz"), QStringLiteral("Foo")};
+        QCOMPARE(storage().value(QStringLiteral("ignore_fr_FR")).toStringList(), french);
+        QCOMPARE(settings->currentIgnoreList(), french);
+    }
+
     void clearedIgnoreListRemovesTheKey()
     {
         SettingsImpl *settings = store();
