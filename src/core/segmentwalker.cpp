@@ -2,6 +2,64 @@
 
 namespace Lexorn {
 
+void widenToNonSpaceRun(const QString &text, int &begin, int &end)
+{
+    while (begin > 0 && !text.at(begin - 1).isSpace())
+        --begin;
+    while (end < text.size() && !text.at(end).isSpace())
+        ++end;
+}
+
+bool holdsAddressMark(const QString &text, int begin, int end)
+{
+    const QChar *chars = text.constData();
+    for (int i = begin; i < end; ++i) {
+        if (chars[i] == QLatin1Char('@'))
+            return true;
+        if (chars[i] == QLatin1Char(':') && i + 2 < end && chars[i + 1] == QLatin1Char('/')
+            && chars[i + 2] == QLatin1Char('/'))
+            return true;
+    }
+    return false;
+}
+
+namespace {
+
+// The sentence rules break after the "?" or "!" of a query string, and the
+// word walk of the next sentence would then check the rest of the URL as
+// words. So a break inside a run of non-space characters that is an address
+// joins the sentences around it. Each run is scanned once, however many
+// breaks fall in it.
+void joinSentencesInsideAddresses(const QString &text, TextBreaks::Spans &sentences)
+{
+    int kept = 0;
+    int runEnd = -1;
+    bool runIsAddress = false;
+    for (int i = 0; i < sentences.size(); ++i) {
+        const TextBreaks::Span sentence = sentences.at(i);
+        const int at = sentence.offset;
+        if (kept > 0) {
+            TextBreaks::Span &previous = sentences[kept - 1];
+            if (previous.offset + previous.size == at && !text.at(at - 1).isSpace() && !text.at(at).isSpace()) {
+                if (at >= runEnd) {
+                    int runBegin = at;
+                    runEnd = at;
+                    widenToNonSpaceRun(text, runBegin, runEnd);
+                    runIsAddress = holdsAddressMark(text, runBegin, runEnd);
+                }
+                if (runIsAddress) {
+                    previous.size += sentence.size;
+                    continue;
+                }
+            }
+        }
+        sentences[kept++] = sentence;
+    }
+    sentences.erase(sentences.begin() + kept, sentences.end());
+}
+
+} // namespace
+
 SegmentWalker::SegmentWalker(Kind kind)
     : segmenter(new TextBreaks(QString()))
     , kind(kind)
@@ -22,7 +80,12 @@ const TextBreaks::Spans &SegmentWalker::items() const
 {
     if (!spansValid) {
         segmenter->setText(content);
-        spans = kind == WordItems ? segmenter->wordBreaks() : segmenter->sentenceBreaks();
+        if (kind == WordItems) {
+            spans = segmenter->wordBreaks();
+        } else {
+            spans = segmenter->sentenceBreaks();
+            joinSentencesInsideAddresses(content, spans);
+        }
         spansValid = true;
     }
     return spans;

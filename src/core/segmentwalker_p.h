@@ -9,6 +9,12 @@
 
 namespace Lexorn {
 
+// Widens text[begin, end) to the run of non-space characters around it.
+void widenToNonSpaceRun(const QString &text, int &begin, int &end);
+// Whether text[begin, end) holds an "@" or a "://": a run of non-space
+// characters that does is an e-mail address or URL.
+bool holdsAddressMark(const QString &text, int begin, int end);
+
 // The engine shared by the word and sentence tokenizers: segments the buffer
 // lazily, once per buffer, and keeps the cached items in step with edits.
 class SegmentWalker

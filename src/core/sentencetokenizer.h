@@ -13,6 +13,10 @@ class SegmentWalker;
 /**
  * Yields the sentences of a buffer. They cover the whole buffer: the spaces
  * after a sentence's final punctuation belong to that sentence.
+ *
+ * A sentence never ends inside an e-mail address or URL, the run of
+ * non-space characters around an "@" or a "://", even after a "?" or "!"
+ * in it.
  */
 class LEXORNCORE_EXPORT SentenceTokenizer : public AbstractTokenizer
 {

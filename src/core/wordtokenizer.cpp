@@ -36,20 +36,6 @@ bool isAllUppercase(QStringView word)
     return true;
 }
 
-// Whether text[begin, end) holds an "@" or a "://".
-bool holdsAddressMark(const QString &text, int begin, int end)
-{
-    const QChar *chars = text.constData();
-    for (int i = begin; i < end; ++i) {
-        if (chars[i] == QLatin1Char('@'))
-            return true;
-        if (chars[i] == QLatin1Char(':') && i + 2 < end && chars[i + 1] == QLatin1Char('/')
-            && chars[i + 2] == QLatin1Char('/'))
-            return true;
-    }
-    return false;
-}
-
 } // namespace
 
 WordTokenizer::WordTokenizer(const QString &text)
@@ -84,11 +70,8 @@ Token WordTokenizer::next()
     if (begin < d->addressRunEnd)
         return n;
     int runBegin = begin;
-    while (runBegin > 0 && !text.at(runBegin - 1).isSpace())
-        --runBegin;
     int runEnd = begin + int(n.view.size());
-    while (runEnd < text.size() && !text.at(runEnd).isSpace())
-        ++runEnd;
+    widenToNonSpaceRun(text, runBegin, runEnd);
     d->insideAddress = holdsAddressMark(text, runBegin, runEnd);
     d->addressRunEnd = runEnd;
     return n;

@@ -216,6 +216,10 @@ private Q_SLOTS:
             << QString::fromUtf8("\xF0\x9F\x98\x80 hello wrold") << QStringList {wordEvent("wrold", 9), doneEvent};
         QTest::newRow("words of an e-mail address are not checked")
             << "write to wrold@exmple.com now" << QStringList {doneEvent};
+        QTest::newRow("words of a URL's query are not checked")
+            << "See https://www.youtube.com/watch?v=dQw4w9WgXcQ and "
+               "https://en.wikipedia.org/w/index.php?title=Spell_checker&oldid=12345 teh day."
+            << QStringList {wordEvent("teh", 121), doneEvent};
         QTest::newRow("a token starting with a digit is not checked") << "the 4wrold day" << QStringList {doneEvent};
         // Words of scripts that touch, or that lie outside the Basic
         // Multilingual Plane, are each checked where they stand.

@@ -49,6 +49,17 @@ void tst_SentenceTokenizer::walk_data()
         << QStringLiteral("Mr. smith came.") << QStringLiteral("[Mr. smith came.]@0");
     QTest::newRow("emoji counts two code units")
         << QString::fromUtf8("😀 Ok. Go.") << QString::fromUtf8("[😀 Ok. ]@0 [Go.]@7");
+    // A sentence never ends inside an e-mail address or URL, which runs up to
+    // the next white space; breaks anywhere else stay.
+    QTest::newRow("URL with a query is one sentence with its surroundings")
+        << QStringLiteral("See https://x.org/a?B=c!D=e now. Bye.")
+        << QStringLiteral("[See https://x.org/a?B=c!D=e now. ]@0 [Bye.]@33");
+    QTest::newRow("e-mail address is one sentence with its surroundings")
+        << QStringLiteral("Mail john.Doe@example.com now.") << QStringLiteral("[Mail john.Doe@example.com now.]@0");
+    QTest::newRow("break after a URL and a space") << QStringLiteral("Go to https://x.org/ok! Then stop.")
+                                                   << QStringLiteral("[Go to https://x.org/ok! ]@0 [Then stop.]@24");
+    QTest::newRow("break inside a run without an address")
+        << QStringLiteral("Why?Because. Fine") << QStringLiteral("[Why?]@0 [Because. ]@4 [Fine]@13");
 }
 
 void tst_SentenceTokenizer::walk()
