@@ -146,6 +146,10 @@ qint64 CheckCommand::checkInput(const QString &displayName, QFile &device, const
         progress = std::make_unique<ProgressBar>(err(), displayName, size);
 
     const auto report = [&](const FileChecker::Finding &finding) {
+        // The bar may be on the same terminal as the findings: each finding
+        // gets a line of its own, written out before the bar is drawn again.
+        if (progress)
+            progress->clear();
         if (options.json) {
             const QJsonObject object {
                 {QStringLiteral("file"), displayName},
@@ -157,12 +161,15 @@ qint64 CheckCommand::checkInput(const QString &displayName, QFile &device, const
                 {QStringLiteral("suggestions"), QJsonArray::fromStringList(finding.suggestions)},
             };
             out() << QJsonDocument(object).toJson(QJsonDocument::Compact) << '\n';
-            return;
+        } else {
+            out() << displayName << ':' << finding.location.line << ':' << finding.location.column << ": "
+                  << finding.word;
+            if (!finding.suggestions.isEmpty())
+                out() << " -> " << finding.suggestions.join(QStringLiteral(", "));
+            out() << '\n';
         }
-        out() << displayName << ':' << finding.location.line << ':' << finding.location.column << ": " << finding.word;
-        if (!finding.suggestions.isEmpty())
-            out() << " -> " << finding.suggestions.join(QStringLiteral(", "));
-        out() << '\n';
+        if (progress)
+            out().flush();
     };
     const auto advance = [&](qint64 bytesRead) {
         if (progress)

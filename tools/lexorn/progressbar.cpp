@@ -19,11 +19,7 @@ ProgressBar::ProgressBar(QTextStream &stream, const QString &label, qint64 total
 
 ProgressBar::~ProgressBar()
 {
-    if (!m_drawn)
-        return;
-    // Clear the line, so that what follows starts on an empty one.
-    m_stream << '\r' << QString(barWidth + m_label.size() + 10, QLatin1Char(' ')) << '\r';
-    m_stream.flush();
+    clear();
 }
 
 void ProgressBar::update(qint64 done)
@@ -32,6 +28,15 @@ void ProgressBar::update(qint64 done)
         return;
     m_sinceDraw.restart();
     draw(done);
+}
+
+void ProgressBar::clear()
+{
+    if (!m_drawn)
+        return;
+    m_stream << '\r' << QString(barWidth + m_label.size() + 10, QLatin1Char(' ')) << '\r';
+    m_stream.flush();
+    m_drawn = false;
 }
 
 void ProgressBar::draw(qint64 done)

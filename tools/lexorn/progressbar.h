@@ -14,6 +14,9 @@ public:
     ~ProgressBar();
 
     void update(qint64 done);
+    // Erases the bar, so that what follows starts on an empty line; the next
+    // update draws it again.
+    void clear();
 
 private:
     void draw(qint64 done);

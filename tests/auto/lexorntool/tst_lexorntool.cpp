@@ -12,7 +12,11 @@
 #include <QtCore/QTemporaryDir>
 
 #include <elf.h>
+#include <fcntl.h>
+#include <unistd.h>
 
+#include <cerrno>
+#include <cstdlib>
 #include <cstring>
 
 namespace {
@@ -36,6 +40,88 @@ Run lexorn(const QStringList &arguments, const QByteArray &input = QByteArray(),
     process.waitForFinished(60000);
     return {process.exitCode(), QString::fromUtf8(process.readAllStandardOutput()),
             QString::fromUtf8(process.readAllStandardError())};
+}
+
+// Runs with standard output and error on the pseudo-terminal @p terminal.
+class TerminalProcess : public QProcess
+{
+public:
+    explicit TerminalProcess(int terminal)
+        : m_terminal(terminal)
+    {
+    }
+
+protected:
+    void setupChildProcess() override
+    {
+        ::dup2(m_terminal, STDOUT_FILENO);
+        ::dup2(m_terminal, STDERR_FILENO);
+    }
+
+private:
+    int m_terminal;
+};
+
+// Everything the tool writes to a terminal that is both its standard output
+// and its standard error, in the order the terminal gets it.
+QByteArray lexornOnTerminal(const QStringList &arguments)
+{
+    const int master = ::posix_openpt(O_RDWR | O_NOCTTY);
+    if (master < 0 || ::fcntl(master, F_SETFD, FD_CLOEXEC) < 0 || ::grantpt(master) < 0 || ::unlockpt(master) < 0)
+        qFatal("cannot open a pseudo-terminal");
+    const auto closeMaster = qScopeGuard([&] { ::close(master); });
+    const int terminal = ::open(::ptsname(master), O_RDWR | O_NOCTTY | O_CLOEXEC);
+    if (terminal < 0)
+        qFatal("cannot open the pseudo-terminal's device");
+    TerminalProcess process(terminal);
+    process.start(QStringLiteral(LEXORN_TOOL), arguments);
+    // Once the tool has ended, the terminal has no writer left and the reads
+    // below end.
+    ::close(terminal);
+    QByteArray output;
+    char buffer[4096];
+    for (;;) {
+        const ssize_t count = ::read(master, buffer, sizeof buffer);
+        // The end of the tool's process may interrupt a read, not end it.
+        if (count < 0 && errno == EINTR)
+            continue;
+        if (count <= 0)
+            break;
+        output.append(buffer, int(count));
+    }
+    process.waitForFinished(60000);
+    return output;
+}
+
+// The lines a terminal shows for @p output, where a carriage return goes
+// back to the start of the line and what follows writes over it.
+QStringList shownLines(const QByteArray &output)
+{
+    QStringList shown;
+    QString line;
+    int column = 0;
+    const auto endLine = [&] {
+        while (line.endsWith(QLatin1Char(' ')))
+            line.chop(1);
+        shown.append(line);
+        line.clear();
+        column = 0;
+    };
+    for (const QChar c : QString::fromUtf8(output)) {
+        if (c == QLatin1Char('\r')) {
+            column = 0;
+        } else if (c == QLatin1Char('\n')) {
+            endLine();
+        } else {
+            if (column < line.size())
+                line[column] = c;
+            else
+                line.append(c);
+            ++column;
+        }
+    }
+    endLine();
+    return shown;
 }
 
 QStringList lines(const QString &text)
@@ -149,6 +235,7 @@ private Q_SLOTS:
     void checkGoesOnAfterAnUnreadableFile();
     void checkSkipsBinaryFiles();
     void checkReportsInvalidUtf8Once();
+    void checkProgressLeavesFindingsWhole();
     void checkKeepsWrappedSentencesTogether();
     void checkWordsAfterAddresses_data();
     void checkWordsAfterAddresses();
@@ -416,6 +503,31 @@ void tst_LexornTool::checkReportsInvalidUtf8Once()
     QCOMPARE(run.out, QStringLiteral("-:1:12: wrold\n"));
     QCOMPARE(run.err.count(QLatin1String("UTF-8")), 1);
     QVERIFY2(run.err.contains(QLatin1String("byte 3")), qPrintable(run.err));
+}
+
+// On a terminal, a large file gets a progress bar on the line below the
+// findings so far, and every finding is shown whole on a line of its own.
+void tst_LexornTool::checkProgressLeavesFindingsWhole()
+{
+    QByteArray content;
+    QStringList expected;
+    const QString path = m_files.filePath(QStringLiteral("large.txt"));
+    for (int line = 1; content.size() < 5 << 20; ++line) {
+        if (line % 50 == 0) {
+            content += "the good day and the wrold\n";
+            expected.append(QStringLiteral("%1:%2:22: wrold").arg(path).arg(line));
+        } else {
+            content += "the good day and the world\n";
+        }
+    }
+    writeFile(QStringLiteral("large.txt"), content);
+    // The last line is where the bar was, cleared.
+    expected.append(QString());
+
+    const QByteArray output = lexornOnTerminal(
+        {QStringLiteral("check"), QStringLiteral("--no-detect"), QStringLiteral("-l"), QStringLiteral("en_US"), path});
+    QVERIFY2(output.contains("% "), "no progress bar was drawn");
+    QCOMPARE(shownLines(output), expected);
 }
 
 void tst_LexornTool::checkKeepsWrappedSentencesTogether()
