@@ -95,7 +95,9 @@ void markPython(BlankMask &mask)
 {
     const QString &text = mask.text();
     const int size = text.size();
-    for (int i = 0; i < size;) {
+    // A "#!" first line names the interpreter.
+    const int start = QStringView(text).startsWith(QLatin1String("#!")) ? lineEnd(text, 0) : 0;
+    for (int i = start; i < size;) {
         const QChar c = text.at(i);
         if (c == QLatin1Char('#')) {
             const int end = lineEnd(text, i);

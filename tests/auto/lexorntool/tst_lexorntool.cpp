@@ -646,6 +646,9 @@ void tst_LexornTool::checkModes_data()
         << QStringLiteral("tool.py") << QString()
         << QByteArray("\"\"\"The wrold.\"\"\"\nzorp = \"zorp # zorp\"  # teh\ndef zorp():\n    '''Good teh day.'''\n")
         << QStringList {QStringLiteral("1:8: wrold"), QStringLiteral("2:25: teh"), QStringLiteral("4:13: teh")};
+    QTest::newRow("Python interpreter line")
+        << QStringLiteral("script.py") << QString() << QByteArray("#!/usr/bin/env zorp\n# The wrold\n")
+        << QStringList {QStringLiteral("2:7: wrold")};
     QTest::newRow("shell comments") << QStringLiteral("run.sh") << QString()
                                     << QByteArray("#!/bin/zorp\necho \"zorp # zorp\" $# # teh wrold\n")
                                     << QStringList {QStringLiteral("2:25: teh"), QStringLiteral("2:29: wrold")};
