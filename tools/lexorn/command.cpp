@@ -113,15 +113,6 @@ int Command::fail(const QString &message)
     return Failure;
 }
 
-bool Command::checkLanguage(const QString &code)
-{
-    const QStringList available = Lexorn::Loader::openLoader()->languages();
-    if (available.contains(code))
-        return true;
-    fail(unknownLanguageMessage(code, LanguageCodes::resolve(code, available), available.isEmpty()));
-    return false;
-}
-
 std::optional<QString> Command::resolveLanguage(const QString &typed)
 {
     const QStringList available = Lexorn::Loader::openLoader()->languages();

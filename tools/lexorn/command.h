@@ -51,8 +51,6 @@ protected:
 
     // Reports an error on standard error and returns Failure.
     static int fail(const QString &message);
-    // Fails unless @p code names a dictionary; the message names the closest ones.
-    static bool checkLanguage(const QString &code);
     // The dictionary code the user means by @p typed ("en-us", "en"), or
     // nothing after reporting the closest codes.
     static std::optional<QString> resolveLanguage(const QString &typed);

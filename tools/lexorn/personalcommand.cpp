@@ -151,10 +151,15 @@ int PersonalCommand::run(const QCommandLineParser &parser)
     return fail(tr("unknown action \"%1\"; use list, remove or path").arg(action));
 }
 
-int PersonalCommand::list(const QString &code)
+int PersonalCommand::list(const QString &requested)
 {
-    if (!code.isEmpty() && !isStoredList(code) && !checkLanguage(code))
-        return Failure;
+    QString code;
+    if (!requested.isEmpty()) {
+        const std::optional<QString> resolved = listCode(requested);
+        if (!resolved)
+            return Failure;
+        code = *resolved;
+    }
     int status = Success;
     for (const SharedList &list : code.isEmpty() ? storedLists() : listsOf(code)) {
         QStringList words;
@@ -177,8 +182,10 @@ int PersonalCommand::remove(const QString &requested, const QStringList &words)
                 tr("no dictionary is available for the default language \"%1\"").arg(speller.defaultLanguage()));
         code = speller.language();
     }
-    if (!isStoredList(code) && !checkLanguage(code))
+    const std::optional<QString> resolved = listCode(code);
+    if (!resolved)
         return Failure;
+    code = *resolved;
 
     int status = Success;
     QSet<QString> found;
@@ -205,6 +212,13 @@ int PersonalCommand::remove(const QString &requested, const QStringList &words)
         }
     }
     return status;
+}
+
+std::optional<QString> PersonalCommand::listCode(const QString &typed)
+{
+    if (isStoredList(typed))
+        return typed;
+    return resolveLanguage(typed);
 }
 
 int PersonalCommand::path()

@@ -22,6 +22,11 @@ private:
     int list(const QString &code);
     int remove(const QString &code, const QStringList &words);
     int path();
+
+    // The code of the lists @p typed means: a stored list's own, also when
+    // no dictionary serves it any more, or else the dictionary's, as the
+    // other commands take it; nothing after reporting the closest codes.
+    static std::optional<QString> listCode(const QString &typed);
 };
 
 #endif

@@ -337,10 +337,16 @@ void tst_LexornTool::languageCodesAsTyped()
     QFETCH(int, status);
     QFETCH(QString, message);
 
-    for (const QString &command : {QStringLiteral("check-words"), QStringLiteral("check"), QStringLiteral("suggest")}) {
-        // check reads the word from standard input.
-        const QString word = command == QLatin1String("check") ? QStringLiteral("-") : QStringLiteral("hello");
-        const Run run = lexorn({command, QStringLiteral("--language"), typed, word}, "hello\n");
+    // check reads the word from standard input; personal list takes none.
+    const QList<QStringList> commands {
+        {QStringLiteral("check-words"), QStringLiteral("hello")},
+        {QStringLiteral("check"), QStringLiteral("-")},
+        {QStringLiteral("suggest"), QStringLiteral("hello")},
+        {QStringLiteral("personal"), QStringLiteral("list")},
+    };
+    for (const QStringList &command : commands) {
+        const Run run =
+            lexorn(QStringList {command.first(), QStringLiteral("--language"), typed} + command.mid(1), "hello\n");
         QCOMPARE(run.status, status);
         if (message.isEmpty())
             QCOMPARE(run.err, QString());
@@ -936,23 +942,31 @@ void tst_LexornTool::personalListsOfAThirdPartyBackend()
 
 void tst_LexornTool::personalRemoveFromAThirdPartyBackend_data()
 {
+    QTest::addColumn<QString>("language");
     QTest::addColumn<QStringList>("words");
     QTest::addColumn<int>("status");
     QTest::addColumn<QByteArray>("kept");
     QTest::addColumn<QString>("error");
 
-    QTest::newRow("every word found") << QStringList {QStringLiteral("Apfelwein"), QStringLiteral("Handkäse")} << 0
+    QTest::newRow("every word found") << QStringLiteral("de_DE")
+                                      << QStringList {QStringLiteral("Apfelwein"), QStringLiteral("Handkäse")} << 0
                                       << QByteArray("Zwiebelkuchen\n") << QString();
-    QTest::newRow("one word in no list") << QStringList {QStringLiteral("Apfelwein"), QStringLiteral("Brezel")} << 1
+    QTest::newRow("one word in no list") << QStringLiteral("de_DE")
+                                         << QStringList {QStringLiteral("Apfelwein"), QStringLiteral("Brezel")} << 1
                                          << QByteArray("Zwiebelkuchen\nHandkäse\n")
                                          << QStringLiteral("\"Brezel\" is in no personal word list of de_DE");
-    QTest::newRow("only the exact case") << QStringList {QStringLiteral("apfelwein")} << 1
+    QTest::newRow("only the exact case") << QStringLiteral("de_DE") << QStringList {QStringLiteral("apfelwein")} << 1
                                          << QByteArray("Zwiebelkuchen\nApfelwein\nHandkäse\n")
                                          << QStringLiteral("\"apfelwein\" is in no personal word list");
+    QTest::newRow("code as typed") << QStringLiteral("de-de")
+                                   << QStringList {QStringLiteral("Apfelwein"), QStringLiteral("Brezel")} << 1
+                                   << QByteArray("Zwiebelkuchen\nHandkäse\n")
+                                   << QStringLiteral("\"Brezel\" is in no personal word list of de_DE");
 }
 
 void tst_LexornTool::personalRemoveFromAThirdPartyBackend()
 {
+    QFETCH(QString, language);
     QFETCH(QStringList, words);
     QFETCH(int, status);
     QFETCH(QByteArray, kept);
@@ -966,9 +980,8 @@ void tst_LexornTool::personalRemoveFromAThirdPartyBackend()
                  .status,
              0);
 
-    const Run run = lexorn(QStringList {QStringLiteral("personal"), QStringLiteral("remove"), QStringLiteral("-l"),
-                                        QStringLiteral("de_DE")}
-                           + words);
+    const Run run = lexorn(
+        QStringList {QStringLiteral("personal"), QStringLiteral("remove"), QStringLiteral("-l"), language} + words);
     QCOMPARE(run.status, status);
     QCOMPARE(readFile(list), kept);
     if (!error.isEmpty())
