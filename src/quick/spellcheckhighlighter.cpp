@@ -32,6 +32,11 @@ public:
 
     QTextCursor propertyCursor() const;
     void buildFormats();
+    // Emits currentLanguageChanged() when the speller's language is not the
+    // one last reported. A speller of the stored default language switches
+    // by itself at its next word operation after that default changed, so
+    // every step that consults the speller runs this.
+    void reportLanguageChange();
 
     QTextBlockUserData *currentBlockUserData() const override;
     void setCurrentBlockUserData(QTextBlockUserData *data) override;
@@ -48,6 +53,7 @@ public:
     int selectionEnd = 0;
     bool wordIsMisspelled = false;
     QColor misspelledColor = Qt::red;
+    QString reportedLanguage;
 };
 
 SpellcheckHighlighterPrivate::SpellcheckHighlighterPrivate(SpellcheckHighlighter *highlighter)
@@ -58,6 +64,7 @@ SpellcheckHighlighterPrivate::SpellcheckHighlighterPrivate(SpellcheckHighlighter
     // Built whatever the dictionary state, so that words found misspelled
     // after a later successful language change are visible.
     buildFormats();
+    reportedLanguage = speller->language();
 }
 
 QTextCursor SpellcheckHighlighterPrivate::propertyCursor() const
@@ -88,6 +95,15 @@ void SpellcheckHighlighterPrivate::buildFormats()
 
     quoteFormat = QTextCharFormat();
     quoteFormat.setForeground(QBrush(quotedLineColor, Qt::SolidPattern));
+}
+
+void SpellcheckHighlighterPrivate::reportLanguageChange()
+{
+    const QString language = speller->language();
+    if (language == reportedLanguage)
+        return;
+    reportedLanguage = language;
+    Q_EMIT q->currentLanguageChanged();
 }
 
 QTextBlockUserData *SpellcheckHighlighterPrivate::currentBlockUserData() const
@@ -301,6 +317,7 @@ QStringList SpellcheckHighlighter::suggestions(int position, int max)
     const bool insideWord = (wordCursor.selectionStart() <= position && position < wordCursor.selectionEnd())
         || d->wordUnderMouse.length() < 2;
     d->wordIsMisspelled = insideWord && !d->wordUnderMouse.isEmpty() && d->speller->isMisspelled(d->wordUnderMouse);
+    d->reportLanguageChange();
     Q_EMIT wordIsMisspelledChanged();
 
     if (!d->wordIsMisspelled || insideSelection)
@@ -308,22 +325,22 @@ QStringList SpellcheckHighlighter::suggestions(int position, int max)
 
     Q_EMIT changeCursorPosition(wordCursor.selectionStart(), end);
 
-    const QString languageBefore = d->speller->language();
     const QStringList result = d->suggestionsForWord(d->wordUnderMouse, cursor, max);
-    if (d->speller->language() != languageBefore)
-        Q_EMIT currentLanguageChanged();
+    d->reportLanguageChange();
     return result;
 }
 
 void SpellcheckHighlighter::ignoreWord(const QString &word)
 {
     d->speller->addToSession(word);
+    d->reportLanguageChange();
     rehighlight();
 }
 
 void SpellcheckHighlighter::addWordToDictionary(const QString &word)
 {
     d->speller->addToPersonal(word);
+    d->reportLanguageChange();
     rehighlight();
 }
 
@@ -336,19 +353,19 @@ void SpellcheckHighlighter::replaceWord(const QString &word)
 
 bool SpellcheckHighlighter::isWordMisspelled(const QString &word)
 {
-    return d->speller->isMisspelled(word);
+    const bool misspelled = d->speller->isMisspelled(word);
+    d->reportLanguageChange();
+    return misspelled;
 }
 
 void SpellcheckHighlighter::setCurrentLanguage(const QString &language)
 {
-    const QString previous = d->speller->language();
-    if (!d->changeLanguage(language))
-        return;
     // Without a dictionary at construction no full pass was ever due; the
     // words must be examined now that there is one.
-    d->fullRehighlightPending = true;
-    if (d->speller->language() != previous)
-        Q_EMIT currentLanguageChanged();
+    if (d->changeLanguage(language))
+        d->fullRehighlightPending = true;
+    // A failed change too: the language kept may be a new stored default.
+    d->reportLanguageChange();
 }
 
 void SpellcheckHighlighter::slotAutoDetection()
@@ -405,10 +422,8 @@ void SpellcheckHighlighter::highlightBlock(const QString &text)
     // QML reports the cursor of a QQuickTextEdit one position earlier
     // than a QTextEdit's while the user types at the end of a block.
     if (!AsYouTypeChecker::isWordBeingTypedAtEnd(text, currentBlock(), d->propertyCursor(), 2)) {
-        const QString languageBefore = d->speller->language();
         d->checkBlock(text, *d);
-        if (d->speller->language() != languageBefore)
-            Q_EMIT currentLanguageChanged();
+        d->reportLanguageChange();
     }
     setCurrentBlockState(0);
 }

@@ -4,6 +4,7 @@
 #include "spellcheckhighlighter.h"
 
 #include <LexornCore/loader.h>
+#include <LexornCore/settings.h>
 
 #include <QtCore/QDir>
 #include <QtCore/QFile>
@@ -12,6 +13,8 @@
 #include <QtGui/QMouseEvent>
 #include <QtGui/QTextCursor>
 #include <QtTest/QSignalSpy>
+
+#include <functional>
 
 using QuickTest::formatsOf;
 using QuickTest::settle;
@@ -63,7 +66,12 @@ Spans misspelledSpans(const QTextBlock &block)
     return spans;
 }
 
+// What a caller does with the highlighter.
+using Step = std::function<void(SpellcheckHighlighter &)>;
+
 } // namespace
+
+Q_DECLARE_METATYPE(Step)
 
 class tst_SpellcheckHighlighter : public QObject
 {
@@ -86,6 +94,8 @@ private Q_SLOTS:
     void languageCacheInvalidation();
     void currentLanguageChanged_data();
     void currentLanguageChanged();
+    void currentLanguageFollowsTheStoredDefault_data();
+    void currentLanguageFollowsTheStoredDefault();
     void languagePerSentence();
     void keysAndClicksScheduleAFullPass_data();
     void keysAndClicksScheduleAFullPass();
@@ -414,6 +424,61 @@ void tst_SpellcheckHighlighter::currentLanguageChanged()
     QCOMPARE(highlighter.spellCheckerFound(), found);
     QCOMPARE(highlighter.currentLanguage(), current);
     QCOMPARE(spy.count(), emitted);
+}
+
+void tst_SpellcheckHighlighter::currentLanguageFollowsTheStoredDefault_data()
+{
+    QTest::addColumn<bool>("attached");
+    QTest::addColumn<Step>("step");
+
+    // The document is "der helo": "der" is German, "helo" is neither German
+    // nor English. The word operations run without a document, so that no
+    // block check follows them.
+    QTest::newRow("block check") << true << Step([](SpellcheckHighlighter &h) { h.rehighlight(); });
+    QTest::newRow("suggestions for a misspelled word")
+        << true << Step([](SpellcheckHighlighter &h) { h.suggestions(6); });
+    QTest::newRow("suggestions for a correct word") << true << Step([](SpellcheckHighlighter &h) { h.suggestions(1); });
+    QTest::newRow("word check") << false
+                                << Step([](SpellcheckHighlighter &h) { h.isWordMisspelled(QStringLiteral("helo")); });
+    QTest::newRow("word ignored") << false
+                                  << Step([](SpellcheckHighlighter &h) { h.ignoreWord(QStringLiteral("qlorbix")); });
+    QTest::newRow("word added") << false << Step([](SpellcheckHighlighter &h) {
+        h.addWordToDictionary(QStringLiteral("zumbrel"));
+    });
+    QTest::newRow("switch to the new default")
+        << false << Step([](SpellcheckHighlighter &h) { h.setCurrentLanguage(QStringLiteral("de_DE")); });
+    QTest::newRow("failed switch") << false << Step([](SpellcheckHighlighter &h) {
+        h.setCurrentLanguage(QStringLiteral("xx_XX"));
+    });
+}
+
+void tst_SpellcheckHighlighter::currentLanguageFollowsTheStoredDefault()
+{
+    QFETCH(bool, attached);
+    QFETCH(Step, step);
+
+    QuickTest::TextEdit edit(engine, QStringLiteral("der helo"));
+    SpellcheckHighlighter highlighter;
+    highlighter.setAutoDetectLanguageDisabled(true);
+    if (attached)
+        highlighter.setQuickTextDocument(edit.quickDocument());
+    settle();
+    QCOMPARE(highlighter.currentLanguage(), QStringLiteral("en_US"));
+    QSignalSpy languageSpy(&highlighter, &SpellcheckHighlighter::currentLanguageChanged);
+
+    // What a settings page does on "Save and Apply".
+    Lexorn::Settings settings;
+    settings.setDefaultLanguage(QStringLiteral("de_DE"));
+    settings.save();
+    auto restore = qScopeGuard([&settings] {
+        settings.setDefaultLanguage(QStringLiteral("en_US"));
+        settings.save();
+    });
+
+    // The speller takes the new default at its next word operation.
+    step(highlighter);
+    QCOMPARE(languageSpy.count(), 1);
+    QCOMPARE(highlighter.currentLanguage(), QStringLiteral("de_DE"));
 }
 
 void tst_SpellcheckHighlighter::languagePerSentence()
