@@ -149,11 +149,16 @@ void SpellcheckHighlighter::setQuickTextDocument(QQuickTextDocument *document)
             item->removeEventFilter(this);
         if (QTextDocument *oldTextDocument = d->document->textDocument())
             disconnect(oldTextDocument, nullptr, this, nullptr);
+        disconnect(d->document, &QObject::destroyed, this, &SpellcheckHighlighter::documentChanged);
     }
 
     d->document = document;
     if (document && document->parent())
         document->parent()->installEventFilter(this);
+    // The QML item takes its document along when it goes; bindings on the
+    // property must learn that it is null now.
+    if (document)
+        connect(document, &QObject::destroyed, this, &SpellcheckHighlighter::documentChanged);
     d->documentConnected = false;
     QSyntaxHighlighter::setDocument(document ? document->textDocument() : nullptr);
     // The base class re-highlights the new document without resetting the

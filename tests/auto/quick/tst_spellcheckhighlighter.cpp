@@ -576,9 +576,15 @@ void tst_SpellcheckHighlighter::detachingAndDestroyedDocuments()
     QVERIFY(formatsOf(edit->block(0)).isEmpty());
     QCOMPARE(highlighter.suggestions(5), QStringList());
 
-    // A document whose item goes away while attached is dropped, not used.
+    // A document whose item goes away while attached is dropped, not used,
+    // and a binding on the property sees it go.
     highlighter.setQuickTextDocument(edit->quickDocument());
+    QQuickTextDocument *notified = highlighter.quickTextDocument();
+    connect(&highlighter, &SpellcheckHighlighter::documentChanged, &highlighter,
+            [&] { notified = highlighter.quickTextDocument(); });
     edit.reset();
+    QCOMPARE(documentSpy.count(), 4);
+    QVERIFY(!notified);
     QVERIFY(!highlighter.quickTextDocument());
     QCOMPARE(highlighter.suggestions(5), QStringList());
     highlighter.replaceWord(QStringLiteral("hello"));
@@ -587,6 +593,15 @@ void tst_SpellcheckHighlighter::detachingAndDestroyedDocuments()
     highlighter.setQuickTextDocument(other.quickDocument());
     settle();
     QCOMPARE(misspelledSpans(other.block(0)).size(), 1);
+
+    // One replaced before its item goes away is no longer the highlighter's.
+    auto replaced = std::make_unique<QuickTest::TextEdit>(engine);
+    highlighter.setQuickTextDocument(replaced->quickDocument());
+    highlighter.setQuickTextDocument(other.quickDocument());
+    documentSpy.clear();
+    replaced.reset();
+    QCOMPARE(documentSpy.count(), 0);
+    QCOMPARE(highlighter.quickTextDocument(), other.quickDocument());
 }
 
 void tst_SpellcheckHighlighter::outOfRangePropertiesAreClamped()
