@@ -110,15 +110,16 @@ bool SpellCheckDecoratorPrivate::handleContextMenu(QObject *receiver, QContextMe
         (wordSelectCursor.selectionStart() <= mousePos && mousePos < wordSelectCursor.selectionEnd())
         || selectedWord.size() < 2;
 
-    // Select exactly the word without the quotes around it.
+    // Select exactly the word without the quotes around it. Positions move
+    // by code units: NextCharacter would step over whole grapheme clusters.
     wordSelectCursor.setPosition(wordSelectCursor.position() - selectedWord.size());
     if (!selectedWord.isEmpty() && isQuote(selectedWord.front())) {
         selectedWord.remove(0, 1);
-        wordSelectCursor.movePosition(QTextCursor::NextCharacter);
+        wordSelectCursor.setPosition(wordSelectCursor.position() + 1);
     }
     if (!selectedWord.isEmpty() && isQuote(selectedWord.back()))
         selectedWord.chop(1);
-    wordSelectCursor.movePosition(QTextCursor::NextCharacter, QTextCursor::KeepAnchor, selectedWord.size());
+    wordSelectCursor.setPosition(wordSelectCursor.position() + selectedWord.size(), QTextCursor::KeepAnchor);
 
     const bool wordIsMisspelled = insideWord && highlighter && highlighter->isActive() && !selectedWord.isEmpty()
         && highlighter->isWordMisspelled(selectedWord);

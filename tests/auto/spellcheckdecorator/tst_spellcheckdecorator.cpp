@@ -230,20 +230,30 @@ private Q_SLOTS:
 
     void suggestionReplacesTheWord_data()
     {
-        addEditKinds();
+        QTest::addColumn<bool>("plain");
+        QTest::addColumn<QString>("word");
+        // An o with a combining acute accent: one character, two code units.
+        const QString combining = QStringLiteral("wro\u0301ld");
+        QTest::newRow("QTextEdit") << false << QStringLiteral("wrold");
+        QTest::newRow("QPlainTextEdit") << true << QStringLiteral("wrold");
+        QTest::newRow("QTextEdit, combining mark") << false << combining;
+        QTest::newRow("QPlainTextEdit, combining mark") << true << combining;
     }
 
     void suggestionReplacesTheWord()
     {
         QFETCH(bool, plain);
+        QFETCH(QString, word);
         Editor editor(plain);
-        editor.setText(QStringLiteral("the wrold is here"));
-        editor.decorate();
+        editor.setText(QStringLiteral("the ") + word + QStringLiteral(" is here"));
+        SpellCheckDecorator *decorator = editor.decorate();
+        if (!decorator->highlighter()->suggestionsForWord(word, -1).contains(QStringLiteral("world")))
+            QSKIP("The backend does not suggest \"world\" for the word");
 
         MenuRobot robot(editor, QStringLiteral("world"));
         rightClick(editor, 6);
         QVERIFY(robot.seen);
-        QCOMPARE(robot.selectionWhileOpen, QStringLiteral("wrold"));
+        QCOMPARE(robot.selectionWhileOpen, word);
         QVERIFY(robot.entries.contains(QStringLiteral("world")));
         QCOMPARE(robot.entries.mid(robot.entries.size() - 3), menuTail);
         if (usesTestBackend())
