@@ -193,7 +193,10 @@ void Highlighter::setMisspelledColor(const QColor &color)
 
 void Highlighter::setCurrentLanguage(const QString &language)
 {
-    d->changeLanguage(language);
+    // Without a dictionary at construction no full pass was ever due; the
+    // words must be examined now that there is one.
+    if (d->changeLanguage(language))
+        d->fullRehighlightPending = true;
 }
 
 void Highlighter::slotAutoDetection()

@@ -51,8 +51,8 @@ void storeErrorLimits(int count, int percent)
 }
 
 // Without a dictionary the highlighter neither follows typing nor formats;
-// a language with one brings it back. edit holds "the wrold", the cursor at
-// its start.
+// a language with one brings it back and checks the whole text on its own.
+// edit holds "the wrold", the cursor at its start.
 void idleUntilALanguageIsFound(QTextEdit &edit, Highlighter *highlighter)
 {
     QTest::keyClick(&edit, Qt::Key_X);
@@ -64,7 +64,7 @@ void idleUntilALanguageIsFound(QTextEdit &edit, Highlighter *highlighter)
 
     highlighter->setCurrentLanguage(QStringLiteral("en_US"));
     QVERIFY(highlighter->spellCheckerFound());
-    highlighter->rehighlight();
+    QVERIFY(settle(highlighter));
     QCOMPARE(underlinedWords(edit.document()), QStringList({"xthe", "wrold"}));
 }
 
