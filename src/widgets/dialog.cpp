@@ -175,6 +175,7 @@ void Dialog::show()
         return;
     d->wasCanceled = false;
     d->loadLanguageCodes();
+    d->selectCheckerLanguage();
     if (!d->originalBuffer.isEmpty())
         d->checker->setText(d->originalBuffer);
     else

@@ -215,6 +215,7 @@ private Q_SLOTS:
     void disabledUpdatesOnlySignal();
     void pickingALanguage_data();
     void pickingALanguage();
+    void showSelectsTheCheckersLanguage();
     void suggestButtonAsksForTheTypedText();
     void withoutCheckerNothingHappens();
 
@@ -777,6 +778,18 @@ void tst_Dialog::pickingALanguage()
     const QStringList expectedSuggestions =
         expectedEvents.isEmpty() ? QStringList {"world"} : Speller(expectedLanguage).suggest(QStringLiteral("world"));
     QCOMPARE(shownSuggestions(suggestions), expectedSuggestions);
+}
+
+void tst_Dialog::showSelectsTheCheckersLanguage()
+{
+    auto *language = child<Lexorn::DictionaryComboBox>("m_language");
+    QCOMPARE(language->currentDictionary(), QStringLiteral("en_US"));
+    // The host switched the checker after the dialog was made.
+    m_checker->changeLanguage(QStringLiteral("de_DE"));
+    m_dialog->setBuffer(QStringLiteral("das Haus ist gutt"));
+    m_dialog->show();
+    QVERIFY(waitForQuestion(QStringLiteral("gutt")));
+    QCOMPARE(language->currentDictionary(), QStringLiteral("de_DE"));
 }
 
 void tst_Dialog::suggestButtonAsksForTheTypedText()
