@@ -71,6 +71,11 @@ public:
             plainTextEdit->setTextCursor(cursor);
     }
 
+    bool isReadOnly() const
+    {
+        return textEdit ? textEdit->isReadOnly() : plainTextEdit->isReadOnly();
+    }
+
     bool handleContextMenu(QObject *receiver, QContextMenuEvent *event);
     void execSuggestionsMenu(const QPoint &globalPos, const QString &word, const QTextCursor &cursor);
 
@@ -142,15 +147,19 @@ void SpellCheckDecoratorPrivate::execSuggestionsMenu(const QPoint &globalPos, co
                                                      const QTextCursor &cursor)
 {
     QMenu menu;
-    const QStringList reps = highlighter->suggestionsForWord(word, cursor, maximumSuggestions);
-    if (reps.isEmpty()) {
-        QAction *none = menu.addAction(menuText(SpellCheckDecorator::tr("No suggestions for %1").arg(word)));
-        none->setEnabled(false);
-    } else {
-        for (const QString &suggestion : reps)
-            menu.addAction(menuText(suggestion))->setData(suggestion);
+    // A replacement goes through a QTextCursor, which a read-only edit does
+    // not stop: such an edit is offered none.
+    if (!isReadOnly()) {
+        const QStringList reps = highlighter->suggestionsForWord(word, cursor, maximumSuggestions);
+        if (reps.isEmpty()) {
+            QAction *none = menu.addAction(menuText(SpellCheckDecorator::tr("No suggestions for %1").arg(word)));
+            none->setEnabled(false);
+        } else {
+            for (const QString &suggestion : reps)
+                menu.addAction(menuText(suggestion))->setData(suggestion);
+        }
+        menu.addSeparator();
     }
-    menu.addSeparator();
     QAction *ignoreAction = menu.addAction(SpellCheckDecorator::tr("Ignore"));
     QAction *addAction = menu.addAction(SpellCheckDecorator::tr("Add to Dictionary"));
 

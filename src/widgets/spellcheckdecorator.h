@@ -16,7 +16,9 @@ class SpellCheckDecoratorPrivate;
 /**
  * Turns a QTextEdit or QPlainTextEdit into a spell-checking editor: it
  * gives the edit a Highlighter and, when the user right-clicks a misspelled
- * word, shows a menu of suggestions in place of the edit's own menu.
+ * word, shows a menu of suggestions in place of the edit's own menu. A
+ * read-only edit's menu offers no replacements, only Ignore and Add to
+ * Dictionary.
  *
  * The decorator is a child of the edit. Subclasses may decide per paragraph
  * whether spell checking applies.

@@ -264,6 +264,29 @@ private Q_SLOTS:
         QVERIFY(!editor.textCursor().hasSelection());
     }
 
+    void readOnlyEditOffersNoReplacement_data()
+    {
+        addEditKinds();
+    }
+
+    void readOnlyEditOffersNoReplacement()
+    {
+        QFETCH(bool, plain);
+        Editor editor(plain);
+        editor.setText(QStringLiteral("the wrold is here"));
+        if (plain)
+            editor.plainTextEdit->setReadOnly(true);
+        else
+            editor.textEdit->setReadOnly(true);
+        editor.decorate();
+
+        MenuRobot robot(editor, QStringLiteral("world"));
+        rightClick(editor, 6);
+        QVERIFY(robot.seen);
+        QCOMPARE(robot.entries, menuTail.mid(1));
+        QCOMPARE(editor.text(), QStringLiteral("the wrold is here"));
+    }
+
     void atMostTenSuggestions()
     {
         if (!usesTestBackend())
