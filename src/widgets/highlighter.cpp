@@ -69,9 +69,13 @@ public:
 };
 
 Highlighter::Highlighter(QTextEdit *edit, const QColor &color)
-    : QSyntaxHighlighter(edit)
+    // A QTextEdit parent would hand the document to QSyntaxHighlighter at
+    // once; setDocument() below must come first.
+    : QSyntaxHighlighter(static_cast<QObject *>(nullptr))
     , d(new HighlighterPrivate(this, edit, nullptr, color))
 {
+    setParent(edit);
+    setDocument(edit->document());
     edit->installEventFilter(this);
     edit->viewport()->installEventFilter(this);
 }
@@ -80,7 +84,7 @@ Highlighter::Highlighter(QPlainTextEdit *edit, const QColor &color)
     : QSyntaxHighlighter(edit)
     , d(new HighlighterPrivate(this, nullptr, edit, color))
 {
-    QSyntaxHighlighter::setDocument(edit->document());
+    setDocument(edit->document());
     edit->installEventFilter(this);
     edit->viewport()->installEventFilter(this);
 }
@@ -92,8 +96,18 @@ Highlighter::~Highlighter()
 
 void Highlighter::setDocument(QTextDocument *document)
 {
+    // QSyntaxHighlighter checks the edited blocks again from within the
+    // document's signal: the languages cached for them must be dropped before,
+    // so this connection is made ahead of QSyntaxHighlighter's. The signal
+    // gives (position, removed, added).
     QObject::disconnect(d->documentConnection);
-    d->documentConnected = false;
+    if (document) {
+        d->documentConnection = connect(document, &QTextDocument::contentsChange, this,
+                                        [this, document](int position, int charsRemoved, int charsAdded) {
+                                            if (document == this->document())
+                                                contentsChange(position, charsAdded, charsRemoved);
+                                        });
+    }
     QSyntaxHighlighter::setDocument(document);
 }
 
@@ -222,18 +236,6 @@ void Highlighter::highlightBlock(const QString &text)
 {
     if (AsYouTypeChecker::isBlank(text) || !d->active || !d->spellCheckerFound)
         return;
-
-    if (!d->documentConnected) {
-        // The document's signal gives (position, removed, added). The
-        // connection is tied to this document: a later one has its own.
-        QTextDocument *connected = document();
-        d->documentConnection = connect(connected, &QTextDocument::contentsChange, this,
-                                        [this, connected](int position, int charsRemoved, int charsAdded) {
-                                            if (connected == document())
-                                                contentsChange(position, charsAdded, charsRemoved);
-                                        });
-        d->documentConnected = true;
-    }
 
     // A word still being typed at the end of the paragraph is left alone
     // until the user moves on, so that it is not flagged half-written.

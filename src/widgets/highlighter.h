@@ -36,7 +36,7 @@ public:
     ~Highlighter() override;
 
     /// Hides QSyntaxHighlighter::setDocument(): the new document's changes
-    /// are followed from the next block pass on.
+    /// are followed from now on.
     void setDocument(QTextDocument *document);
 
     bool spellCheckerFound() const;

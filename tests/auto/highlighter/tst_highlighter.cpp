@@ -795,6 +795,47 @@ private Q_SLOTS:
         QVERIFY(!underlined.contains(QStringLiteral("Wasser")));
     }
 
+    void pastedSentenceIsCheckedInItsOwnLanguage_data()
+    {
+        QTest::addColumn<QString>("documentOf");
+        QTest::newRow("QTextEdit") << QStringLiteral("QTextEdit");
+        QTest::newRow("QPlainTextEdit") << QStringLiteral("QPlainTextEdit");
+        QTest::newRow("document set later") << QStringLiteral("setDocument");
+    }
+
+    void pastedSentenceIsCheckedInItsOwnLanguage()
+    {
+        QFETCH(QString, documentOf);
+        LexornTest::storedSettings().setValue(QStringLiteral("autodetectLanguage"), true);
+        // The same (start, length) as cache key.
+        const QString german = QStringLiteral("Das ist gut und das Haus ist sehr gut.");
+        const QString english = QStringLiteral("This is good and the water is so good.");
+        QCOMPARE(english.size(), german.size());
+
+        QTextEdit edit;
+        QPlainTextEdit plainEdit;
+        QTextDocument other;
+        other.documentLayout();
+        const bool plain = documentOf == QLatin1String("QPlainTextEdit");
+        Highlighter *highlighter = plain ? new Highlighter(&plainEdit, QColor()) : new Highlighter(&edit, QColor());
+        if (documentOf == QLatin1String("setDocument"))
+            highlighter->setDocument(&other);
+        QTextDocument *document = highlighter->document();
+        document->setPlainText(german);
+        QVERIFY(settle(highlighter));
+        QCOMPARE(cacheOf(document->firstBlock())->sentenceLanguages.value({0, german.size()}),
+                 QStringLiteral("de_DE"));
+
+        // What a paste over the selected text does; Qt checks the block again
+        // within the change.
+        QTextCursor cursor(document);
+        cursor.select(QTextCursor::Document);
+        cursor.insertText(english);
+        QCOMPARE(underlinedWords(document), QStringList());
+        QCOMPARE(cacheOf(document->firstBlock())->sentenceLanguages.value({0, english.size()}),
+                 QStringLiteral("en_US"));
+    }
+
     void foreignUserDataIsReplaced()
     {
         LexornTest::storedSettings().setValue(QStringLiteral("autodetectLanguage"), true);
