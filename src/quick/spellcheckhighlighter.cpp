@@ -159,8 +159,18 @@ void SpellcheckHighlighter::setQuickTextDocument(QQuickTextDocument *document)
     // property must learn that it is null now.
     if (document)
         connect(document, &QObject::destroyed, this, &SpellcheckHighlighter::documentChanged);
-    d->documentConnected = false;
-    QSyntaxHighlighter::setDocument(document ? document->textDocument() : nullptr);
+    // QSyntaxHighlighter checks the edited blocks again from within the
+    // document's signal: the languages cached for them must be dropped
+    // before, so this connection is made ahead of QSyntaxHighlighter's. It
+    // lives no longer than the document it names.
+    QTextDocument *textDocument = document ? document->textDocument() : nullptr;
+    if (textDocument) {
+        connect(textDocument, &QTextDocument::contentsChange, this,
+                [textDocument](int position, int removed, int added) {
+                    AsYouTypeChecker::invalidateLanguageCaches(textDocument, position, added, removed);
+                });
+    }
+    QSyntaxHighlighter::setDocument(textDocument);
     // The base class re-highlights the new document without resetting the
     // counters; the full pass queued after it counts every word once.
     if (document && d->spellCheckerFound) {
@@ -414,15 +424,6 @@ void SpellcheckHighlighter::highlightBlock(const QString &text)
     if (text.startsWith(QLatin1Char('>'))) {
         setFormat(0, text.length(), d->quoteFormat);
         return;
-    }
-    if (!d->documentConnected) {
-        // The connection lives no longer than the document it names.
-        const QTextDocument *textDocument = QSyntaxHighlighter::document();
-        connect(textDocument, &QTextDocument::contentsChange, this,
-                [textDocument](int position, int removed, int added) {
-                    AsYouTypeChecker::invalidateLanguageCaches(textDocument, position, added, removed);
-                });
-        d->documentConnected = true;
     }
     // QML reports the cursor of a QQuickTextEdit one position earlier
     // than a QTextEdit's while the user types at the end of a block.

@@ -127,7 +127,6 @@ public:
     bool fullRehighlightPending = false;
     bool intraWordEditing = false;
     bool spellCheckerFound = false;
-    bool documentConnected = false;
     int errorPercentLimit = 0;
     int errorCountLimit = 0;
     int examinedWords = 0;

@@ -97,6 +97,7 @@ private Q_SLOTS:
     void currentLanguageFollowsTheStoredDefault_data();
     void currentLanguageFollowsTheStoredDefault();
     void languagePerSentence();
+    void pastedSentenceIsCheckedInItsOwnLanguage();
     void keysAndClicksScheduleAFullPass_data();
     void keysAndClicksScheduleAFullPass();
     void detachingAndDestroyedDocuments();
@@ -508,6 +509,27 @@ void tst_SpellcheckHighlighter::languagePerSentence()
     QVERIFY(highlighter.wordIsMisspelled());
     QCOMPARE(highlighter.currentLanguage(), QStringLiteral("de_DE"));
     QCOMPARE(languageSpy.count(), 1);
+}
+
+void tst_SpellcheckHighlighter::pastedSentenceIsCheckedInItsOwnLanguage()
+{
+    // The same (start, length) as cache key.
+    const QString german = QStringLiteral("Wir sind hier und das ist sehr gut, nicht wahr.");
+    const QString english = QStringLiteral("The dog is here and there, but where is it now.");
+    QCOMPARE(english.size(), german.size());
+    QuickTest::TextEdit edit(engine, german);
+    SpellcheckHighlighter highlighter;
+    highlighter.setQuickTextDocument(edit.quickDocument());
+    settle();
+    QCOMPARE(cacheOf(edit.block(0))->languageAt(0), QStringLiteral("de_DE"));
+
+    // What a paste over the selected text does; Qt checks the block again
+    // within the change.
+    QTextCursor cursor(edit.document());
+    cursor.select(QTextCursor::Document);
+    cursor.insertText(english);
+    QCOMPARE(misspelledSpans(edit.block(0)), Spans());
+    QCOMPARE(cacheOf(edit.block(0))->languageAt(0), QStringLiteral("en_US"));
 }
 
 void tst_SpellcheckHighlighter::keysAndClicksScheduleAFullPass_data()
