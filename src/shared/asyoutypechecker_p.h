@@ -114,6 +114,9 @@ public:
     // (the speller keeps that language), at most max of them unless max is
     // negative. A null cursor keeps the speller's language.
     QStringList suggestionsForWord(const QString &word, const QTextCursor &cursor, int max);
+    // Switches the speller to the language cached for the sentence at
+    // cursor, when the block has one; the speller keeps it afterwards.
+    void useLanguageAt(const QTextCursor &cursor);
 
     bool checkerEnabledByDefault() const;
 

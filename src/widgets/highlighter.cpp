@@ -190,6 +190,12 @@ bool Highlighter::isWordMisspelled(const QString &word)
     return d->speller->isMisspelled(word);
 }
 
+bool Highlighter::isWordMisspelled(const QString &word, const QTextCursor &cursor)
+{
+    d->useLanguageAt(cursor);
+    return isWordMisspelled(word);
+}
+
 void Highlighter::addWordToDictionary(const QString &word)
 {
     d->speller->addToPersonal(word);

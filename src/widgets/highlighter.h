@@ -87,7 +87,12 @@ private Q_SLOTS:
     void contentsChange(int pos, int added, int removed);
 
 private:
+    // For the context menu: a word is misspelled or not in the language of
+    // the sentence it is in.
+    bool isWordMisspelled(const QString &word, const QTextCursor &cursor);
+
     friend class HighlighterPrivate;
+    friend class SpellCheckDecoratorPrivate;
     HighlighterPrivate *const d;
 };
 

@@ -127,7 +127,7 @@ bool SpellCheckDecoratorPrivate::handleContextMenu(QObject *receiver, QContextMe
     wordSelectCursor.setPosition(wordSelectCursor.position() + selectedWord.size(), QTextCursor::KeepAnchor);
 
     const bool wordIsMisspelled = insideWord && highlighter && highlighter->isActive() && !selectedWord.isEmpty()
-        && highlighter->isWordMisspelled(selectedWord);
+        && highlighter->isWordMisspelled(selectedWord, cursorAtMouse);
     const bool checkBlock = q->isSpellCheckingEnabledForBlock(cursorAtMouse.block().text());
 
     if (insideSelection)

@@ -1,4 +1,5 @@
 #include "asyoutypetest.h"
+#include "languagecache_p.h"
 
 #include <LexornCore/loader.h>
 #include <LexornCore/settingsimpl.h>
@@ -20,6 +21,7 @@
 #include <memory>
 
 using Lexorn::Highlighter;
+using Lexorn::LanguageCache;
 using Lexorn::Loader;
 using Lexorn::SpellCheckDecorator;
 using namespace AsYouTypeTest;
@@ -338,6 +340,33 @@ private Q_SLOTS:
         rightClick(editor, 1);
         QTRY_VERIFY(robot.seen);
         QVERIFY(!robot.entries.contains(QStringLiteral("Ignore")));
+    }
+
+    // A word is judged in the language cached for its own sentence, not in
+    // that of the sentence the highlighter examined last.
+    void wordIsJudgedInItsSentencesLanguage_data()
+    {
+        addEditKinds();
+    }
+
+    void wordIsJudgedInItsSentencesLanguage()
+    {
+        QFETCH(bool, plain);
+        Editor editor(plain);
+        const QString text = QStringLiteral("the dog is very old.");
+        editor.setText(text);
+        Highlighter *highlighter = editor.decorate()->highlighter();
+        LanguageCache *cache = nullptr;
+        QTRY_VERIFY((cache = dynamic_cast<LanguageCache *>(editor.document()->firstBlock().userData())));
+        // What language detection leaves: this sentence found English, and
+        // the speller gone on to a German one.
+        cache->sentenceLanguages.insert({0, int(text.size())}, QStringLiteral("en_US"));
+        highlighter->setCurrentLanguage(QStringLiteral("de_DE"));
+
+        MenuRobot robot(editor);
+        rightClick(editor, int(text.indexOf(QLatin1String("very"))) + 1);
+        QTRY_VERIFY(robot.seen);
+        QVERIFY2(!robot.entries.contains(QStringLiteral("Ignore")), qPrintable(robot.entries.join(QLatin1Char(' '))));
     }
 
     void clickInsideASelection()
