@@ -459,11 +459,12 @@ bool SettingsImpl::save()
 
     for (auto it = d->pendingIgnoreLists.cbegin(); it != d->pendingIgnoreLists.cend(); ++it)
         writeIgnoreList(storage, it.key(), mergedIgnoreList(readIgnoreList(storage, it.key()), it->asRead, it->words));
-    const QStringList ignoreList = d->ignoreListEdited
-        ? mergedIgnoreList(readIgnoreList(storage, d->defaultLanguage), d->ignoreListAsRead, currentIgnoreList())
-        : d->ignoreListAsRead;
-    if (d->ignoreListEdited)
+    QStringList ignoreList;
+    if (d->ignoreListEdited) {
+        ignoreList =
+            mergedIgnoreList(readIgnoreList(storage, d->defaultLanguage), d->ignoreListAsRead, currentIgnoreList());
         writeIgnoreList(storage, d->defaultLanguage, ignoreList);
+    }
 
     // QSaveFile writes through a symbolic link and keeps the permissions,
     // but the new file is the writer's own.
@@ -487,7 +488,8 @@ bool SettingsImpl::save()
     d->pendingIgnoreLists.clear();
     if (d->ignoreListEdited) {
         replaceIgnoreList(ignoreList);
-        d->ignoreListAsRead = ignoreList;
+        // An empty list is stored as no key, which reads as the built-in list.
+        d->ignoreListAsRead = readIgnoreList(storage, d->defaultLanguage);
     }
     d->ignoreListEdited = false;
     d->modified = false;

@@ -708,6 +708,13 @@ private Q_SLOTS:
         settings->save();
         QVERIFY(!storage().contains(key));
 
+        // A word added to the cleared list is all the list holds.
+        QVERIFY(settings->addWordToIgnore(QStringLiteral("Satz")));
+        settings->save();
+        QCOMPARE(storage().value(key).toStringList(), QStringList({QStringLiteral("Satz")}));
+        QVERIFY(settings->setCurrentIgnoreList({}));
+        settings->save();
+
         // Without a stored list the built-in one comes back.
         settings->restore();
         QCOMPARE(settings->currentIgnoreList(), builtIn);
