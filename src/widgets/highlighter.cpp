@@ -91,6 +91,9 @@ Highlighter::Highlighter(QPlainTextEdit *edit, const QColor &color)
 
 Highlighter::~Highlighter()
 {
+    // QSyntaxHighlighter's destructor clears the formats it set, which the
+    // document reports as a change: this object is gone by then.
+    QObject::disconnect(d->documentConnection);
     delete d;
 }
 
