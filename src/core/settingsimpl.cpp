@@ -77,9 +77,9 @@ bool startsWithByteOrderMark(const QString &fileName)
 void removeByteOrderMark(const QString &fileName)
 {
     QFile file(fileName);
-    if (!file.open(QIODevice::ReadOnly))
+    if (!file.open(QIODevice::ReadOnly) || file.read(3) != byteOrderMark)
         return;
-    const QByteArray rest = file.readAll().mid(3);
+    const QByteArray rest = file.readAll();
     QSaveFile saved(fileName);
     if (saved.open(QIODevice::WriteOnly) && saved.write(rest) == rest.size())
         saved.commit();
@@ -442,7 +442,7 @@ bool SettingsImpl::save()
     takeOverAbandonedLock(fileName + QStringLiteral(".lock"));
     const SyncLock lock;
     const bool parsable = isParsableStorageFile(fileName);
-    if (parsable && startsWithByteOrderMark(fileName))
+    if (parsable)
         removeByteOrderMark(fileName);
     QSettings storage = readStorage();
     if (storage.status() == QSettings::FormatError || !parsable) {
