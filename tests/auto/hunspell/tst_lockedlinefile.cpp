@@ -22,6 +22,16 @@ namespace {
 using LexornTest::contentOf;
 using LexornTest::writeFile;
 
+// A file left by a writer, last changed secondsAgo seconds ago (ahead of
+// now when negative).
+void writeAgedFile(const QString &path, const QByteArray &content, int secondsAgo)
+{
+    writeFile(path, content);
+    QFile file(path);
+    QVERIFY(file.open(QIODevice::ReadWrite));
+    QVERIFY(file.setFileTime(QDateTime::currentDateTime().addSecs(-secondsAgo), QFileDevice::FileModificationTime));
+}
+
 bool appendLine(LockedLineFile &file, const QString &line, QStringList &lines)
 {
     return file.update(
@@ -101,6 +111,7 @@ private Q_SLOTS:
     void latin1ListKeepsItsLines();
     void killedWriterLeavesACompleteList();
     void staleLockOfADeadProcessIsTakenOver();
+    void emptyLockOfAKilledProcessIsTakenOver_data();
     void emptyLockOfAKilledProcessIsTakenOver();
     void staleLockWithAKilledTakeOverIsTakenOver();
     void heldLockMakesTheUpdateFail();
@@ -318,15 +329,22 @@ void tst_LockedLineFile::staleLockOfADeadProcessIsTakenOver()
     QCOMPARE(contentOf(m_path), QByteArray("alpha\n"));
 }
 
+void tst_LockedLineFile::emptyLockOfAKilledProcessIsTakenOver_data()
+{
+    QTest::addColumn<int>("secondsAgo");
+    // QLockFile takes a lock over by itself once it is 30 s old; before
+    // that, LockedLineFile's own rule must.
+    QTest::newRow("a minute ago") << 60;
+    QTest::newRow("ten seconds ago") << 10;
+    // The clock was set back after the writer died.
+    QTest::newRow("twenty seconds ahead") << -20;
+}
+
 void tst_LockedLineFile::emptyLockOfAKilledProcessIsTakenOver()
 {
+    QFETCH(int, secondsAgo);
     // A writer killed between creating its lock file and filling it in.
-    const QString lockPath = m_path + QStringLiteral(".lock");
-    writeFile(lockPath, QByteArray());
-    QFile lockFile(lockPath);
-    QVERIFY(lockFile.open(QIODevice::ReadWrite));
-    QVERIFY(lockFile.setFileTime(QDateTime::currentDateTime().addSecs(-60), QFileDevice::FileModificationTime));
-    lockFile.close();
+    writeAgedFile(m_path + QStringLiteral(".lock"), QByteArray(), secondsAgo);
 
     LockedLineFile file(m_path, TEST_LOG);
     QStringList lines;
@@ -340,12 +358,7 @@ void tst_LockedLineFile::staleLockWithAKilledTakeOverIsTakenOver()
     // it removes such a lock, left empty by a process killed right then.
     const QString lockPath = m_path + QStringLiteral(".lock");
     writeFile(lockPath, "999999999\nwriter\n" + QSysInfo::machineHostName().toUtf8() + '\n');
-    const QString takeOverPath = lockPath + QStringLiteral(".rmlock");
-    writeFile(takeOverPath, QByteArray());
-    QFile takeOver(takeOverPath);
-    QVERIFY(takeOver.open(QIODevice::ReadWrite));
-    QVERIFY(takeOver.setFileTime(QDateTime::currentDateTime().addSecs(-10), QFileDevice::FileModificationTime));
-    takeOver.close();
+    writeAgedFile(lockPath + QStringLiteral(".rmlock"), QByteArray(), 10);
 
     LockedLineFile file(m_path, TEST_LOG);
     QStringList lines;

@@ -22,7 +22,8 @@ constexpr int lockTimeoutMs = 10000;
 constexpr qint64 unreadableLockMs = 3000;
 
 // A lock file that names no owner, left so long ago that no live process
-// can still be filling it in.
+// can still be filling it in. As for QLockFile, a time far in the future
+// (a clock set back since) is old too.
 bool isAbandoned(const QString &lockPath)
 {
     const QFileInfo info(lockPath);
@@ -30,7 +31,7 @@ bool isAbandoned(const QString &lockPath)
     QString host;
     QString application;
     return info.exists() && !QLockFile(lockPath).getLockInfo(&pid, &host, &application)
-        && info.lastModified().msecsTo(QDateTime::currentDateTime()) > unreadableLockMs;
+        && qAbs(info.lastModified().msecsTo(QDateTime::currentDateTime())) > unreadableLockMs;
 }
 
 // QLockFile's own waiting starts at 100 ms and doubles, far more than the
