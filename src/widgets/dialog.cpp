@@ -61,12 +61,20 @@ class DialogPrivate
 public:
     void loadLanguageCodes()
     {
-        languageCodes = checker->speller().availableDictionaries();
+        servedLanguages = checker->speller().availableLanguages();
     }
 
     void selectCheckerLanguage()
     {
         form.m_language->setCurrentByDictionary(checker->speller().language());
+    }
+
+    // The code of the item the user picked, when a dictionary serves it.
+    QString servedCodeNamed(const QString &name) const
+    {
+        const int index = form.m_language->findText(name, Qt::MatchExactly | Qt::MatchCaseSensitive);
+        const QString code = form.m_language->itemData(index).toString();
+        return servedLanguages.contains(code) ? code : QString();
     }
 
     void showMisspelling(const QString &word)
@@ -79,6 +87,51 @@ public:
         else
             form.m_replacement->setText(suggestions.first());
         suggestionModel->setStringList(suggestions);
+    }
+
+    // Why a check would find nothing, for the user; empty when it can check.
+    // A checker without a dictionary of its own still checks every sentence
+    // that detection gives a language with a dictionary.
+    QString uncheckableReason() const
+    {
+        const Speller speller = checker->speller();
+        if (!speller.language().isEmpty())
+            return QString();
+        if (speller.availableBackends().isEmpty())
+            return Dialog::tr("Nothing could be checked: no spell-checking backend is installed.");
+        if (speller.availableLanguages().isEmpty())
+            return Dialog::tr("Nothing could be checked: no dictionary is installed.");
+        if (checker->autoDetectLanguageDisabled() || !speller.testAttribute(Speller::AutodetectLanguage))
+            return Dialog::tr("Nothing could be checked: there is no dictionary for the chosen language.");
+        return QString();
+    }
+
+    void rememberText()
+    {
+        if (checker)
+            knownText = checker->text();
+    }
+
+    // A language the user picks holds for the rest of the check: detection
+    // per sentence would take it back at the next sentence.
+    void holdPickedLanguage()
+    {
+        if (!languageHeld)
+            detectionDisabledBeforePick = checker->autoDetectLanguageDisabled();
+        languageHeld = true;
+        checker->setAutoDetectLanguageDisabled(true);
+    }
+
+    void releasePickedLanguage()
+    {
+        if (languageHeld && checker)
+            checker->setAutoDetectLanguageDisabled(detectionDisabledBeforePick);
+        languageHeld = false;
+    }
+
+    bool hasReplacement() const
+    {
+        return !form.m_replacement->text().trimmed().isEmpty();
     }
 
     // Cancel runs inside the indicator's own canceled() signal, where it must
@@ -104,15 +157,20 @@ public:
     // Not owned; a checker destroyed too early leaves the dialog inert
     // rather than dangling.
     QPointer<BackgroundChecker> checker;
+    // The checker's text when the dialog last heard from it: what OK hands
+    // over once the checker is gone, and what a done() after Cancel carries.
+    QString knownText;
     QString currentWord;
     int wordStart = 0;
     QMap<QString, QString> autoReplacements;
     bool restartRequested = false;
-    QMap<QString, QString> languageCodes;
+    QStringList servedLanguages;
     int progressDelay = -1;
     bool announceCompletion = false;
     bool continueAfterReplace = true;
     bool wasCanceled = false;
+    bool languageHeld = false;
+    bool detectionDisabledBeforePick = false;
 };
 
 Dialog::Dialog(BackgroundChecker *checker, QWidget *parent)
@@ -162,6 +220,16 @@ Dialog::Dialog(BackgroundChecker *checker, QWidget *parent)
     new ReplacementReturnFilter(d->form.m_replacement, this);
     connect(d->form.m_autoCorrect, &QPushButton::clicked, this, &Dialog::slotAutocorrect);
     d->form.m_autoCorrect->hide();
+
+    // An empty replacement would delete the word: the field is empty
+    // whenever there are no suggestions.
+    const auto offerReplacement = [this] {
+        const bool offered = d->hasReplacement();
+        for (QPushButton *button : {d->form.m_replaceBtn, d->form.m_replaceAllBtn, d->form.m_autoCorrect})
+            button->setEnabled(offered);
+    };
+    connect(d->form.m_replacement, &QLineEdit::textChanged, this, offerReplacement);
+    offerReplacement();
 }
 
 Dialog::~Dialog()
@@ -174,13 +242,33 @@ void Dialog::show()
     if (!d->checker)
         return;
     d->wasCanceled = false;
+    // The list follows the settings, such as the preferred languages.
+    d->form.m_language->reloadCombo();
     d->loadLanguageCodes();
     d->selectCheckerLanguage();
+    const QString reason = d->uncheckableReason();
+    if (!reason.isEmpty()) {
+        reportNothingChecked(reason);
+        return;
+    }
     if (!d->originalBuffer.isEmpty())
         d->checker->setText(d->originalBuffer);
     else
         d->checker->start();
+    d->rememberText();
     setProgressDialogVisible(true);
+}
+
+void Dialog::reportNothingChecked(const QString &reason)
+{
+    Q_EMIT spellCheckStatus(reason);
+    // The window never shows, so the message is the user's only answer; the
+    // dialog ends, unsuccessfully, once it is read.
+    auto *box =
+        new QMessageBox(QMessageBox::Warning, tr("Check Spelling", "@title:window"), reason, QMessageBox::Ok, this);
+    box->setAttribute(Qt::WA_DeleteOnClose);
+    connect(box, &QMessageBox::finished, this, [this] { QDialog::done(QDialog::Rejected); });
+    box->open();
 }
 
 QString Dialog::originalBuffer() const
@@ -190,7 +278,7 @@ QString Dialog::originalBuffer() const
 
 QString Dialog::buffer() const
 {
-    return d->checker ? d->checker->text() : QString();
+    return d->checker ? d->checker->text() : d->knownText;
 }
 
 void Dialog::activeAutoCorrect(bool active)
@@ -221,6 +309,11 @@ void Dialog::setBuffer(const QString &buf)
 
 void Dialog::slotMisspelling(const QString &word, int start)
 {
+    // A canceled check reports nothing more, least of all replacements; the
+    // checker stays paused at the word.
+    if (d->wasCanceled)
+        return;
+    d->rememberText();
     setGuiEnabled(true);
     setProgressDialogVisible(false);
     Q_EMIT misspelling(word, start);
@@ -230,6 +323,8 @@ void Dialog::slotMisspelling(const QString &word, int start)
 
     d->currentWord = word;
     d->wordStart = start;
+    // The language the word was judged in, detected or picked.
+    d->selectCheckerLanguage();
     const auto replacement = d->autoReplacements.constFind(word);
     if (replacement != d->autoReplacements.cend()) {
         d->form.m_replacement->setText(*replacement);
@@ -243,19 +338,29 @@ void Dialog::slotMisspelling(const QString &word, int start)
 void Dialog::slotDone()
 {
     d->restartRequested = false;
-    const QString text = d->checker->text();
+    if (d->wasCanceled) {
+        // A check still busy at Cancel runs to its end: hosts that take the
+        // text from done() get it as it was at Cancel, and no success.
+        Q_EMIT done(d->knownText);
+        Q_EMIT spellCheckDone(d->knownText);
+        return;
+    }
+    d->rememberText();
+    const QString text = d->knownText;
     Q_EMIT done(text);
     Q_EMIT spellCheckDone(text);
-    if (d->restartRequested) {
+    if (d->restartRequested && d->checker) {
         d->selectCheckerLanguage();
         d->checker->setText(d->originalBuffer);
+        d->rememberText();
         d->restartRequested = false;
         return;
     }
+    d->releasePickedLanguage();
     setProgressDialogVisible(false);
     Q_EMIT spellCheckStatus(tr("Spell check complete."));
     accept();
-    if (!d->wasCanceled && d->announceCompletion) {
+    if (d->announceCompletion) {
         QMessageBox::information(this, tr("Check Spelling", "@title:window"), tr("Spell check complete."),
                                  QMessageBox::Ok, QMessageBox::NoButton);
     }
@@ -263,6 +368,7 @@ void Dialog::slotDone()
 
 void Dialog::slotFinished()
 {
+    d->releasePickedLanguage();
     setProgressDialogVisible(false);
     Q_EMIT stop();
     const QString text = buffer();
@@ -274,7 +380,9 @@ void Dialog::slotFinished()
 
 void Dialog::slotCancel()
 {
+    d->rememberText();
     d->wasCanceled = true;
+    d->releasePickedLanguage();
     d->removeProgressDialog(true);
     Q_EMIT cancel();
     Q_EMIT spellCheckStatus(tr("Spell check canceled."));
@@ -296,12 +404,16 @@ void Dialog::slotAddWord()
 
 void Dialog::slotReplaceWord()
 {
-    if (!beginWordAction())
+    if (!d->hasReplacement() || !beginWordAction())
         return;
     const QString replacement = d->form.m_replacement->text();
     Q_EMIT replace(d->currentWord, d->wordStart, replacement);
+    // A receiver may have deleted the checker.
+    if (!d->checker)
+        return;
     if (d->continueAfterReplace) {
         d->checker->replace(d->wordStart, d->currentWord, replacement);
+        d->rememberText();
         d->checker->continueChecking();
     } else {
         d->checker->stop();
@@ -310,7 +422,7 @@ void Dialog::slotReplaceWord()
 
 void Dialog::slotReplaceAll()
 {
-    if (!beginWordAction())
+    if (!d->hasReplacement() || !beginWordAction())
         return;
     d->autoReplacements[d->currentWord] = d->form.m_replacement->text();
     slotReplaceWord();
@@ -351,12 +463,23 @@ void Dialog::slotSuggest()
 
 void Dialog::slotChangeLanguage(const QString &name)
 {
-    const QString code = d->languageCodes.value(name);
-    if (code.isEmpty() || !d->checker)
+    if (!d->checker)
         return;
+    const QString code = d->servedCodeNamed(name);
+    if (code.isEmpty()) {
+        d->selectCheckerLanguage();
+        return;
+    }
     d->checker->changeLanguage(code);
-    slotSuggest();
+    d->holdPickedLanguage();
     Q_EMIT languageChanged(code);
+    if (!d->checker || !d->formWidget->isEnabled() || d->currentWord.isEmpty())
+        return;
+    // The word the user is asked about is judged again in the new language.
+    if (d->checker->checkWord(d->currentWord))
+        slotSkip();
+    else
+        d->showMisspelling(d->currentWord);
 }
 
 void Dialog::slotSelectionChanged(const QModelIndex &index)
@@ -366,7 +489,7 @@ void Dialog::slotSelectionChanged(const QModelIndex &index)
 
 void Dialog::slotAutocorrect()
 {
-    if (!beginWordAction())
+    if (!d->hasReplacement() || !beginWordAction())
         return;
     Q_EMIT autoCorrect(d->currentWord, d->form.m_replacement->text());
     slotReplaceWord();

@@ -18,6 +18,8 @@ class DialogPrivate;
  * the check, the window appears at the first misspelled word, and every
  * correction is reported with replace() before done() hands over the
  * corrected text. A text without misspellings accepts the dialog unseen.
+ * After Cancel the host hears of no further word or replacement; a check
+ * still busy at Cancel ends with done() carrying the text as it was then.
  */
 class LEXORNWIDGETS_EXPORT Dialog : public QDialog
 {
@@ -29,7 +31,11 @@ public:
     QString originalBuffer() const;
     QString buffer() const;
 
-    /** Starts checking; hides QWidget::show() and is not virtual. */
+    /**
+     * Starts checking; hides QWidget::show() and is not virtual. Where no
+     * dictionary can check anything, a message and spellCheckStatus() say
+     * why, and the dialog ends rejected without done().
+     */
     void show();
 
     void activeAutoCorrect(bool active);
@@ -89,6 +95,8 @@ private Q_SLOTS:
 private:
     // Disables the body and requests the busy indicator; false without a checker.
     bool beginWordAction();
+    // Tells the user why nothing can be checked, then ends the dialog.
+    void reportNothingChecked(const QString &reason);
 
     Q_DISABLE_COPY(Dialog)
     DialogPrivate *const d;

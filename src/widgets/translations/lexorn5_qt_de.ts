@@ -32,6 +32,18 @@
         <comment>progress label</comment>
         <translation>Rechtschreibprüfung läuft …</translation>
     </message>
+    <message>
+        <source>Nothing could be checked: no spell-checking backend is installed.</source>
+        <translation>Es konnte nichts geprüft werden: Es ist kein Modul für die Rechtschreibprüfung installiert.</translation>
+    </message>
+    <message>
+        <source>Nothing could be checked: no dictionary is installed.</source>
+        <translation>Es konnte nichts geprüft werden: Es ist kein Wörterbuch installiert.</translation>
+    </message>
+    <message>
+        <source>Nothing could be checked: there is no dictionary for the chosen language.</source>
+        <translation>Es konnte nichts geprüft werden: Für die gewählte Sprache gibt es kein Wörterbuch.</translation>
+    </message>
 </context>
 <context>
     <name>Lexorn::Highlighter</name>

@@ -32,6 +32,18 @@
         <comment>progress label</comment>
         <translation>Spell checking in progress...</translation>
     </message>
+    <message>
+        <source>Nothing could be checked: no spell-checking backend is installed.</source>
+        <translation>Nothing could be checked: no spell-checking backend is installed.</translation>
+    </message>
+    <message>
+        <source>Nothing could be checked: no dictionary is installed.</source>
+        <translation>Nothing could be checked: no dictionary is installed.</translation>
+    </message>
+    <message>
+        <source>Nothing could be checked: there is no dictionary for the chosen language.</source>
+        <translation>Nothing could be checked: there is no dictionary for the chosen language.</translation>
+    </message>
 </context>
 <context>
     <name>Lexorn::Highlighter</name>

@@ -32,6 +32,18 @@
         <comment>progress label</comment>
         <translation>Revisión ortográfica en curso…</translation>
     </message>
+    <message>
+        <source>Nothing could be checked: no spell-checking backend is installed.</source>
+        <translation>No se pudo revisar nada: no hay ningún motor de revisión ortográfica instalado.</translation>
+    </message>
+    <message>
+        <source>Nothing could be checked: no dictionary is installed.</source>
+        <translation>No se pudo revisar nada: no hay ningún diccionario instalado.</translation>
+    </message>
+    <message>
+        <source>Nothing could be checked: there is no dictionary for the chosen language.</source>
+        <translation>No se pudo revisar nada: no hay ningún diccionario para el idioma elegido.</translation>
+    </message>
 </context>
 <context>
     <name>Lexorn::Highlighter</name>

@@ -32,6 +32,18 @@
         <comment>progress label</comment>
         <translation>Vérification orthographique en cours…</translation>
     </message>
+    <message>
+        <source>Nothing could be checked: no spell-checking backend is installed.</source>
+        <translation>Rien n&apos;a pu être vérifié : aucun moteur de vérification orthographique n&apos;est installé.</translation>
+    </message>
+    <message>
+        <source>Nothing could be checked: no dictionary is installed.</source>
+        <translation>Rien n&apos;a pu être vérifié : aucun dictionnaire n&apos;est installé.</translation>
+    </message>
+    <message>
+        <source>Nothing could be checked: there is no dictionary for the chosen language.</source>
+        <translation>Rien n&apos;a pu être vérifié : il n&apos;y a pas de dictionnaire pour la langue choisie.</translation>
+    </message>
 </context>
 <context>
     <name>Lexorn::Highlighter</name>

@@ -32,6 +32,18 @@
         <comment>progress label</comment>
         <translation>Controllo ortografico in corso…</translation>
     </message>
+    <message>
+        <source>Nothing could be checked: no spell-checking backend is installed.</source>
+        <translation>Non è stato possibile controllare nulla: non è installato alcun motore per il controllo ortografico.</translation>
+    </message>
+    <message>
+        <source>Nothing could be checked: no dictionary is installed.</source>
+        <translation>Non è stato possibile controllare nulla: non è installato alcun dizionario.</translation>
+    </message>
+    <message>
+        <source>Nothing could be checked: there is no dictionary for the chosen language.</source>
+        <translation>Non è stato possibile controllare nulla: non c&apos;è alcun dizionario per la lingua scelta.</translation>
+    </message>
 </context>
 <context>
     <name>Lexorn::Highlighter</name>

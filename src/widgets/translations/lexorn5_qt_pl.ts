@@ -32,6 +32,18 @@
         <comment>progress label</comment>
         <translation>Trwa sprawdzanie pisowni…</translation>
     </message>
+    <message>
+        <source>Nothing could be checked: no spell-checking backend is installed.</source>
+        <translation>Nie można było niczego sprawdzić: nie zainstalowano żadnego mechanizmu sprawdzania pisowni.</translation>
+    </message>
+    <message>
+        <source>Nothing could be checked: no dictionary is installed.</source>
+        <translation>Nie można było niczego sprawdzić: nie zainstalowano żadnego słownika.</translation>
+    </message>
+    <message>
+        <source>Nothing could be checked: there is no dictionary for the chosen language.</source>
+        <translation>Nie można było niczego sprawdzić: brak słownika dla wybranego języka.</translation>
+    </message>
 </context>
 <context>
     <name>Lexorn::Highlighter</name>

@@ -32,6 +32,18 @@
         <comment>progress label</comment>
         <translation>Verificação ortográfica em andamento…</translation>
     </message>
+    <message>
+        <source>Nothing could be checked: no spell-checking backend is installed.</source>
+        <translation>Nada pôde ser verificado: nenhum mecanismo de verificação ortográfica está instalado.</translation>
+    </message>
+    <message>
+        <source>Nothing could be checked: no dictionary is installed.</source>
+        <translation>Nada pôde ser verificado: nenhum dicionário está instalado.</translation>
+    </message>
+    <message>
+        <source>Nothing could be checked: there is no dictionary for the chosen language.</source>
+        <translation>Nada pôde ser verificado: não há dicionário para o idioma escolhido.</translation>
+    </message>
 </context>
 <context>
     <name>Lexorn::Highlighter</name>

@@ -32,6 +32,18 @@
         <comment>progress label</comment>
         <translation>Идёт проверка орфографии…</translation>
     </message>
+    <message>
+        <source>Nothing could be checked: no spell-checking backend is installed.</source>
+        <translation>Ничего не удалось проверить: не установлен ни один модуль проверки орфографии.</translation>
+    </message>
+    <message>
+        <source>Nothing could be checked: no dictionary is installed.</source>
+        <translation>Ничего не удалось проверить: не установлен ни один словарь.</translation>
+    </message>
+    <message>
+        <source>Nothing could be checked: there is no dictionary for the chosen language.</source>
+        <translation>Ничего не удалось проверить: для выбранного языка нет словаря.</translation>
+    </message>
 </context>
 <context>
     <name>Lexorn::Highlighter</name>

@@ -211,10 +211,15 @@ private Q_SLOTS:
     void textWithoutMisspellingIsAcceptedUnseen();
     void busyIndicator_data();
     void busyIndicator();
-    void cancelWhileBusyStillEndsWithoutMessage();
+    void cancelWhileBusyEndsWithoutSuccess();
+    void cancelStopsTheCheck();
+    void emptyReplacementIsRefused();
+    void okAfterTheCheckerIsGone();
+    void nothingToCheck();
     void disabledUpdatesOnlySignal();
     void pickingALanguage_data();
     void pickingALanguage();
+    void pickedLanguageLastsForTheCheck();
     void showSelectsTheCheckersLanguage();
     void suggestButtonAsksForTheTypedText();
     void withoutCheckerNothingHappens();
@@ -687,13 +692,14 @@ void tst_Dialog::busyIndicator()
     QVERIFY(!m_dialog->findChild<QProgressDialog *>());
 }
 
-void tst_Dialog::cancelWhileBusyStillEndsWithoutMessage()
+void tst_Dialog::cancelWhileBusyEndsWithoutSuccess()
 {
     const QStringList chunks {QStringLiteral("the world. "), QStringLiteral("the word. "), QStringLiteral("a way. ")};
     createDialog(chunks);
     MessageBoxCloser boxes;
     m_dialog->showProgressDialog(0);
     m_dialog->showSpellCheckCompletionMessage(true);
+    QSignalSpy accepted(m_dialog.data(), &QDialog::accepted);
     int feeds = 0;
     m_checker->onFeedFinished = [&] {
         auto *indicator = m_dialog->findChild<QProgressDialog *>();
@@ -701,13 +707,15 @@ void tst_Dialog::cancelWhileBusyStillEndsWithoutMessage()
             QTest::mouseClick(indicator->findChild<QPushButton *>(), Qt::LeftButton);
     };
     m_dialog->show();
-    QVERIFY(m_log->waitFor(QStringLiteral("status Spell check complete.")));
+    QVERIFY(m_log->waitFor(QStringLiteral("spellCheckDone")));
+    QCoreApplication::processEvents();
 
-    const QString text = chunks.last();
+    // The text as it stood at Cancel, and no word of success.
+    const QString text = chunks.at(1);
     QCOMPARE(m_log->events,
-             (QStringList {"cancel", "status Spell check canceled.", "done " + text, "spellCheckDone " + text,
-                           "status Spell check complete."}));
-    QCOMPARE(m_dialog->result(), int(QDialog::Accepted));
+             (QStringList {"cancel", "status Spell check canceled.", "done " + text, "spellCheckDone " + text}));
+    QCOMPARE(m_dialog->result(), int(QDialog::Rejected));
+    QCOMPARE(accepted.count(), 0);
     QVERIFY(boxes.seen.isEmpty());
 
     // A new run announces its end again.
@@ -715,6 +723,122 @@ void tst_Dialog::cancelWhileBusyStillEndsWithoutMessage()
     m_dialog->setBuffer(QStringLiteral("the world"));
     m_dialog->show();
     QVERIFY(QTest::qWaitFor([&] { return !boxes.seen.isEmpty(); }));
+}
+
+void tst_Dialog::cancelStopsTheCheck()
+{
+    ShowCounter shown(m_dialog.data());
+    QSignalSpy finished(m_dialog.data(), &QDialog::finished);
+    m_dialog->setBuffer(QStringLiteral("teh one teh two teh"));
+    m_dialog->show();
+    QVERIFY(waitForQuestion(QStringLiteral("teh")));
+    // Cancel before the checker has taken its next step.
+    click("m_replaceAllBtn");
+    QTest::mouseClick(m_dialog->findChild<QDialogButtonBox *>()->button(QDialogButtonBox::Cancel), Qt::LeftButton);
+    const QStringList atCancel {"misspelling teh 0", "replace teh 0 the", "cancel", "status Spell check canceled."};
+    QCOMPARE(m_log->events, atCancel);
+    QCOMPARE(m_dialog->buffer(), QStringLiteral("the one teh two teh"));
+
+    // The checker meets the next "teh": nothing reaches the host.
+    QTest::qWait(50);
+    QCOMPARE(m_log->events, atCancel);
+    QCOMPARE(m_dialog->buffer(), QStringLiteral("the one teh two teh"));
+    QVERIFY(!m_dialog->isVisible());
+    QCOMPARE(shown.shows, 1);
+
+    // A host that runs the checker on to its end gets the text of Cancel.
+    m_checker->continueChecking();
+    QTest::qWait(50);
+    m_checker->continueChecking();
+    QVERIFY(m_log->waitFor(QStringLiteral("spellCheckDone")));
+    const QStringList atEnd {"done the one teh two teh", "spellCheckDone the one teh two teh"};
+    QCOMPARE(m_log->events, atCancel + atEnd);
+    QCOMPARE(finished.count(), 1);
+    QCOMPARE(finished.first().first().toInt(), int(QDialog::Rejected));
+    QCOMPARE(shown.shows, 1);
+}
+
+void tst_Dialog::emptyReplacementIsRefused()
+{
+    m_dialog->activeAutoCorrect(true);
+    m_dialog->setBuffer(QStringLiteral("Go xqzvbnw now."));
+    m_dialog->show();
+    QVERIFY(waitForQuestion(QStringLiteral("xqzvbnw")));
+    auto *field = child<QLineEdit>("m_replacement");
+    // Nothing to suggest: the field is empty.
+    QVERIFY(field->text().isEmpty());
+    const char *const replacing[] = {"m_replaceBtn", "m_replaceAllBtn", "m_autoCorrect"};
+    for (const QString &typed : {QString(), QStringLiteral("  ")}) {
+        field->setText(typed);
+        for (const char *name : replacing)
+            QVERIFY2(!child<QPushButton>(name)->isEnabled(), name);
+        QTest::keyClick(field, Qt::Key_Return);
+    }
+    QTest::qWait(20);
+    QCOMPARE(m_log->events, QStringList {"misspelling xqzvbnw 3"});
+    QVERIFY(m_dialog->isVisible());
+    QCOMPARE(m_dialog->buffer(), QStringLiteral("Go xqzvbnw now."));
+
+    // A word typed in replaces.
+    field->clear();
+    QTest::keyClicks(field, QStringLiteral("now"));
+    for (const char *name : replacing)
+        QVERIFY2(child<QPushButton>(name)->isEnabled(), name);
+    click("m_replaceBtn");
+    QVERIFY(m_log->waitFor(QStringLiteral("status")));
+    QCOMPARE(m_dialog->buffer(), QStringLiteral("Go now now."));
+}
+
+void tst_Dialog::okAfterTheCheckerIsGone()
+{
+    m_dialog->setBuffer(QStringLiteral("teh wrold"));
+    m_dialog->show();
+    QVERIFY(waitForQuestion(QStringLiteral("teh")));
+    click("m_replaceBtn");
+    QVERIFY(waitForQuestion(QStringLiteral("wrold")));
+    m_checker.reset();
+    m_log->events.clear();
+
+    QTest::mouseClick(m_dialog->findChild<QDialogButtonBox *>()->button(QDialogButtonBox::Ok), Qt::LeftButton);
+    // A host applying done() must not be handed an empty text.
+    QCOMPARE(m_log->events,
+             (QStringList {"stop", "done the wrold", "spellCheckDone the wrold", "status Spell check stopped."}));
+    QCOMPARE(m_dialog->buffer(), QStringLiteral("the wrold"));
+}
+
+// Run with the test backend, and again in processes with no backend and with
+// a backend that serves no dictionary.
+void tst_Dialog::nothingToCheck()
+{
+    const Speller probe(QString {});
+    QString reason;
+    if (probe.availableBackends().isEmpty()) {
+        reason = QStringLiteral("Nothing could be checked: no spell-checking backend is installed.");
+    } else if (probe.availableLanguages().isEmpty()) {
+        reason = QStringLiteral("Nothing could be checked: no dictionary is installed.");
+    } else {
+        // A language nobody serves, and no detection to find another.
+        m_log.reset();
+        m_dialog.reset();
+        m_checker.reset(new FeedingChecker({}));
+        m_checker->setSpeller(Speller(QStringLiteral("sv_SE")));
+        m_dialog.reset(new Dialog(m_checker.data(), nullptr));
+        m_log.reset(new DialogLog(m_dialog.data()));
+        reason = QStringLiteral("Nothing could be checked: there is no dictionary for the chosen language.");
+    }
+    QVERIFY(!m_checker->speller().isValid());
+
+    MessageBoxCloser boxes;
+    ShowCounter shown(m_dialog.data());
+    QSignalSpy finished(m_dialog.data(), &QDialog::finished);
+    m_dialog->setBuffer(QStringLiteral("teh wrold"));
+    m_dialog->show();
+    QVERIFY(finished.wait());
+
+    QCOMPARE(m_log->events, QStringList {"status " + reason});
+    QCOMPARE(boxes.seen, QStringList {"Check Spelling|" + reason + "|" + QString::number(QMessageBox::Ok, 16)});
+    QCOMPARE(finished.first().first().toInt(), int(QDialog::Rejected));
+    QCOMPARE(shown.shows, 0);
 }
 
 void tst_Dialog::disabledUpdatesOnlySignal()
@@ -735,21 +859,34 @@ void tst_Dialog::disabledUpdatesOnlySignal()
 
 void tst_Dialog::pickingALanguage_data()
 {
+    QTest::addColumn<QString>("text");
     QTest::addColumn<QString>("code");
     QTest::addColumn<QString>("expectedLanguage");
     QTest::addColumn<QStringList>("expectedEvents");
+    QTest::addColumn<QString>("askedAbout");
+    QTest::addColumn<QStringList>("expectedSuggestions");
 
-    QTest::newRow("served dictionary") << "de_DE"
-                                       << "de_DE" << QStringList {"languageChanged de_DE"};
-    QTest::newRow("preferred but served by nobody") << "sv_SE"
-                                                    << "en_US" << QStringList();
+    QTest::newRow("correct in the picked language: the check goes on")
+        << "Haus wrold"
+        << "de_DE"
+        << "de_DE" << QStringList {"languageChanged de_DE", "misspelling wrold 5"} << "wrold" << QStringList();
+    QTest::newRow("still unknown: suggestions for the word, not the field")
+        << "gutt"
+        << "de_DE"
+        << "de_DE" << QStringList {"languageChanged de_DE"} << "gutt" << QStringList {"gut"};
+    QTest::newRow("preferred but served by nobody") << "wrold"
+                                                    << "sv_SE"
+                                                    << "en_US" << QStringList() << "wrold" << QStringList {"world"};
 }
 
 void tst_Dialog::pickingALanguage()
 {
+    QFETCH(QString, text);
     QFETCH(QString, code);
     QFETCH(QString, expectedLanguage);
     QFETCH(QStringList, expectedEvents);
+    QFETCH(QString, askedAbout);
+    QFETCH(QStringList, expectedSuggestions);
 
     {
         Lexorn::Settings settings;
@@ -758,12 +895,13 @@ void tst_Dialog::pickingALanguage()
     createDialog();
     auto *language = child<Lexorn::DictionaryComboBox>("m_language");
     QCOMPARE(language->currentDictionary(), QStringLiteral("en_US"));
-    m_dialog->setBuffer(QStringLiteral("wrold"));
+    m_dialog->setBuffer(text);
     m_dialog->show();
-    QVERIFY(waitForQuestion(QStringLiteral("wrold")));
+    QVERIFY(waitForQuestion(text.section(QLatin1Char(' '), 0, 0)));
     m_log->events.clear();
-    auto *suggestions = child<QListView>("m_suggestions");
-    QCOMPARE(shownSuggestions(suggestions), QStringList {"world"});
+    auto *field = child<QLineEdit>("m_replacement");
+    // Suggestions are for the word whatever the field holds.
+    field->setText(QStringLiteral("the"));
 
     language->showPopup();
     QAbstractItemView *view = language->view();
@@ -772,12 +910,48 @@ void tst_Dialog::pickingALanguage()
     QVERIFY(item.isValid());
     QTest::mouseClick(view->viewport(), Qt::LeftButton, {}, view->visualRect(item).center());
 
+    QVERIFY(waitForQuestion(askedAbout));
     QCOMPARE(m_log->events, expectedEvents);
     QCOMPARE(m_checker->speller().language(), expectedLanguage);
-    // A new language suggests anew for the text in the replacement field.
-    const QStringList expectedSuggestions =
-        expectedEvents.isEmpty() ? QStringList {"world"} : Speller(expectedLanguage).suggest(QStringLiteral("world"));
-    QCOMPARE(shownSuggestions(suggestions), expectedSuggestions);
+    // A pick that changes nothing does not stay in the box either.
+    QCOMPARE(language->currentDictionary(), expectedLanguage);
+    if (!expectedEvents.isEmpty()) {
+        QCOMPARE(shownSuggestions(child<QListView>("m_suggestions")), expectedSuggestions);
+        QCOMPARE(field->text(), expectedSuggestions.value(0));
+    }
+}
+
+void tst_Dialog::pickedLanguageLastsForTheCheck()
+{
+    // Each sentence in its own language, until the user picks one.
+    m_checker->setAutoDetectLanguageDisabled(false);
+    m_dialog->setBuffer(QStringLiteral(
+        "Der Hund ist gut und das Haus ist groß. The dog is good and the wrold is new. The day is long."));
+    m_dialog->show();
+    QVERIFY(waitForQuestion(QStringLiteral("wrold")));
+    auto *language = child<Lexorn::DictionaryComboBox>("m_language");
+    QCOMPARE(language->currentDictionary(), QStringLiteral("en_US"));
+
+    language->showPopup();
+    QAbstractItemView *view = language->view();
+    QVERIFY(QTest::qWaitForWindowExposed(view->window()));
+    const QModelIndex german = view->model()->index(language->findData(QStringLiteral("de_DE")), 0);
+    QTest::mouseClick(view->viewport(), Qt::LeftButton, {}, view->visualRect(german).center());
+
+    QStringList asked;
+    QStringList languages;
+    while (child<QWidget>("LexornUi")->isEnabled() && m_dialog->isVisible()) {
+        asked.append(child<QLabel>("m_unknownWord")->text());
+        languages.append(language->currentDictionary());
+        click("m_skipBtn");
+        QVERIFY(QTest::qWaitFor([&] { return !m_dialog->isVisible() || child<QWidget>("LexornUi")->isEnabled(); }));
+    }
+    QCOMPARE(asked, (QStringList {"wrold", "is", "new", "The", "day", "is", "long"}));
+    languages.removeAll(QStringLiteral("de_DE"));
+    QCOMPARE(languages, QStringList());
+    QVERIFY(m_log->events.contains(QStringLiteral("status Spell check complete.")));
+    // The checker detects again once the check is over.
+    QVERIFY(!m_checker->autoDetectLanguageDisabled());
 }
 
 void tst_Dialog::showSelectsTheCheckersLanguage()
