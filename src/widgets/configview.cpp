@@ -1,8 +1,11 @@
 #include "configview.h"
 
 #include "configview_p.h"
+#include "dictionarycombobox_p.h"
 
 #include <QtWidgets/QVBoxLayout>
+
+#include <algorithm>
 
 namespace Lexorn {
 
@@ -35,9 +38,22 @@ void fillLanguageList(Ui::LexornConfigUI &form, const QStringList *preferred)
             continue;
         auto *item = new QListWidgetItem(form.m_langCombo->itemText(i), form.languageList);
         item->setData(Qt::UserRole, code);
+        item->setData(DictionaryGroupRole, form.m_langCombo->itemData(i, DictionaryGroupRole));
         if (preferred)
-            item->setCheckState(preferred->contains(code) ? Qt::Checked : Qt::Unchecked);
+            showPreference(item, *preferred);
     }
+}
+
+void showPreference(QListWidgetItem *item, const QStringList &preferred)
+{
+    // The item stands for all the codes of its language; the one the user
+    // prefers is what it hands back.
+    const QStringList codes = item->data(DictionaryGroupRole).toStringList();
+    const auto code =
+        std::find_if(preferred.cbegin(), preferred.cend(), [&](const QString &code) { return codes.contains(code); });
+    if (code != preferred.cend())
+        item->setData(Qt::UserRole, *code);
+    item->setCheckState(code != preferred.cend() ? Qt::Checked : Qt::Unchecked);
 }
 
 QStringList checkedLanguages(const QListWidget *languageList)
@@ -154,11 +170,8 @@ QString ConfigView::language() const
 
 void ConfigView::setPreferredLanguages(const QStringList &preferredLanguages)
 {
-    for (int i = 0; i < d->form.languageList->count(); ++i) {
-        QListWidgetItem *item = d->form.languageList->item(i);
-        const QString code = item->data(Qt::UserRole).toString();
-        item->setCheckState(preferredLanguages.contains(code) ? Qt::Checked : Qt::Unchecked);
-    }
+    for (int i = 0; i < d->form.languageList->count(); ++i)
+        ConfigForm::showPreference(d->form.languageList->item(i), preferredLanguages);
     Q_EMIT configChanged();
 }
 

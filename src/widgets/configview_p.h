@@ -29,10 +29,15 @@ void forwardChanges(const Ui::LexornConfigUI &form, Owner *owner)
 // The current dictionary code; null when the combo box is empty.
 QString currentLanguage(const Ui::LexornConfigUI &form);
 
-// One item per dictionary of the form's combo box, in its order, carrying the
-// code as Qt::UserRole data. With @p preferred the items get a check box,
-// checked for the codes it holds; without it they have none.
+// One item per entry of the form's combo box, in its order, carrying its
+// code as Qt::UserRole data and the codes it stands for. With @p preferred
+// the items get a check box, as showPreference() sets it; without it they
+// have none.
 void fillLanguageList(Ui::LexornConfigUI &form, const QStringList *preferred);
+
+// Checks @p item when @p preferred holds one of its codes, which then
+// becomes the item's code; unchecks it otherwise.
+void showPreference(QListWidgetItem *item, const QStringList &preferred);
 
 // The codes of the items whose check box is not unchecked, in list order.
 QStringList checkedLanguages(const QListWidget *languageList);

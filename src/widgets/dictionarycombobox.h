@@ -11,8 +11,15 @@ class DictionaryComboBoxPrivate;
 
 /**
  * A combo box of the available dictionaries by display name, the preferred
- * ones first and set apart by a separator. Each item carries the dictionary
- * code as its Qt::UserRole data.
+ * ones first and set apart by a separator, each part sorted by name in the
+ * user's locale. Each item carries the dictionary code as its Qt::UserRole
+ * data.
+ *
+ * Dictionaries a user cannot tell apart in a list share one item: Aspell's
+ * size and accent variants go with their language, and a plain code such
+ * as "de" with its country's "de_DE". The item offers the plain code with a
+ * country where one is served, or the code the user prefers; selected by
+ * any of its other codes, it carries and names that code from then on.
  */
 class LEXORNWIDGETS_EXPORT DictionaryComboBox : public QComboBox
 {
@@ -32,8 +39,9 @@ public:
     void setCurrentByDictionaryName(const QString &name);
 
     /**
-     * Selects the item whose code is @p dictionary. Returns true when that
-     * item is now current (also when it already was), false otherwise.
+     * Selects the item whose code is @p dictionary, or the item of its
+     * language, which then carries it. Returns true when that item is now
+     * current (also when it already was), false otherwise.
      */
     bool assignByDictionnary(const QString &dictionary);
     void setCurrentByDictionary(const QString &dictionary);
