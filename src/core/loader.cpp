@@ -59,6 +59,13 @@ constexpr Variant variantNames[] = {
     {"extended", QT_TRANSLATE_NOOP3("Lexorn::Loader", "extended", "dictionary variant")},
 };
 
+// What the default language and "C" are checked in where no dictionary
+// serves them.
+QString fallbackLanguage()
+{
+    return QStringLiteral("en_US");
+}
+
 QString variantDisplayName(const QString &variantCode)
 {
     QByteArray english;
@@ -88,8 +95,10 @@ Loader::Loader()
     : d(new LoaderPrivate)
 {
     d->settings = new SettingsImpl(this);
-    d->settings->restore();
     loadPlugins();
+    // Read again once the dictionaries are known: the ignore list is the one
+    // of the language the default is checked in.
+    d->settings->restore();
 }
 
 Loader::~Loader()
@@ -181,7 +190,7 @@ SpellerPlugin *Loader::createSpeller(const QString &language, const QString &cli
         if (language.isEmpty() || language == QLatin1String("C")) {
             qCDebug(LEXORN_CORE_LOG) << "No language dictionaries for the language:" << plang
                                      << "trying to load en_US as default";
-            return createSpeller(QStringLiteral("en_US"), client);
+            return createSpeller(fallbackLanguage(), client);
         }
         qCWarning(LEXORN_CORE_LOG) << "No language dictionaries for the language:" << plang;
         Q_EMIT loadingDictionaryFailed(plang);
@@ -279,6 +288,13 @@ void Loader::clearSpellerCache()
 void Loader::changed()
 {
     Q_EMIT configurationChanged();
+}
+
+QString Loader::defaultLanguageInUse(const QString &stored) const
+{
+    if (d->clientsByLanguage.contains(stored) || !d->clientsByLanguage.contains(fallbackLanguage()))
+        return stored;
+    return fallbackLanguage();
 }
 
 void Loader::loadPlugins()

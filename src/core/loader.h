@@ -61,7 +61,12 @@ Q_SIGNALS:
 
 protected:
     friend class SettingsImpl;
+    friend class SettingsImplPrivate;
     void changed();
+    /// The code a stored default language is checked in: @p stored itself,
+    /// or the fallback dictionary where none serves it ("C" checks in
+    /// "en_US").
+    QString defaultLanguageInUse(const QString &stored) const;
 
 private:
     friend class Speller;

@@ -327,6 +327,14 @@ public:
         refreshPending = true;
     }
 
+    // The ignore list in memory is the one of the language the default is
+    // checked in, not of a stored code no dictionary serves: the list the
+    // user edits is the one the checks use.
+    QString ignoreListLanguage() const
+    {
+        return loader->defaultLanguageInUse(defaultLanguage);
+    }
+
     template<typename T>
     bool change(T &field, const T &value)
     {
@@ -407,9 +415,14 @@ void SettingsImpl::restore()
     QSettings storage = openStorage();
     for (const SettingsImplPrivate::StoredOption &option : SettingsImplPrivate::storedOptions)
         d->setValue(option, storage.value(QLatin1String(option.key), option.defaultValue()));
-    d->ignoreListAsRead = readIgnoreList(storage, d->defaultLanguage);
-    replaceIgnoreList(d->ignoreListAsRead);
-    d->ignoreListEdited = false;
+    const QString listLanguage = d->ignoreListLanguage();
+    d->ignoreListAsRead = readIgnoreList(storage, listLanguage);
+    // A list kept under the stored code before that code was resolved moves
+    // to the code in use with the next save.
+    const QString unresolvedKey = ignoreKey(d->defaultLanguage);
+    d->ignoreListEdited = listLanguage != d->defaultLanguage && !storage.contains(ignoreKey(listLanguage))
+        && storage.contains(unresolvedKey);
+    replaceIgnoreList(d->ignoreListEdited ? storage.value(unresolvedKey).toStringList() : d->ignoreListAsRead);
     d->pendingIgnoreLists.clear();
 
     // QSettings quietly gives the defaults for whatever it could not read.
@@ -459,11 +472,11 @@ bool SettingsImpl::save()
 
     for (auto it = d->pendingIgnoreLists.cbegin(); it != d->pendingIgnoreLists.cend(); ++it)
         writeIgnoreList(storage, it.key(), mergedIgnoreList(readIgnoreList(storage, it.key()), it->asRead, it->words));
+    const QString listLanguage = d->ignoreListLanguage();
     QStringList ignoreList;
     if (d->ignoreListEdited) {
-        ignoreList =
-            mergedIgnoreList(readIgnoreList(storage, d->defaultLanguage), d->ignoreListAsRead, currentIgnoreList());
-        writeIgnoreList(storage, d->defaultLanguage, ignoreList);
+        ignoreList = mergedIgnoreList(readIgnoreList(storage, listLanguage), d->ignoreListAsRead, currentIgnoreList());
+        writeIgnoreList(storage, listLanguage, ignoreList);
     }
 
     // QSaveFile writes through a symbolic link and keeps the permissions,
@@ -489,7 +502,7 @@ bool SettingsImpl::save()
     if (d->ignoreListEdited) {
         replaceIgnoreList(ignoreList);
         // An empty list is stored as no key, which reads as the built-in list.
-        d->ignoreListAsRead = readIgnoreList(storage, d->defaultLanguage);
+        d->ignoreListAsRead = readIgnoreList(storage, listLanguage);
     }
     d->ignoreListEdited = false;
     d->modified = false;
@@ -519,9 +532,13 @@ QString SettingsImpl::defaultLanguage() const
 
 bool SettingsImpl::setDefaultLanguage(const QString &lang)
 {
-    const QString previous = d->defaultLanguage;
+    const QString previous = d->ignoreListLanguage();
     if (!d->loader->languages().contains(lang) || !d->change(d->defaultLanguage, lang))
         return false;
+    if (lang == previous) {
+        d->loader->changed();
+        return true;
+    }
 
     // The ignore list in memory is always the default language's: the old
     // language keeps an unsaved edit of its own, and the new one brings its

@@ -4,6 +4,7 @@
 #include <LexornCore/loader.h>
 #include <LexornCore/settings.h>
 #include <LexornCore/settingsimpl.h>
+#include <LexornCore/speller.h>
 
 #include <QtCore/QDir>
 #include <QtCore/QFile>
@@ -37,6 +38,12 @@ QStringList sortedBuiltInIgnoreList()
     QStringList words = Lexorn::Settings::defaultIgnoreList();
     std::sort(words.begin(), words.end());
     return words;
+}
+
+// The key of the ignore list of the language the default is checked in.
+QString ignoreKeyInUse()
+{
+    return QStringLiteral("ignore_") + Lexorn::Speller(QString()).language();
 }
 
 // The options the store reads and writes as plain values, by key.
@@ -608,6 +615,76 @@ private Q_SLOTS:
         QCOMPARE(settings->currentIgnoreList(), current);
     }
 
+    // A stored default language no dictionary serves ("C") is checked in
+    // en_US, and its ignore list is en_US's. Steps as above.
+    void ignoreListOfTheCodeInUse_data()
+    {
+        QTest::addColumn<QVariantMap>("stored");
+        QTest::addColumn<QStringList>("steps");
+        QTest::addColumn<QStringList>("current");
+        QTest::addColumn<QVariantMap>("saved"); // an invalid value: no key
+
+        const QStringList english {QStringLiteral("Orvel")};
+        const QStringList added {QStringLiteral("Orvel"), QStringLiteral("Zyx")};
+        const QVariantMap englishList {{QStringLiteral("ignore_en_US"), english}};
+
+        QTest::newRow("the list of the fallback")
+            << QVariantMap {{QStringLiteral("defaultLanguage"), QStringLiteral("C")},
+                            {QStringLiteral("ignore_en_US"), english}}
+            << QStringList {QStringLiteral("add:Zyx")} << added
+            << QVariantMap {{QStringLiteral("ignore_en_US"), added}, {QStringLiteral("ignore_C"), QVariant()}};
+        QTest::newRow("choosing the fallback keeps the edited list")
+            << QVariantMap {{QStringLiteral("defaultLanguage"), QStringLiteral("C")},
+                            {QStringLiteral("ignore_en_US"), english}}
+            << QStringList {QStringLiteral("add:Zyx"), QStringLiteral("switch:en_US")} << added
+            << QVariantMap {{QStringLiteral("ignore_en_US"), added}, {QStringLiteral("defaultLanguage"), "en_US"}};
+        QTest::newRow("a list kept under the stored code moves to the one in use")
+            << QVariantMap {{QStringLiteral("defaultLanguage"), QStringLiteral("C")},
+                            {QStringLiteral("ignore_C"), english}}
+            << QStringList {QStringLiteral("add:Zyx")} << added
+            << QVariantMap {{QStringLiteral("ignore_en_US"), added}};
+        QTest::newRow("a served code keeps its own list")
+            << QVariantMap {{QStringLiteral("defaultLanguage"), QStringLiteral("de_DE")},
+                            {QStringLiteral("ignore_en_US"), english},
+                            {QStringLiteral("ignore_de_DE"), QStringList {QStringLiteral("Haus")}}}
+            << QStringList {QStringLiteral("add:Zyx")} << QStringList {QStringLiteral("Haus"), QStringLiteral("Zyx")}
+            << QVariantMap {
+                   {QStringLiteral("ignore_en_US"), english},
+                   {QStringLiteral("ignore_de_DE"), QStringList {QStringLiteral("Haus"), QStringLiteral("Zyx")}}};
+    }
+
+    void ignoreListOfTheCodeInUse()
+    {
+        QFETCH(QVariantMap, stored);
+        QFETCH(QStringList, steps);
+        QFETCH(QStringList, current);
+        QFETCH(QVariantMap, saved);
+
+        {
+            QSettings storedSettings = storage();
+            for (auto it = stored.cbegin(); it != stored.cend(); ++it)
+                storedSettings.setValue(it.key(), it.value());
+        }
+        SettingsImpl *settings = store();
+        settings->restore();
+        for (const QString &step : qAsConst(steps)) {
+            const QString argument = step.section(QLatin1Char(':'), 1);
+            if (step.startsWith(QLatin1String("add:")))
+                QVERIFY(settings->addWordToIgnore(argument));
+            else
+                QVERIFY(settings->setDefaultLanguage(argument));
+        }
+        QCOMPARE(settings->currentIgnoreList(), current);
+        QVERIFY(settings->save());
+
+        const QSettings storedAfter = storage();
+        for (auto it = saved.cbegin(); it != saved.cend(); ++it)
+            QCOMPARE(storedAfter.value(it.key()), it.value());
+        // The next process finds the words the user added.
+        settings->restore();
+        QCOMPARE(settings->currentIgnoreList(), current);
+    }
+
     void setCurrentIgnoreList_data()
     {
         QTest::addColumn<QStringList>("words");
@@ -699,7 +776,7 @@ private Q_SLOTS:
     {
         SettingsImpl *settings = store();
         const QStringList builtIn = settings->currentIgnoreList();
-        const QString key = QStringLiteral("ignore_") + settings->defaultLanguage();
+        const QString key = ignoreKeyInUse();
         QVERIFY(settings->setCurrentIgnoreList({QStringLiteral("Wort")}));
         settings->save();
         QVERIFY(storage().contains(key));
@@ -727,7 +804,7 @@ private Q_SLOTS:
         QVERIFY(settings->setCheckUppercase(false));
         settings->save();
         QSettings stored = storage();
-        QVERIFY(!stored.contains(QStringLiteral("ignore_") + settings->defaultLanguage()));
+        QVERIFY(!stored.contains(ignoreKeyInUse()));
         QVERIFY(stored.contains(QStringLiteral("checkUppercase")));
     }
 };
