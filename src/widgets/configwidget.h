@@ -11,8 +11,10 @@ class ConfigWidgetPrivate;
 
 /**
  * The spell-checking settings page bound to the stored settings: filled
- * from them when built, written back by save(). Ignored words added or
- * removed take effect in the whole process at once, before any save().
+ * from them when built, written back by save(). Nothing the user changes
+ * reaches the settings before save(), so a canceled page leaves no trace;
+ * save() writes only what the user changed, and the ignored words the user
+ * added and removed go to the list of the default language it saves.
  */
 class LEXORNWIDGETS_EXPORT ConfigWidget : public QWidget
 {
@@ -32,8 +34,8 @@ public Q_SLOTS:
     void setBackgroundCheckingButtonShown(bool);
     /**
      * Puts the built-in defaults into the form, returns the combo box to the
-     * stored default language and resets the ignore list, shown and in the
-     * settings, to Settings::defaultIgnoreList(). Nothing is written.
+     * default language in use and shows Settings::defaultIgnoreList(), for
+     * save() to store.
      */
     void slotDefault();
 

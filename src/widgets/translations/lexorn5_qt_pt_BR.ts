@@ -9,6 +9,13 @@
     </message>
 </context>
 <context>
+    <name>Lexorn::ConfigWidget</name>
+    <message>
+        <source>No dictionary found for spell checking</source>
+        <translation>Nenhum dicionário de verificação ortográfica encontrado</translation>
+    </message>
+</context>
+<context>
     <name>Lexorn::Dialog</name>
     <message>
         <source>Check Spelling</source>

@@ -12,6 +12,7 @@
 #include <QtWidgets/QDialogButtonBox>
 #include <QtWidgets/QLayout>
 #include <QtWidgets/QLineEdit>
+#include <QtWidgets/QListWidget>
 #include <QtWidgets/QPushButton>
 
 using Lexorn::ConfigDialog;
@@ -55,7 +56,8 @@ private Q_SLOTS:
     void changesEmitLanguageThenConfig_data();
     void changesEmitLanguageThenConfig();
     void okSavesAndAccepts();
-    void cancelWritesNothingButKeepsIgnoredWords();
+    void cancelKeepsEverythingOutOfTheStore_data();
+    void cancelKeepsEverythingOutOfTheStore();
     void subclassOverridesRun();
     void languageGoesToTheWidget();
 
@@ -151,27 +153,55 @@ void tst_ConfigDialog::okSavesAndAccepts()
     QCOMPARE(LexornTest::storedSettings().value(QStringLiteral("checkUppercase")), QVariant(false));
 }
 
-void tst_ConfigDialog::cancelWritesNothingButKeepsIgnoredWords()
+void tst_ConfigDialog::cancelKeepsEverythingOutOfTheStore_data()
 {
-    QVERIFY(QFile::remove(storageFile()));
+    QTest::addColumn<QString>("change");
+
+    for (const char *change : {"check box", "word added", "word removed", "defaults", "language"})
+        QTest::newRow(change) << QString::fromLatin1(change);
+}
+
+void tst_ConfigDialog::cancelKeepsEverythingOutOfTheStore()
+{
+    QFETCH(QString, change);
+
+    const QStringList words {QStringLiteral("gnu"), QStringLiteral("yak")};
+    {
+        Settings settings;
+        settings.setCurrentIgnoreList(words);
+        settings.save();
+    }
+    const QByteArray before = LexornTest::contentOf(storageFile());
     ConfigDialog dialog;
     dialog.show();
     QVERIFY(QTest::qWaitForWindowExposed(&dialog));
-    QTest::mouseClick(dialog.findChild<QCheckBox *>(QStringLiteral("optn_skipUppercase")), Qt::LeftButton);
-    QTest::keyClicks(dialog.findChild<QLineEdit *>(QStringLiteral("newIgnoreEdit")), QStringLiteral("qwerty"));
-    QTest::mouseClick(dialog.findChild<QPushButton *>(QStringLiteral("addButton")), Qt::LeftButton);
+    if (change == QLatin1String("check box")) {
+        QTest::mouseClick(dialog.findChild<QCheckBox *>(QStringLiteral("optn_skipUppercase")), Qt::LeftButton);
+    } else if (change == QLatin1String("word added")) {
+        QTest::keyClicks(dialog.findChild<QLineEdit *>(QStringLiteral("newIgnoreEdit")), QStringLiteral("qwerty"));
+        QTest::mouseClick(dialog.findChild<QPushButton *>(QStringLiteral("addButton")), Qt::LeftButton);
+    } else if (change == QLatin1String("word removed")) {
+        auto *list = dialog.findChild<QListWidget *>(QStringLiteral("ignoreListWidget"));
+        QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, list->visualItemRect(list->item(0)).center());
+        QTest::mouseClick(dialog.findChild<QPushButton *>(QStringLiteral("removeButton")), Qt::LeftButton);
+        QCOMPARE(list->count(), 1);
+    } else if (change == QLatin1String("defaults")) {
+        dialog.findChild<Lexorn::ConfigWidget *>()->slotDefault();
+    } else {
+        dialog.setLanguage(QStringLiteral("fr_FR"));
+    }
 
     QTest::mouseClick(button(dialog, QDialogButtonBox::Cancel), Qt::LeftButton);
     QCOMPARE(dialog.result(), int(QDialog::Rejected));
-    QVERIFY(!QFile::exists(storageFile()));
-    QVERIFY(!Settings().skipUppercase());
-    // The word is in effect for the whole process and goes with the next save.
-    QVERIFY(Settings().currentIgnoreList().contains(QStringLiteral("qwerty")));
+    QCOMPARE(LexornTest::contentOf(storageFile()), before);
+    // Nor does anything go with the next save in the process.
     Settings().save();
-    QVERIFY(LexornTest::storedSettings()
-                .value(QStringLiteral("ignore_en_US"))
-                .toStringList()
-                .contains(QStringLiteral("qwerty")));
+    const QSettings stored = LexornTest::storedSettings();
+    QCOMPARE(stored.value(QStringLiteral("ignore_en_US")).toStringList(), words);
+    QCOMPARE(stored.value(QStringLiteral("defaultLanguage")).toString(), QStringLiteral("en_US"));
+    QVERIFY(stored.value(QStringLiteral("checkUppercase"), true).toBool());
+    QCOMPARE(Settings().currentIgnoreList(), words);
+    QVERIFY(!Settings().skipUppercase());
 }
 
 void tst_ConfigDialog::subclassOverridesRun()

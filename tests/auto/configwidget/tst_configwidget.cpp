@@ -1,9 +1,11 @@
 #include "lexorntest.h"
 
 #include <LexornCore/settings.h>
+#include <LexornCore/speller.h>
 #include <LexornWidgets/configwidget.h>
 #include <LexornWidgets/dictionarycombobox.h>
 
+#include <QtCore/QLocale>
 #include <QtCore/QSettings>
 #include <QtTest/QSignalSpy>
 #include <QtWidgets/QApplication>
@@ -60,15 +62,17 @@ class tst_ConfigWidget : public QObject
 
 private Q_SLOTS:
     void init();
-    void noBackendFound();
+    void saysWhatIsMissing();
     void fillsTheFormFromTheSettings();
     void saveStoresPreferredLanguagesInListOrder();
     void saveWithoutChangesWritesNothing();
     void hiddenBackgroundBoxIsStillSaved();
     void userChangesEmitConfigChanged_data();
     void userChangesEmitConfigChanged();
-    void ignoredWordsReachTheSettingsAtOnce();
+    void ignoredWordsReachTheSettingsOnSave();
     void slotDefaultRestoresBuiltInValues();
+    void ignoredWordLastsAfterRestart_data();
+    void ignoredWordLastsAfterRestart();
 
 private:
     template<typename T>
@@ -95,17 +99,24 @@ void tst_ConfigWidget::init()
     settings.save();
 }
 
-// Run once with the test backend and once with no backend at all.
-void tst_ConfigWidget::noBackendFound()
+// Run with the test backend, and again with no backend at all and with a
+// backend that serves no dictionary.
+void tst_ConfigWidget::saysWhatIsMissing()
 {
     const bool noBackend = Settings().clients().isEmpty();
+    const bool noDictionary = Lexorn::Speller(QString()).availableLanguages().isEmpty();
     const QString defaultBefore = Settings().defaultLanguage();
     ConfigWidget widget;
     widget.show();
     QVERIFY(QTest::qWaitForWindowExposed(&widget));
 
-    QCOMPARE(child<QLabel>(widget, "nobackendfound")->isVisible(), noBackend);
-    if (noBackend) {
+    auto *label = child<QLabel>(widget, "nobackendfound");
+    QCOMPARE(label->isVisible(), noDictionary);
+    if (noBackend)
+        QCOMPARE(label->text(), QStringLiteral("No backend found for spell checking"));
+    else if (noDictionary)
+        QCOMPARE(label->text(), QStringLiteral("No dictionary found for spell checking"));
+    if (noDictionary) {
         QVERIFY(widget.language().isNull());
         QCOMPARE(child<QListWidget>(widget, "languageList")->count(), 0);
         widget.save();
@@ -238,7 +249,7 @@ void tst_ConfigWidget::userChangesEmitConfigChanged()
     QCOMPARE(Settings().property(boxName.mid(5).toLatin1().constData()).toBool(), !before);
 }
 
-void tst_ConfigWidget::ignoredWordsReachTheSettingsAtOnce()
+void tst_ConfigWidget::ignoredWordsReachTheSettingsOnSave()
 {
     {
         Settings settings;
@@ -258,8 +269,6 @@ void tst_ConfigWidget::ignoredWordsReachTheSettingsAtOnce()
     QTest::mouseClick(child<QPushButton>(widget, "addButton"), Qt::LeftButton);
     QVERIFY(field->text().isEmpty());
     QCOMPARE(shownWords(shown), (QStringList {"gnu", "yak", "aardvark"}));
-    QCOMPARE(Settings().currentIgnoreList(), (QStringList {"aardvark", "gnu", "yak"}));
-    QVERIFY(Settings().modified());
     QCOMPARE(changed.count(), 1);
 
     // A listed word only clears the field.
@@ -271,12 +280,17 @@ void tst_ConfigWidget::ignoredWordsReachTheSettingsAtOnce()
     QTest::mouseClick(shown->viewport(), Qt::LeftButton, {}, shown->visualItemRect(shown->item(0)).center());
     QVERIFY(child<QPushButton>(widget, "removeButton")->isEnabled());
     QTest::mouseClick(child<QPushButton>(widget, "removeButton"), Qt::LeftButton);
-    QCOMPARE(Settings().currentIgnoreList(), (QStringList {"aardvark", "yak"}));
+    QCOMPARE(shownWords(shown), (QStringList {"yak", "aardvark"}));
     QCOMPARE(changed.count(), 2);
-    QCOMPARE(stored(QStringLiteral("ignore_en_US")).toStringList(), (QStringList {"gnu", "yak"}));
+
+    // Until save() the process goes on with the list it had.
+    QCOMPARE(Settings().currentIgnoreList(), (QStringList {"gnu", "yak"}));
+    QVERIFY(!Settings().modified());
 
     widget.save();
+    QCOMPARE(Settings().currentIgnoreList(), (QStringList {"aardvark", "yak"}));
     QCOMPARE(stored(QStringLiteral("ignore_en_US")).toStringList(), (QStringList {"aardvark", "yak"}));
+    QCOMPARE(shownWords(shown), (QStringList {"aardvark", "yak"}));
 }
 
 void tst_ConfigWidget::slotDefaultRestoresBuiltInValues()
@@ -310,10 +324,11 @@ void tst_ConfigWidget::slotDefaultRestoresBuiltInValues()
     // Back to the default language the settings hold, not a built-in one.
     QCOMPARE(widget.language(), QStringLiteral("fr_FR"));
 
-    // The ignore list shown is the one the settings now hold and save() stores.
+    // The built-in ignore list is shown, for save() to store; the settings
+    // keep the user's words until then.
     const QStringList defaults = sorted(Settings::defaultIgnoreList());
     QCOMPARE(shownWords(child<QListWidget>(widget, "ignoreListWidget")), defaults);
-    QCOMPARE(Settings().currentIgnoreList(), defaults);
+    QCOMPARE(Settings().currentIgnoreList(), QStringList {"custom"});
     // The combo box and the ignore list changed; the boxes emit nothing.
     QCOMPARE(changed.count(), 2);
 
@@ -324,6 +339,43 @@ void tst_ConfigWidget::slotDefaultRestoresBuiltInValues()
     QCOMPARE(sorted(Settings().currentIgnoreList()), defaults);
     const QVariant storedList = stored(QStringLiteral("ignore_fr_FR"));
     QVERIFY(!storedList.isValid() || sorted(storedList.toStringList()) == defaults);
+}
+
+void tst_ConfigWidget::ignoredWordLastsAfterRestart_data()
+{
+    QTest::addColumn<bool>("otherLanguage");
+
+    QTest::newRow("default language as it was") << false;
+    QTest::newRow("another default language chosen") << true;
+}
+
+// Run under the caller's locale, and again under de_DE and C: with nothing
+// stored, the default language is the locale's, which no dictionary may serve.
+void tst_ConfigWidget::ignoredWordLastsAfterRestart()
+{
+    QFETCH(bool, otherLanguage);
+
+    QVERIFY(QFile::remove(storageFile()));
+    Lexorn::Speller().restore();
+    const QString inUse = Lexorn::Speller(QString()).language();
+    QCOMPARE(inUse, QLocale::system().name() == QLatin1String("de_DE") ? QString("de_DE") : QString("en_US"));
+    const QString chosen = !otherLanguage ? inUse : inUse == QLatin1String("en_US") ? "de_DE" : "en_US";
+    {
+        ConfigWidget widget;
+        QCOMPARE(widget.language(), inUse);
+        QTest::keyClicks(child<QLineEdit>(widget, "newIgnoreEdit"), QStringLiteral("Orvel"));
+        QTest::mouseClick(child<QPushButton>(widget, "addButton"), Qt::LeftButton);
+        widget.setLanguage(chosen);
+        widget.save();
+    }
+
+    // A new process reads what was stored.
+    Lexorn::Speller().restore();
+    QCOMPARE(Lexorn::Speller(QString()).language(), chosen);
+    QVERIFY(Settings().currentIgnoreList().contains(QStringLiteral("Orvel")));
+    const ConfigWidget widget;
+    QVERIFY(shownWords(child<QListWidget>(widget, "ignoreListWidget")).contains(QStringLiteral("Orvel")));
+    QVERIFY(stored(QStringLiteral("ignore_") + chosen).toStringList().contains(QStringLiteral("Orvel")));
 }
 
 LEXORN_WIDGETS_TEST_MAIN(tst_ConfigWidget)

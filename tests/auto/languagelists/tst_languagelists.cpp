@@ -4,6 +4,7 @@
 #include <LexornCore/settings.h>
 #include <LexornCore/speller.h>
 #include <LexornWidgets/configview.h>
+#include <LexornWidgets/configwidget.h>
 #include <LexornWidgets/dialog.h>
 #include <LexornWidgets/dictionarycombobox.h>
 
@@ -52,6 +53,8 @@ private Q_SLOTS:
     void everyCodeStaysReachable_data();
     void everyCodeStaysReachable();
     void preferredListStandsForEveryCode();
+    void okWithoutChangeKeepsTheStoredSettings_data();
+    void okWithoutChangeKeepsTheStoredSettings();
     void dialogShowsTheCheckersDictionary_data();
     void dialogShowsTheCheckersDictionary();
 };
@@ -147,6 +150,44 @@ void tst_LanguageLists::preferredListStandsForEveryCode()
     QCOMPARE(view.preferredLanguages(), (QStringList {"en_US-wo_accents", "de", "es_ES"}));
     view.setPreferredLanguages({QStringLiteral("de_DE")});
     QCOMPARE(view.preferredLanguages(), QStringList {"de_DE"});
+}
+
+void tst_LanguageLists::okWithoutChangeKeepsTheStoredSettings_data()
+{
+    QTest::addColumn<QString>("storedLanguage");
+    QTest::addColumn<QStringList>("storedPreferred");
+    QTest::addColumn<QString>("shown");
+
+    QTest::newRow("plain code beside its country's") << "de" << QStringList() << "de";
+    QTest::newRow("variant") << "de_DE-neu" << QStringList() << "de_DE-neu";
+    QTest::newRow("code no dictionary serves: checked in en_US") << "C" << QStringList() << "en_US";
+    QTest::newRow("preferred codes the list shows under others")
+        << "en_US" << QStringList {"en_US-w_accents", "de"} << "en_US";
+    QTest::newRow("preferred languages in the user's order") << "en_US" << QStringList {"es_ES", "de_DE"} << "en_US";
+}
+
+void tst_LanguageLists::okWithoutChangeKeepsTheStoredSettings()
+{
+    QFETCH(QString, storedLanguage);
+    QFETCH(QStringList, storedPreferred);
+    QFETCH(QString, shown);
+
+    {
+        QSettings stored = LexornTest::storedSettings();
+        stored.clear();
+        stored.setValue(QStringLiteral("defaultLanguage"), storedLanguage);
+        stored.setValue(QStringLiteral("preferredLanguages"), storedPreferred);
+    }
+    Lexorn::Speller().restore();
+    const QByteArray before = LexornTest::contentOf(LexornTest::storedSettings().fileName());
+
+    Lexorn::ConfigWidget widget;
+    // The box shows the dictionary the checks use.
+    QCOMPARE(widget.language(), shown);
+    widget.save();
+    QCOMPARE(LexornTest::contentOf(LexornTest::storedSettings().fileName()), before);
+    QCOMPARE(Lexorn::Settings().defaultLanguage(), storedLanguage);
+    QCOMPARE(Lexorn::Settings().preferredLanguages(), storedPreferred);
 }
 
 void tst_LanguageLists::dialogShowsTheCheckersDictionary_data()
