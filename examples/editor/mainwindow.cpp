@@ -35,6 +35,10 @@ MainWindow::MainWindow(QWidget *parent)
     m_edit->setAcceptRichText(false);
     setCentralWidget(m_edit);
     m_decorator = new Lexorn::SpellCheckDecorator(m_edit);
+    // Asked for by its code, as the spell-check dialog's checker asks for
+    // it, the highlighter's dictionary is the checker's: the words the user
+    // ignores or adds in the dialog are known to both.
+    m_decorator->highlighter()->setCurrentLanguage(m_decorator->highlighter()->currentLanguage());
     connect(m_decorator->highlighter(), &Lexorn::Highlighter::activeChanged, this,
             [this](const QString &description) { statusBar()->showMessage(description, 5000); });
 
@@ -173,12 +177,16 @@ void MainWindow::setCurrentFile(const QString &path)
 void MainWindow::checkSpelling()
 {
     // The dialog checks a copy of the text; each replacement is applied to
-    // the document as the user makes it, so positions stay in step.
+    // the document as the user makes it, so positions stay in step. It
+    // checks as the highlighter does, in the same dictionary.
     auto *checker = new Lexorn::BackgroundChecker(Lexorn::Speller(m_languageCombo->currentDictionary()), this);
+    checker->setAutoDetectLanguageDisabled(m_decorator->highlighter()->autoDetectLanguageDisabled());
     auto *dialog = new Lexorn::Dialog(checker, this);
     connect(dialog, &Lexorn::Dialog::replace, this, &MainWindow::applyReplacement);
     connect(dialog, &Lexorn::Dialog::spellCheckStatus, this,
             [this](const QString &status) { statusBar()->showMessage(status, 5000); });
+    // Words ignored or added in the dialog lose their underlines at once.
+    connect(dialog, &QDialog::finished, m_decorator->highlighter(), &Lexorn::Highlighter::rehighlight);
     connect(dialog, &QDialog::finished, dialog, &QObject::deleteLater);
     connect(dialog, &QObject::destroyed, checker, &QObject::deleteLater);
     dialog->showSpellCheckCompletionMessage(true);
@@ -199,8 +207,9 @@ void MainWindow::applyReplacement(const QString &oldWord, int start, const QStri
 
 void MainWindow::configureSpellChecking()
 {
+    // The dialog's box is the default language: it starts on the one in use,
+    // not on the tool bar's, so that OK without a change keeps it.
     Lexorn::ConfigDialog dialog(this);
-    dialog.setLanguage(m_languageCombo->currentDictionary());
     if (dialog.exec() != QDialog::Accepted)
         return;
     // The preferred languages may have changed, and with them the list.

@@ -25,6 +25,8 @@ private Q_SLOTS:
     void cleanup();
     void typedMisspelledWordIsUnderlinedInRed();
     void checkSpellingAppliesReplacementAndSavesUtf8();
+    void wordsLeftInTheDialogLoseTheirUnderline_data();
+    void wordsLeftInTheDialogLoseTheirUnderline();
     void languageComboSwitchesHighlighterLanguage();
     void fileInAnotherEncodingIsNotOpened();
     void settingsMenuOpensConfigurationDialog();
@@ -269,6 +271,54 @@ void tst_Editor::checkSpellingAppliesReplacementAndSavesUtf8()
         return saved.open(QIODevice::ReadOnly) ? saved.readAll() : QByteArray();
     };
     QTRY_COMPARE_WITH_TIMEOUT(savedText(), expected, 15000);
+}
+
+void tst_Editor::wordsLeftInTheDialogLoseTheirUnderline_data()
+{
+    QTest::addColumn<QString>("keys"); // in the dialog, on the word
+    QTest::addColumn<QByteArray>("word"); // one of its own: word lists outlive a row
+    QTest::addColumn<int>("underlinesAfter");
+
+    QTest::newRow("Ignore All") << "alt+g" << QByteArray("zorbl") << 0;
+    QTest::newRow("Add to Dictionary") << "alt+w shift+Tab space" << QByteArray("quxle") << 0;
+    QTest::newRow("Ignore: this occurrence only") << "alt+i" << QByteArray("blorp") << 1;
+}
+
+void tst_Editor::wordsLeftInTheDialogLoseTheirUnderline()
+{
+    QFETCH(QString, keys);
+    QFETCH(QByteArray, word);
+    QFETCH(int, underlinesAfter);
+
+    QTemporaryDir folder;
+    QVERIFY(folder.isValid());
+    const QString path = folder.filePath(QStringLiteral("text.txt"));
+    QFile file(path);
+    QVERIFY(file.open(QIODevice::WriteOnly));
+    file.write("hello " + word + " and the world\n");
+    file.close();
+    setLanguageDetection(false);
+
+    startEditor({path});
+    if (QTest::currentTestFailed())
+        return;
+    QTRY_COMPARE_WITH_TIMEOUT(redSpans(grabEditor()).size(), 1, 15000);
+    QVERIFY(xdotool({QStringLiteral("key"), QStringLiteral("F7")}));
+    WId dialog = 0;
+    QTRY_VERIFY_WITH_TIMEOUT((dialog = visibleWindow(QStringLiteral("Check Spelling"))) != 0, 15000);
+    QVERIFY(xdotool({QStringLiteral("windowfocus"), QStringLiteral("--sync"), QString::number(dialog)}));
+    QVERIFY(xdotool(QStringList {QStringLiteral("key"), QStringLiteral("--delay"), QStringLiteral("100")}
+                    + keys.split(QLatin1Char(' '))));
+    WId message = 0;
+    QTRY_VERIFY_WITH_TIMEOUT((message = visibleWindow(QStringLiteral("Check Spelling"), dialog)) != 0, 15000);
+    QVERIFY(xdotool({QStringLiteral("windowfocus"), QStringLiteral("--sync"), QString::number(message)}));
+    QVERIFY(xdotool({QStringLiteral("key"), QStringLiteral("Return")}));
+    QTRY_COMPARE_WITH_TIMEOUT(visibleWindow(QStringLiteral("Check Spelling")), WId(0), 15000);
+
+    // At once, without the user touching the text.
+    QTRY_COMPARE_WITH_TIMEOUT(redSpans(grabEditor()).size(), underlinesAfter, 5000);
+    QTest::qWait(300);
+    QCOMPARE(redSpans(grabEditor()).size(), underlinesAfter);
 }
 
 void tst_Editor::languageComboSwitchesHighlighterLanguage()
