@@ -165,6 +165,19 @@ SOURCES += ${EXAMPLE_DIR}/main.cpp
     run(COMMAND "${QMAKE}" checkwords.pro WORKING_DIRECTORY "${qmake_dir}")
     run(COMMAND "${MAKE}" WORKING_DIRECTORY "${qmake_dir}")
     check_example("${qmake_dir}/checkwords")
+
+    set(qmake_widgets_dir "${WORK_DIR}/qmake-widgets")
+    file(MAKE_DIRECTORY "${qmake_widgets_dir}")
+    file(WRITE "${qmake_widgets_dir}/decoratededit.pro" "QT = widgets
+CONFIG += c++17 link_pkgconfig
+PKGCONFIG += lexorn-widgets lexorn-trigrams
+SOURCES += ${WIDGETS_PROGRAM_DIR}/main.cpp
+")
+    run(COMMAND "${QMAKE}" decoratededit.pro WORKING_DIRECTORY "${qmake_widgets_dir}")
+    run(COMMAND "${MAKE}" WORKING_DIRECTORY "${qmake_widgets_dir}")
+    set(ENV{QT_QPA_PLATFORM} offscreen)
+    run("${qmake_widgets_dir}/decoratededit")
+    unset(ENV{QT_QPA_PLATFORM})
 endif()
 
 if(MESON)
