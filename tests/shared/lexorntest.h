@@ -77,6 +77,24 @@ inline bool locksOfOtherProcessesWork()
 
 #ifdef QT_WIDGETS_LIB
 #include <QtWidgets/QApplication>
+#include <QtWidgets/QComboBox>
+
+namespace LexornTest {
+
+// The items of a combo box as "text=data", a separator as "---".
+inline QStringList comboItems(const QComboBox &combo)
+{
+    QStringList shown;
+    for (int i = 0; i < combo.count(); ++i) {
+        if (combo.itemData(i, Qt::AccessibleDescriptionRole).toString() == QLatin1String("separator"))
+            shown.append(QStringLiteral("---"));
+        else
+            shown.append(combo.itemText(i) + QLatin1Char('=') + combo.itemData(i).toString());
+    }
+    return shown;
+}
+
+} // namespace LexornTest
 
 // The same for tests that drive widgets.
 #define LEXORN_WIDGETS_TEST_MAIN(TestObject)                                                                           \

@@ -32,19 +32,6 @@ QStringList namedItems(const QStringList &codes)
     return named;
 }
 
-// The items as "name=code", a separator as "---".
-QStringList items(const DictionaryComboBox &combo)
-{
-    QStringList shown;
-    for (int i = 0; i < combo.count(); ++i) {
-        if (combo.itemData(i, Qt::AccessibleDescriptionRole).toString() == QLatin1String("separator"))
-            shown.append(separator);
-        else
-            shown.append(combo.itemText(i) + QLatin1Char('=') + combo.itemData(i).toString());
-    }
-    return shown;
-}
-
 // Both signals of the combo box, in the order they come.
 class SelectionLog : public QStringList
 {
@@ -121,7 +108,7 @@ void tst_DictionaryComboBox::listsPreferredFirst()
 
     setPreferred(preferred);
     const DictionaryComboBox combo(nullptr);
-    QCOMPARE(items(combo), namedItems(expected));
+    QCOMPARE(LexornTest::comboItems(combo), namedItems(expected));
 }
 
 void tst_DictionaryComboBox::reloadFollowsSettings()
@@ -132,7 +119,7 @@ void tst_DictionaryComboBox::reloadFollowsSettings()
     setPreferred({QStringLiteral("fr_FR")});
     QCOMPARE(combo.count(), 3);
     combo.reloadCombo();
-    QCOMPARE(items(combo), namedItems({"fr_FR", separator, "en_US", "de_DE"}));
+    QCOMPARE(LexornTest::comboItems(combo), namedItems({"fr_FR", separator, "en_US", "de_DE"}));
 }
 
 void tst_DictionaryComboBox::selectsProgrammatically_data()

@@ -293,10 +293,7 @@ void tst_Editor::wordsLeftInTheDialogLoseTheirUnderline()
     QTemporaryDir folder;
     QVERIFY(folder.isValid());
     const QString path = folder.filePath(QStringLiteral("text.txt"));
-    QFile file(path);
-    QVERIFY(file.open(QIODevice::WriteOnly));
-    file.write("hello " + word + " and the world\n");
-    file.close();
+    LexornTest::writeFile(path, "hello " + word + " and the world\n");
     setLanguageDetection(false);
 
     startEditor({path});

@@ -19,19 +19,6 @@ namespace {
 
 const QString separator = QStringLiteral("---");
 
-// The items as "name=code", a separator as "---".
-QStringList items(const QComboBox &combo)
-{
-    QStringList shown;
-    for (int i = 0; i < combo.count(); ++i) {
-        if (combo.itemData(i, Qt::AccessibleDescriptionRole).toString() == QLatin1String("separator"))
-            shown.append(separator);
-        else
-            shown.append(combo.itemText(i) + QLatin1Char('=') + combo.itemData(i).toString());
-    }
-    return shown;
-}
-
 const QString american = QStringLiteral("American English (United States)=en_US");
 const QString british = QStringLiteral("British English (United Kingdom) [-ise suffixes]=en_GB-ise");
 const QString german = QStringLiteral("Deutsch (Deutschland)=de_DE");
@@ -96,7 +83,7 @@ void tst_LanguageLists::oneItemPerLanguage()
 
     Lexorn::Settings().setPreferredLanguages(preferred);
     const DictionaryComboBox combo;
-    QCOMPARE(items(combo), expected);
+    QCOMPARE(LexornTest::comboItems(combo), expected);
 }
 
 void tst_LanguageLists::everyCodeStaysReachable_data()
