@@ -7,6 +7,7 @@
 #include "personalwordlists.h"
 #include "settingsimpl.h"
 #include "spellerplugin.h"
+#include "storagewatch_p.h"
 
 #include <QtCore/QCoreApplication>
 #include <QtCore/QDir>
@@ -283,6 +284,31 @@ bool Loader::addToSession(const QString &language, const QSharedPointer<SpellerP
 void Loader::clearSpellerCache()
 {
     d->spellerCache = {};
+}
+
+void Loader::setStorageWatchInterval(int msec)
+{
+    if (!d->storageWatch) {
+        if (msec <= 0)
+            return;
+        d->storageWatch = new StorageWatch(this);
+        connect(d->storageWatch, &StorageWatch::changed, this, &Loader::storageWatchChanged);
+    }
+    d->storageWatch->setInterval(msec);
+}
+
+int Loader::storageWatchInterval() const
+{
+    return d->storageWatch ? d->storageWatch->interval() : 0;
+}
+
+void Loader::storageWatchChanged(bool settings)
+{
+    // Unsaved changes stay: the next save merges them with the stored ones.
+    if (settings && !d->settings->modified())
+        d->settings->restore();
+    clearSpellerCache();
+    Q_EMIT storageChanged();
 }
 
 void Loader::changed()

@@ -55,8 +55,24 @@ public:
     QSharedPointer<SpellerPlugin> cachedSpeller(const QString &language);
     void clearSpellerCache();
 
+    /**
+     * Looks every @p msec milliseconds (0, the default, stops) whether
+     * another process changed the stored settings or a personal word list
+     * of a backend that offers PersonalWordLists. On a change the settings
+     * are read again, unless this process holds unsaved changes, the
+     * dictionary cache is emptied, so that the dictionaries made next read
+     * the lists again, and storageChanged() is emitted. What this process
+     * writes through Speller and SettingsImpl is not reported. Runs in the
+     * Loader's thread.
+     */
+    void setStorageWatchInterval(int msec);
+    int storageWatchInterval() const;
+
 Q_SIGNALS:
     void configurationChanged();
+    /// Another process changed the settings or a personal word list; a
+    /// Speller made or switched to a language from now on sees the change.
+    void storageChanged();
     void loadingDictionaryFailed(const QString &language) const;
 
 protected:
@@ -70,6 +86,7 @@ protected:
 
 private:
     friend class Speller;
+    void storageWatchChanged(bool settings);
     /// Adds @p word to the session of @p dictionary, which Speller took
     /// from the cache as @p language, and remembers it for the dictionaries
     /// that later replace it there.

@@ -14,6 +14,7 @@ namespace Lexorn {
 class Client;
 class SettingsImpl;
 class SpellerPlugin;
+class StorageWatch;
 
 class LoaderPrivate
 {
@@ -30,6 +31,8 @@ public:
     // Words accepted for the session, by cache key and served language, so
     // that a rebuilt dictionary keeps those of the one it replaces.
     QMap<QPair<QString, QString>, QStringList> sessionWords;
+    // Made on the first request to watch.
+    StorageWatch *storageWatch = nullptr;
 };
 
 } // namespace Lexorn

@@ -2,7 +2,9 @@
 
 #include "lexorncore_debug_p.h"
 #include "loader.h"
+#include "loader_p.h"
 #include "settings.h"
+#include "storagewatch_p.h"
 
 #include <QtCore/QDateTime>
 #include <QtCore/QDir>
@@ -405,6 +407,11 @@ SettingsImpl::SettingsImpl(Loader *loader)
 
 SettingsImpl::~SettingsImpl() = default;
 
+QString SettingsImpl::storageFile()
+{
+    return storageFileName();
+}
+
 void SettingsImpl::restore()
 {
     const bool usable = isUsableStorageFile(storageFileName());
@@ -454,6 +461,7 @@ bool SettingsImpl::save()
     }
     takeOverAbandonedLock(fileName + QStringLiteral(".lock"));
     const SyncLock lock;
+    const StorageWatch::OwnWrites own(d->loader->d->storageWatch);
     const bool parsable = isParsableStorageFile(fileName);
     if (parsable)
         removeByteOrderMark(fileName);

@@ -84,6 +84,9 @@ public:
 
 private:
     friend class SpellerPrivate;
+    friend class StorageWatch;
+    /// The file the settings are kept in.
+    static QString storageFile();
     /// Whether a change was accepted since the last call; the Speller that
     /// asks first rebuilds the dictionaries.
     bool takeRefreshRequest();

@@ -2,8 +2,10 @@
 
 #include "lexorncore_debug_p.h"
 #include "loader.h"
+#include "loader_p.h"
 #include "settingsimpl.h"
 #include "spellerplugin.h"
+#include "storagewatch_p.h"
 
 #include <QtCore/QSharedPointer>
 
@@ -155,11 +157,13 @@ bool Speller::checkAndSuggest(const QString &word, QStringList &suggestions) con
 
 bool Speller::storeReplacement(const QString &bad, const QString &good)
 {
+    const StorageWatch::OwnWrites own(Loader::openLoader()->d->storageWatch);
     return d->ensureCurrent() && d->dictionary->storeReplacement(bad, good);
 }
 
 bool Speller::addToPersonal(const QString &word)
 {
+    const StorageWatch::OwnWrites own(Loader::openLoader()->d->storageWatch);
     return d->ensureCurrent() && d->dictionary->addToPersonal(word);
 }
 
