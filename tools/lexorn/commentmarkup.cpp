@@ -50,12 +50,95 @@ int lineEnd(const QString &text, int from)
     return end < 0 ? text.size() : end;
 }
 
+bool isHexDigit(QChar c)
+{
+    return c.isDigit() || (c.unicode() < 0x80 && QStringView(u"abcdefABCDEF").contains(c));
+}
+
+bool isIdentifierChar(QChar c)
+{
+    return c.isLetterOrNumber() || c == QLatin1Char('_');
+}
+
+// Where the escape, format or placeholder starting at text[i] ends, or i
+// when none starts there.
+int placeholderEnd(const QString &text, int i, int to)
+{
+    const QChar c = text.at(i);
+    int end = i + 1;
+    if (c == QLatin1Char('\\')) {
+        if (end < to && QStringView(u"xuU").contains(text.at(end))) {
+            ++end;
+            if (end < to && text.at(end) == QLatin1Char('{'))
+                while (end < to && text.at(end++) != QLatin1Char('}')) { }
+            else
+                while (end < to && isHexDigit(text.at(end)))
+                    ++end;
+            return end;
+        }
+        while (end < to && text.at(end).isDigit())
+            ++end;
+        return end == i + 1 ? qMin(end + 1, to) : end;
+    }
+    if (c == QLatin1Char('%')) {
+        while (end < to && (text.at(end).isDigit() || QStringView(u"-+ #.*lhzjtL").contains(text.at(end))))
+            ++end;
+        if (end < to && text.at(end).isLetter() && (end + 1 == to || !text.at(end + 1).isLetter()))
+            return end + 1;
+        return end > i + 1 && text.at(end - 1).isDigit() ? end : i;
+    }
+    if (c == QLatin1Char('$') && end < to && isIdentifierChar(text.at(end))) {
+        while (end < to && isIdentifierChar(text.at(end)))
+            ++end;
+        return end;
+    }
+    if (c == QLatin1Char('{') || (c == QLatin1Char('$') && end < to && text.at(end) == QLatin1Char('{'))) {
+        const int close = text.indexOf(QLatin1Char('}'), i);
+        if (close < 0 || close >= to)
+            return i;
+        const QStringView inside = QStringView(text).mid(i, close - i);
+        return inside.contains(QLatin1Char(' ')) ? i : close + 1;
+    }
+    return i;
+}
+
+// Keeps the contents text[from, to) of a string literal that reads as
+// prose, less its escapes and placeholders.
+void keepStringText(BlankMask &mask, int from, int to)
+{
+    const QString &text = mask.text();
+    if (from >= to || !QStringView(text).mid(from, to - from).contains(QLatin1Char(' ')))
+        return;
+    mask.keep(from, to);
+    for (int i = from; i < to; ++i) {
+        const int end = placeholderEnd(text, i, to);
+        if (end > i) {
+            mask.blank(i, end);
+            i = end - 1;
+        }
+    }
+}
+
+// Skips the string literal opened by @p quote at text[from], keeping its
+// text when @p strings asks for it; returns where it ends.
+int skipString(BlankMask &mask, int from, const QString &quote, bool escapes, CommentMarkup::Strings strings)
+{
+    const QString &text = mask.text();
+    const int end = stringEnd(text, from, quote, escapes);
+    if (strings == CommentMarkup::CheckStrings) {
+        const int close = end - quote.size();
+        const bool closed = close > from && QStringView(text).mid(close).startsWith(quote);
+        keepStringText(mask, from + quote.size(), closed ? close : end);
+    }
+    return end;
+}
+
 bool isQuote(QChar c, bool backquote)
 {
     return c == QLatin1Char('"') || c == QLatin1Char('\'') || (backquote && c == QLatin1Char('`'));
 }
 
-void markCLike(BlankMask &mask)
+void markCLike(BlankMask &mask, CommentMarkup::Strings strings)
 {
     const QString &text = mask.text();
     const int size = text.size();
@@ -84,14 +167,14 @@ void markCLike(BlankMask &mask)
             // A digit separator: 1'000'000.
             ++i;
         } else if (isQuote(text.at(i), true)) {
-            i = stringEnd(text, i, QString(text.at(i)), true);
+            i = skipString(mask, i, QString(text.at(i)), true, strings);
         } else {
             ++i;
         }
     }
 }
 
-void markPython(BlankMask &mask)
+void markPython(BlankMask &mask, CommentMarkup::Strings strings)
 {
     const QString &text = mask.text();
     const int size = text.size();
@@ -110,7 +193,7 @@ void markPython(BlankMask &mask)
                 mask.keep(i + 3, qMax(i + 3, end - 3));
                 i = end;
             } else {
-                i = stringEnd(text, i, QString(c), true);
+                i = skipString(mask, i, QString(c), true, strings);
             }
         } else {
             ++i;
@@ -118,7 +201,7 @@ void markPython(BlankMask &mask)
     }
 }
 
-void markShell(BlankMask &mask)
+void markShell(BlankMask &mask, CommentMarkup::Strings strings)
 {
     const QString &text = mask.text();
     const int size = text.size();
@@ -134,7 +217,7 @@ void markShell(BlankMask &mask)
         } else if (c == QLatin1Char('\\')) {
             i += 2;
         } else if (isQuote(c, true)) {
-            i = stringEnd(text, i, QString(c), c != QLatin1Char('\''));
+            i = skipString(mask, i, QString(c), c != QLatin1Char('\''), strings);
         } else {
             ++i;
         }
@@ -160,17 +243,17 @@ bool CommentMarkup::isSourceFile(const QString &fileName)
         || QFileInfo(fileName).fileName() == QLatin1String("CMakeLists.txt");
 }
 
-void CommentMarkup::markProse(BlankMask &mask, Syntax syntax)
+void CommentMarkup::markProse(BlankMask &mask, Syntax syntax, Strings strings)
 {
     switch (syntax) {
     case CLike:
-        markCLike(mask);
+        markCLike(mask, strings);
         break;
     case Python:
-        markPython(mask);
+        markPython(mask, strings);
         break;
     case Shell:
-        markShell(mask);
+        markShell(mask, strings);
         break;
     }
 }

@@ -6,10 +6,19 @@
 class BlankMask;
 
 // Source code: only comments are prose, and in Python docstrings too.
-// Code and string literals are blanked, as are the comment markers.
+// Code and string literals are blanked, as are the comment markers; string
+// literals can be kept as prose as well.
 class CommentMarkup
 {
 public:
+    enum Strings {
+        SkipStrings,
+        // A literal with a space in it is prose; one without is much more
+        // often a key, a name or a format. Escapes ("\n") and placeholders
+        // ("%1", "%s", "{name}", "${value}", "$HOME") stay blank.
+        CheckStrings,
+    };
+
     enum Syntax {
         CLike, // C, C++, Java, JavaScript...: // and /* */, "..." and '...'
         Python, // # comments, triple-quoted strings kept as prose
@@ -20,7 +29,7 @@ public:
     static Syntax syntaxForFile(const QString &fileName);
     static bool isSourceFile(const QString &fileName);
 
-    static void markProse(BlankMask &mask, Syntax syntax);
+    static void markProse(BlankMask &mask, Syntax syntax, Strings strings = SkipStrings);
 };
 
 #endif

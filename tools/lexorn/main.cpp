@@ -4,6 +4,7 @@
 #include "configcommand.h"
 #include "identifycommand.h"
 #include "listcommand.h"
+#include "lspcommand.h"
 #include "personalcommand.h"
 #include "suggestcommand.h"
 
@@ -45,6 +46,7 @@ int main(int argc, char *argv[])
     commands.push_back(std::make_unique<AddCommand>());
     commands.push_back(std::make_unique<PersonalCommand>());
     commands.push_back(std::make_unique<ConfigCommand>());
+    commands.push_back(std::make_unique<LspCommand>());
 
     QStringList arguments = QCoreApplication::arguments();
     arguments.removeFirst();

@@ -75,9 +75,10 @@ bool ProseFilter::readsWholeDocument(Mode mode)
     return mode != Text;
 }
 
-ProseFilter::ProseFilter(Mode mode, const QString &fileName)
+ProseFilter::ProseFilter(Mode mode, const QString &fileName, CommentMarkup::Strings strings)
     : m_mode(mode)
     , m_fileName(fileName)
+    , m_strings(strings)
 {
 }
 
@@ -101,7 +102,7 @@ QString ProseFilter::prose(const QString &text) const
         RoffMarkup::blankMarkup(mask);
         break;
     case Comments:
-        CommentMarkup::markProse(mask, CommentMarkup::syntaxForFile(m_fileName));
+        CommentMarkup::markProse(mask, CommentMarkup::syntaxForFile(m_fileName), m_strings);
         break;
     }
     mask.blankPathsAndUnderscores();

@@ -1,6 +1,8 @@
 #ifndef LEXORN_TOOL_PROSEFILTER_H
 #define LEXORN_TOOL_PROSEFILTER_H
 
+#include "commentmarkup.h"
+
 #include <QtCore/QString>
 #include <QtCore/QStringList>
 
@@ -29,8 +31,9 @@ public:
     // Whether the mode needs the whole document at once.
     static bool readsWholeDocument(Mode mode);
 
-    // @p fileName picks the comment syntax of the comments mode.
-    ProseFilter(Mode mode, const QString &fileName);
+    // @p fileName picks the comment syntax of the comments mode, and
+    // @p strings whether it checks string literals too.
+    ProseFilter(Mode mode, const QString &fileName, CommentMarkup::Strings strings = CommentMarkup::SkipStrings);
 
     Mode mode() const
     {
@@ -41,6 +44,7 @@ public:
 private:
     Mode m_mode;
     QString m_fileName;
+    CommentMarkup::Strings m_strings;
 };
 
 #endif

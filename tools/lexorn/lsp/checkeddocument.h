@@ -1,0 +1,78 @@
+#ifndef LEXORN_TOOL_CHECKEDDOCUMENT_H
+#define LEXORN_TOOL_CHECKEDDOCUMENT_H
+
+#include "documentmode.h"
+#include "paragraphchecker.h"
+#include "textdocument.h"
+
+#include <QtCore/QHash>
+
+#include <functional>
+
+// An open document and what is known of its misspellings. Its prose is cut
+// into paragraphs, and the findings are kept by a paragraph's prose: after
+// an edit only paragraphs whose prose is new are checked again, wherever
+// the edit moved them.
+class CheckedDocument
+{
+public:
+    struct Finding {
+        // Code units from the start of the text.
+        int offset = 0;
+        QString word;
+        QString language;
+    };
+
+    CheckedDocument(const QString &languageId, const QString &text, int version);
+
+    TextDocument &document()
+    {
+        return m_document;
+    }
+    const TextDocument &document() const
+    {
+        return m_document;
+    }
+
+    // Takes the prose of the text as it is now; paragraphs without findings
+    // of @p generation are then pending.
+    void refresh(int generation);
+    // A pending paragraph, handed out once per refresh; false when none is left.
+    bool takePending(QString *paragraph);
+    void store(const QString &paragraph, const QVector<Misspelling> &found, int generation);
+    // No paragraph is pending or on its way through the checker.
+    bool isChecked() const;
+
+    // The findings of the paragraphs checked so far, in text order.
+    QVector<Finding> findings() const;
+    // Drops the findings @p isCorrect now accepts, without checking again.
+    void dropFindings(const std::function<bool(const Misspelling &)> &isCorrect);
+
+private:
+    struct Paragraph {
+        int start;
+        QString prose;
+    };
+    struct Result {
+        int generation = -1;
+        QVector<Misspelling> found;
+    };
+
+    // The text's code unit for code unit @p proseOffset of the prose.
+    int textOffset(int proseOffset) const;
+
+    TextDocument m_document;
+    DocumentMode m_mode;
+    QVector<Paragraph> m_paragraphs;
+    QHash<QString, Result> m_results;
+    QVector<QString> m_pending;
+    int m_handedOut = 0;
+    // Handed out and not stored yet: the checker takes one at a time.
+    bool m_inFlight = false;
+    int m_generation = 0;
+    // Prose positions just after a character of two code units that the
+    // mode blanked to one space, in order.
+    QVector<int> m_narrowed;
+};
+
+#endif

@@ -1,0 +1,576 @@
+#include "languageserver.h"
+
+#include "userfile.h"
+
+#include <LexornCore/loader.h>
+#include <LexornCore/speller.h>
+
+#include <QtCore/QCoreApplication>
+#include <QtCore/QJsonArray>
+
+#include <algorithm>
+#include <limits>
+
+namespace {
+
+// How long a change waits for the changes that come with it: an editor
+// sends a multi-cursor edit or a replacement as several messages at once.
+constexpr int debounceMs = 5;
+// Another process's change to the word lists or settings is seen within
+// this time and the recheck it needs.
+constexpr int storageWatchMs = 500;
+constexpr int suggestionCount = 5;
+
+// The protocol's MessageType.
+enum MessageType {
+    ErrorMessage = 1,
+    WarningMessage = 2,
+};
+
+struct EncodingName {
+    TextDocument::Encoding encoding;
+    const char *name;
+};
+
+const EncodingName encodings[] = {
+    {TextDocument::Utf8, "utf-8"},
+    {TextDocument::Utf16, "utf-16"},
+    {TextDocument::Utf32, "utf-32"},
+};
+
+QString nameOf(TextDocument::Encoding encoding)
+{
+    for (const EncodingName &name : encodings) {
+        if (name.encoding == encoding)
+            return QLatin1String(name.name);
+    }
+    return QString();
+}
+
+// The first of the client's encodings, in its order of preference, that the
+// server knows; UTF-16, which every client takes, when none is.
+TextDocument::Encoding chooseEncoding(const QJsonArray &offered)
+{
+    for (const QJsonValue &value : offered) {
+        for (const EncodingName &name : encodings) {
+            if (value.toString() == QLatin1String(name.name))
+                return name.encoding;
+        }
+    }
+    return TextDocument::Utf16;
+}
+
+bool isNonNegativeInt(const QJsonValue &value)
+{
+    const double number = value.toDouble(-1);
+    return value.isDouble() && number >= 0 && number <= std::numeric_limits<int>::max() && number == int(number);
+}
+
+bool readPosition(const QJsonValue &value, TextDocument::Position *position)
+{
+    const QJsonObject object = value.toObject();
+    const QJsonValue line = object.value(QStringLiteral("line"));
+    const QJsonValue character = object.value(QStringLiteral("character"));
+    if (!isNonNegativeInt(line) || !isNonNegativeInt(character))
+        return false;
+    *position = {line.toInt(), character.toInt()};
+    return true;
+}
+
+QJsonObject positionObject(TextDocument::Position position)
+{
+    return {{QStringLiteral("line"), position.line}, {QStringLiteral("character"), position.character}};
+}
+
+QString uriOf(const QJsonObject &params)
+{
+    return params.value(QStringLiteral("textDocument")).toObject().value(QStringLiteral("uri")).toString();
+}
+
+} // namespace
+
+const QString LanguageServer::addToDictionaryCommand = QStringLiteral("lexorn.addToDictionary");
+const QString LanguageServer::ignoreInSessionCommand = QStringLiteral("lexorn.ignoreInSession");
+
+const LanguageServer::Method LanguageServer::methods[] = {
+    {"initialize", &LanguageServer::initialize, true},
+    {"initialized", &LanguageServer::initialized, false},
+    {"shutdown", &LanguageServer::shutdown, true},
+    {"exit", &LanguageServer::exit, false},
+    {"textDocument/didOpen", &LanguageServer::didOpen, false},
+    {"textDocument/didChange", &LanguageServer::didChange, false},
+    {"textDocument/didClose", &LanguageServer::didClose, false},
+    {"textDocument/didSave", &LanguageServer::ignoreNotification, false},
+    {"workspace/didChangeConfiguration", &LanguageServer::didChangeConfiguration, false},
+    {"textDocument/codeAction", &LanguageServer::codeAction, true},
+    {"workspace/executeCommand", &LanguageServer::executeCommand, true},
+};
+
+LanguageServer::LanguageServer(int input, int output, QObject *parent)
+    : QObject(parent)
+    , m_connection(input, output)
+    , m_checker([this](ParagraphChecker::Job *job) { return nextJob(job); })
+{
+    m_debounce.setSingleShot(true);
+    m_debounce.setInterval(debounceMs);
+    connect(&m_debounce, &QTimer::timeout, this, &LanguageServer::checkScheduled);
+    connect(&m_connection, &Connection::message, this, &LanguageServer::handle);
+    connect(&m_connection, &Connection::closed, this, &LanguageServer::finished);
+    connect(&m_checker, &ParagraphChecker::checked, this, &LanguageServer::paragraphChecked);
+    connect(Lexorn::Loader::openLoader(), &Lexorn::Loader::storageChanged, this, &LanguageServer::recheckAll);
+}
+
+int LanguageServer::exitStatus() const
+{
+    return m_shutDown ? 0 : 1;
+}
+
+void LanguageServer::handle(const QJsonObject &message)
+{
+    const QJsonValue id = message.value(QStringLiteral("id"));
+    const bool request = !id.isUndefined();
+    const QJsonValue method = message.value(QStringLiteral("method"));
+    if (method.isUndefined() && (message.contains(QStringLiteral("result")) || message.contains(QStringLiteral("error"))))
+        return; // an answer; the server asks nothing
+    const QJsonValue answerId = id.isString() || id.isDouble() ? id : QJsonValue(QJsonValue::Null);
+    if (message.value(QStringLiteral("jsonrpc")) != QLatin1String("2.0") || !method.isString()
+        || (request && answerId.isNull())) {
+        m_connection.sendError(answerId, Connection::InvalidRequest,
+                               tr("not a JSON-RPC 2.0 request or notification"));
+        return;
+    }
+    const QString name = method.toString();
+    const QJsonValue params = message.value(QStringLiteral("params"));
+
+    const Method *found = nullptr;
+    for (const Method &candidate : methods) {
+        if (name == QLatin1String(candidate.name))
+            found = &candidate;
+    }
+    if (!found) {
+        // Notifications the server does not know, "$/" ones above all, are
+        // the client's to send and the server's to let pass.
+        if (request)
+            m_connection.sendError(id, Connection::MethodNotFound, tr("unknown method \"%1\"").arg(name));
+        return;
+    }
+    if (found->request != request) {
+        if (request)
+            m_connection.sendError(id, Connection::InvalidRequest, tr("\"%1\" is a notification").arg(name));
+        else
+            logError(tr("\"%1\" is a request and needs an id").arg(name));
+        return;
+    }
+    if (!params.isUndefined() && !params.isObject() && !params.isNull()) {
+        if (request)
+            m_connection.sendError(id, Connection::InvalidParams, tr("the params of \"%1\" are an object").arg(name));
+        else
+            logError(tr("the params of \"%1\" are an object").arg(name));
+        return;
+    }
+    if (found->handler != &LanguageServer::exit) {
+        if (!m_initialized && found->handler != &LanguageServer::initialize) {
+            if (request)
+                m_connection.sendError(id, Connection::ServerNotInitialized, tr("initialize comes first"));
+            return;
+        }
+        if (m_shutDown) {
+            if (request)
+                m_connection.sendError(id, Connection::InvalidRequest, tr("the server is shut down"));
+            return;
+        }
+    }
+    (this->*found->handler)(id, params.toObject());
+}
+
+void LanguageServer::initialize(const QJsonValue &id, const QJsonObject &params)
+{
+    if (m_initialized) {
+        m_connection.sendError(id, Connection::InvalidRequest, tr("initialize comes once"));
+        return;
+    }
+    const QJsonObject capabilities = params.value(QStringLiteral("capabilities")).toObject();
+    const QJsonValue positionEncodings =
+        capabilities.value(QStringLiteral("general")).toObject().value(QStringLiteral("positionEncodings"));
+    // Before the protocol had positionEncodings, clangd's offsetEncoding
+    // said the same, and some clients still send only that.
+    const QJsonValue offsetEncoding = capabilities.value(QStringLiteral("offsetEncoding"));
+    m_encoding = chooseEncoding(positionEncodings.isArray() ? positionEncodings.toArray() : offsetEncoding.toArray());
+
+    const QJsonArray commands {addToDictionaryCommand, ignoreInSessionCommand};
+    const QJsonObject serverCapabilities {
+        {QStringLiteral("positionEncoding"), nameOf(m_encoding)},
+        {QStringLiteral("textDocumentSync"),
+         QJsonObject {{QStringLiteral("openClose"), true}, {QStringLiteral("change"), 2}}},
+        {QStringLiteral("codeActionProvider"),
+         QJsonObject {{QStringLiteral("codeActionKinds"), QJsonArray {QStringLiteral("quickfix")}}}},
+        {QStringLiteral("executeCommandProvider"), QJsonObject {{QStringLiteral("commands"), commands}}},
+    };
+    QJsonObject result {
+        {QStringLiteral("capabilities"), serverCapabilities},
+        {QStringLiteral("serverInfo"),
+         QJsonObject {{QStringLiteral("name"), QStringLiteral("lexorn")},
+                      {QStringLiteral("version"), QCoreApplication::applicationVersion()}}},
+    };
+    if (!positionEncodings.isArray() && offsetEncoding.isArray())
+        result.insert(QStringLiteral("offsetEncoding"), nameOf(m_encoding));
+
+    m_initialized = true;
+    showWarnings(m_configuration.apply(params.value(QStringLiteral("initializationOptions"))));
+    recheckAll();
+    Lexorn::Loader::openLoader()->setStorageWatchInterval(storageWatchMs);
+    m_connection.sendResult(id, result);
+}
+
+void LanguageServer::initialized(const QJsonValue &, const QJsonObject &) { }
+
+void LanguageServer::shutdown(const QJsonValue &id, const QJsonObject &)
+{
+    m_shutDown = true;
+    m_debounce.stop();
+    m_connection.sendResult(id, QJsonValue::Null);
+}
+
+void LanguageServer::exit(const QJsonValue &, const QJsonObject &)
+{
+    Q_EMIT finished();
+}
+
+void LanguageServer::ignoreNotification(const QJsonValue &, const QJsonObject &) { }
+
+void LanguageServer::logError(const QString &message)
+{
+    m_connection.sendNotification(QStringLiteral("window/logMessage"),
+                                  QJsonObject {{QStringLiteral("type"), ErrorMessage},
+                                               {QStringLiteral("message"), QStringLiteral("lexorn: ") + message}});
+}
+
+void LanguageServer::showWarnings(const QStringList &problems)
+{
+    for (const QString &problem : problems) {
+        m_connection.sendNotification(QStringLiteral("window/showMessage"),
+                                      QJsonObject {{QStringLiteral("type"), WarningMessage},
+                                                   {QStringLiteral("message"), QStringLiteral("lexorn: ") + problem}});
+    }
+}
+
+CheckedDocument *LanguageServer::documentOf(const QJsonObject &params, QString *uri)
+{
+    *uri = uriOf(params);
+    const auto found = m_documents.find(*uri);
+    return found == m_documents.end() ? nullptr : found->second.get();
+}
+
+void LanguageServer::didOpen(const QJsonValue &, const QJsonObject &params)
+{
+    const QJsonObject item = params.value(QStringLiteral("textDocument")).toObject();
+    const QJsonValue uri = item.value(QStringLiteral("uri"));
+    const QJsonValue text = item.value(QStringLiteral("text"));
+    if (!uri.isString() || !text.isString()) {
+        logError(tr("didOpen without the document's uri and text"));
+        return;
+    }
+    m_documents[uri.toString()] = std::make_unique<CheckedDocument>(
+        item.value(QStringLiteral("languageId")).toString(), text.toString(),
+        item.value(QStringLiteral("version")).toInt());
+    scheduleCheck(uri.toString());
+}
+
+void LanguageServer::didChange(const QJsonValue &, const QJsonObject &params)
+{
+    QString uri;
+    CheckedDocument *checked = documentOf(params, &uri);
+    if (!checked) {
+        logError(tr("a change of \"%1\", which is not open").arg(uri));
+        return;
+    }
+    TextDocument &document = checked->document();
+    const QJsonArray changes = params.value(QStringLiteral("contentChanges")).toArray();
+    for (const QJsonValue &value : changes) {
+        const QJsonObject change = value.toObject();
+        const QJsonValue text = change.value(QStringLiteral("text"));
+        if (!text.isString()) {
+            logError(tr("a change of \"%1\" without its text").arg(uri));
+            break;
+        }
+        if (!change.contains(QStringLiteral("range"))) {
+            document.setText(text.toString());
+            continue;
+        }
+        const QJsonObject range = change.value(QStringLiteral("range")).toObject();
+        TextDocument::Position start;
+        TextDocument::Position end;
+        if (!readPosition(range.value(QStringLiteral("start")), &start)
+            || !readPosition(range.value(QStringLiteral("end")), &end)) {
+            logError(tr("a change of \"%1\" with a range that is not one").arg(uri));
+            break;
+        }
+        const int from = document.offsetAt(start, m_encoding);
+        const int to = document.offsetAt(end, m_encoding);
+        if (from > to) {
+            logError(tr("a change of \"%1\" whose range ends before it starts").arg(uri));
+            break;
+        }
+        document.replace(from, to, text.toString());
+    }
+    document.setVersion(params.value(QStringLiteral("textDocument")).toObject().value(QStringLiteral("version")).toInt());
+    scheduleCheck(uri);
+}
+
+void LanguageServer::didClose(const QJsonValue &, const QJsonObject &params)
+{
+    const QString uri = uriOf(params);
+    if (m_documents.erase(uri) == 0) {
+        logError(tr("\"%1\" closed, which is not open").arg(uri));
+        return;
+    }
+    m_changed.removeAll(uri);
+    // The client is asked to forget the document's diagnostics.
+    m_connection.sendNotification(QStringLiteral("textDocument/publishDiagnostics"),
+                                  QJsonObject {{QStringLiteral("uri"), uri},
+                                               {QStringLiteral("diagnostics"), QJsonArray()}});
+}
+
+void LanguageServer::didChangeConfiguration(const QJsonValue &, const QJsonObject &params)
+{
+    const WorkspaceConfiguration before = m_configuration;
+    showWarnings(m_configuration.apply(params.value(QStringLiteral("settings"))));
+    if (m_configuration.language() != before.language() || m_configuration.ignoredWords() != before.ignoredWords()) {
+        recheckAll();
+        return;
+    }
+    if (m_configuration.severity() != before.severity()) {
+        for (const auto &[uri, document] : m_documents) {
+            if (document->isChecked() && !m_changed.contains(uri))
+                publish(uri, *document);
+        }
+    }
+}
+
+void LanguageServer::scheduleCheck(const QString &uri)
+{
+    if (!m_changed.contains(uri))
+        m_changed.append(uri);
+    // Not restarted by later changes: typing never holds diagnostics back
+    // for longer than this.
+    if (!m_debounce.isActive())
+        m_debounce.start();
+}
+
+void LanguageServer::checkScheduled()
+{
+    const QStringList changed = std::exchange(m_changed, {});
+    for (const QString &uri : changed) {
+        const auto found = m_documents.find(uri);
+        if (found == m_documents.end())
+            continue;
+        found->second->refresh(m_generation);
+        if (found->second->isChecked())
+            publish(uri, *found->second);
+    }
+    m_checker.wake();
+}
+
+bool LanguageServer::nextJob(ParagraphChecker::Job *job)
+{
+    for (const auto &[uri, document] : m_documents) {
+        if (!m_changed.contains(uri) && document->takePending(&job->paragraph)) {
+            job->uri = uri;
+            job->generation = m_generation;
+            return true;
+        }
+    }
+    return false;
+}
+
+void LanguageServer::paragraphChecked(const ParagraphChecker::Job &job, const QVector<Misspelling> &found)
+{
+    const auto document = m_documents.find(job.uri);
+    if (document == m_documents.end())
+        return;
+    QVector<Misspelling> current = found;
+    // A word accepted while its paragraph was being checked.
+    current.erase(std::remove_if(current.begin(), current.end(),
+                                 [this](const Misspelling &m) {
+                                     return m_accepted.contains(m.word)
+                                         && Lexorn::Speller(m.language).isCorrect(m.word);
+                                 }),
+                  current.end());
+    document->second->store(job.paragraph, current, job.generation);
+    if (document->second->isChecked() && !m_changed.contains(job.uri))
+        publish(job.uri, *document->second);
+}
+
+void LanguageServer::publish(const QString &uri, const CheckedDocument &document)
+{
+    if (m_shutDown)
+        return;
+    QJsonArray diagnostics;
+    for (const CheckedDocument::Finding &finding : document.findings())
+        diagnostics.append(diagnosticOf(document.document(), finding));
+    m_connection.sendNotification(QStringLiteral("textDocument/publishDiagnostics"),
+                                  QJsonObject {{QStringLiteral("uri"), uri},
+                                               {QStringLiteral("version"), document.document().version()},
+                                               {QStringLiteral("diagnostics"), diagnostics}});
+}
+
+void LanguageServer::recheckAll()
+{
+    ++m_generation;
+    m_suggestions.clear();
+    m_accepted.clear();
+    QString language = m_configuration.language();
+    if (language.isEmpty())
+        language = Lexorn::Speller().language();
+    const Lexorn::Speller speller(language);
+    if (!speller.isValid())
+        showWarnings({tr("no dictionary is available for \"%1\"; nothing is reported").arg(language)});
+    m_checker.setSpeller(speller);
+    m_checker.setAutoDetectLanguageDisabled(!m_configuration.language().isEmpty());
+    m_checker.setIgnoredWords(m_configuration.ignoredWords());
+    for (const auto &entry : m_documents)
+        scheduleCheck(entry.first);
+}
+
+void LanguageServer::wordAccepted(const QString &word)
+{
+    m_accepted.insert(word);
+    m_suggestions.clear();
+    for (const auto &[uri, document] : m_documents) {
+        document->dropFindings([&word](const Misspelling &m) {
+            return m.word == word && Lexorn::Speller(m.language).isCorrect(m.word);
+        });
+    }
+    for (const auto &[uri, document] : m_documents) {
+        if (!m_changed.contains(uri))
+            publish(uri, *document);
+    }
+}
+
+QJsonObject LanguageServer::rangeOf(const TextDocument &document, int offset, int length) const
+{
+    return {{QStringLiteral("start"), positionObject(document.positionAt(offset, m_encoding))},
+            {QStringLiteral("end"), positionObject(document.positionAt(offset + length, m_encoding))}};
+}
+
+QJsonObject LanguageServer::diagnosticOf(const TextDocument &document, const CheckedDocument::Finding &finding) const
+{
+    return {
+        {QStringLiteral("range"), rangeOf(document, finding.offset, finding.word.size())},
+        {QStringLiteral("severity"), int(m_configuration.severity())},
+        {QStringLiteral("source"), QStringLiteral("lexorn")},
+        {QStringLiteral("message"), tr("\"%1\" is not in the %2 dictionary").arg(finding.word, finding.language)},
+        {QStringLiteral("data"),
+         QJsonObject {{QStringLiteral("word"), finding.word}, {QStringLiteral("language"), finding.language}}},
+    };
+}
+
+QStringList LanguageServer::suggestionsFor(const CheckedDocument::Finding &finding)
+{
+    const QPair<QString, QString> key {finding.language, finding.word};
+    const auto cached = m_suggestions.constFind(key);
+    if (cached != m_suggestions.constEnd())
+        return *cached;
+    const QStringList suggestions = Lexorn::Speller(finding.language).suggest(finding.word).mid(0, suggestionCount);
+    m_suggestions.insert(key, suggestions);
+    return suggestions;
+}
+
+void LanguageServer::codeAction(const QJsonValue &id, const QJsonObject &params)
+{
+    QString uri;
+    CheckedDocument *checked = documentOf(params, &uri);
+    const QJsonObject range = params.value(QStringLiteral("range")).toObject();
+    TextDocument::Position start;
+    TextDocument::Position end;
+    if (!checked) {
+        m_connection.sendError(id, Connection::InvalidParams, tr("\"%1\" is not open").arg(uri));
+        return;
+    }
+    if (!readPosition(range.value(QStringLiteral("start")), &start)
+        || !readPosition(range.value(QStringLiteral("end")), &end)) {
+        m_connection.sendError(id, Connection::InvalidParams, tr("codeAction needs a range"));
+        return;
+    }
+    const QJsonValue only = params.value(QStringLiteral("context")).toObject().value(QStringLiteral("only"));
+    bool wanted = !only.isArray();
+    for (const QJsonValue &kind : only.toArray())
+        wanted = wanted || kind == QLatin1String("quickfix");
+    QJsonArray actions;
+    const TextDocument &document = checked->document();
+    const int from = document.offsetAt(start, m_encoding);
+    const int to = document.offsetAt(end, m_encoding);
+    const QVector<CheckedDocument::Finding> findings = wanted ? checked->findings() : QVector<CheckedDocument::Finding>();
+    for (const CheckedDocument::Finding &finding : findings) {
+        // A cursor at either end of a word is on it.
+        const int wordEnd = finding.offset + finding.word.size();
+        if (from == to ? (from < finding.offset || from > wordEnd) : (to <= finding.offset || from >= wordEnd))
+            continue;
+        const QJsonArray diagnostics {diagnosticOf(document, finding)};
+        const QJsonObject wordRange = rangeOf(document, finding.offset, finding.word.size());
+        const QStringList suggestions = suggestionsFor(finding);
+        for (int i = 0; i < suggestions.size(); ++i) {
+            const QJsonObject edit {{QStringLiteral("range"), wordRange}, {QStringLiteral("newText"), suggestions.at(i)}};
+            actions.append(QJsonObject {
+                {QStringLiteral("title"), tr("Replace with \"%1\"").arg(suggestions.at(i))},
+                {QStringLiteral("kind"), QStringLiteral("quickfix")},
+                {QStringLiteral("diagnostics"), diagnostics},
+                {QStringLiteral("isPreferred"), i == 0},
+                {QStringLiteral("edit"),
+                 QJsonObject {{QStringLiteral("changes"), QJsonObject {{uri, QJsonArray {edit}}}}}},
+            });
+        }
+        const QJsonArray arguments {
+            QJsonObject {{QStringLiteral("word"), finding.word}, {QStringLiteral("language"), finding.language}}};
+        const auto command = [&](const QString &title, const QString &name) {
+            return QJsonObject {
+                {QStringLiteral("title"), title},
+                {QStringLiteral("kind"), QStringLiteral("quickfix")},
+                {QStringLiteral("diagnostics"), diagnostics},
+                {QStringLiteral("command"),
+                 QJsonObject {{QStringLiteral("title"), title},
+                              {QStringLiteral("command"), name},
+                              {QStringLiteral("arguments"), arguments}}},
+            };
+        };
+        actions.append(command(tr("Add to dictionary"), addToDictionaryCommand));
+        actions.append(command(tr("Ignore in this session"), ignoreInSessionCommand));
+    }
+    m_connection.sendResult(id, actions);
+}
+
+void LanguageServer::executeCommand(const QJsonValue &id, const QJsonObject &params)
+{
+    const QString command = params.value(QStringLiteral("command")).toString();
+    const QJsonObject argument = params.value(QStringLiteral("arguments")).toArray().first().toObject();
+    const QString word = argument.value(QStringLiteral("word")).toString();
+    const QString language = argument.value(QStringLiteral("language")).toString();
+    if (command != addToDictionaryCommand && command != ignoreInSessionCommand) {
+        m_connection.sendError(id, Connection::InvalidParams, tr("unknown command \"%1\"").arg(command));
+        return;
+    }
+    if (word.isEmpty() || !Lexorn::Loader::openLoader()->languages().contains(language)) {
+        m_connection.sendError(id, Connection::InvalidParams,
+                               tr("the command takes a word and the code of a dictionary"));
+        return;
+    }
+    Lexorn::Speller speller(language);
+    if (command == addToDictionaryCommand) {
+        if (Lexorn::UserFile::homeFolder().isEmpty()) {
+            m_connection.sendError(id, Connection::RequestFailed,
+                                   tr("HOME is not set: personal word lists are only written in a home folder"));
+            return;
+        }
+        if (!speller.addToPersonal(word)) {
+            m_connection.sendError(
+                id, Connection::RequestFailed,
+                tr("could not add \"%1\" to the personal word list of %2").arg(word, speller.language()));
+            return;
+        }
+    } else if (!speller.addToSession(word)) {
+        m_connection.sendError(id, Connection::RequestFailed, tr("could not ignore \"%1\"").arg(word));
+        return;
+    }
+    m_connection.sendResult(id, QJsonValue::Null);
+    wordAccepted(word);
+}

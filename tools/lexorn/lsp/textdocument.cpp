@@ -1,0 +1,111 @@
+#include "textdocument.h"
+
+#include <algorithm>
+
+namespace {
+
+// How many units of @p encoding the character starting at text[i] takes,
+// and how many code units it spans.
+int unitsOf(const QString &text, int i, TextDocument::Encoding encoding, int *codeUnits)
+{
+    const QChar c = text.at(i);
+    const bool pair = c.isHighSurrogate() && i + 1 < text.size() && text.at(i + 1).isLowSurrogate();
+    *codeUnits = pair ? 2 : 1;
+    switch (encoding) {
+    case TextDocument::Utf16:
+        return *codeUnits;
+    case TextDocument::Utf32:
+        return 1;
+    case TextDocument::Utf8:
+        break;
+    }
+    if (pair)
+        return 4;
+    return c.unicode() < 0x80 ? 1 : c.unicode() < 0x800 ? 2 : 3;
+}
+
+} // namespace
+
+TextDocument::TextDocument(const QString &text, int version)
+    : m_text(text)
+    , m_version(version)
+{
+    indexLines();
+}
+
+void TextDocument::setText(const QString &text)
+{
+    m_text = text;
+    indexLines();
+}
+
+void TextDocument::replace(int from, int to, const QString &text)
+{
+    m_text.replace(from, to - from, text);
+    indexLines();
+}
+
+void TextDocument::indexLines()
+{
+    m_lineStarts.clear();
+    m_lineStarts.append(0);
+    const QChar *chars = m_text.constData();
+    const int size = m_text.size();
+    for (int i = 0; i < size; ++i) {
+        const ushort u = chars[i].unicode();
+        if (u == '\n') {
+            m_lineStarts.append(i + 1);
+        } else if (u == '\r') {
+            if (i + 1 < size && chars[i + 1] == QLatin1Char('\n'))
+                ++i;
+            m_lineStarts.append(i + 1);
+        }
+    }
+}
+
+int TextDocument::lineEnd(int line) const
+{
+    if (line + 1 >= m_lineStarts.size())
+        return m_text.size();
+    int end = m_lineStarts.at(line + 1) - 1;
+    if (end > m_lineStarts.at(line) && m_text.at(end) == QLatin1Char('\n') && m_text.at(end - 1) == QLatin1Char('\r'))
+        --end;
+    return end;
+}
+
+int TextDocument::offsetAt(Position position, Encoding encoding) const
+{
+    if (position.line < 0)
+        return 0;
+    if (position.line >= m_lineStarts.size())
+        return m_text.size();
+    const int start = m_lineStarts.at(position.line);
+    const int end = lineEnd(position.line);
+    if (encoding == Utf16)
+        return int(qBound<qint64>(start, qint64(start) + position.character, end));
+    int offset = start;
+    int units = 0;
+    while (offset < end && units < position.character) {
+        int codeUnits = 0;
+        units += unitsOf(m_text, offset, encoding, &codeUnits);
+        offset += codeUnits;
+    }
+    return qMin(offset, end);
+}
+
+TextDocument::Position TextDocument::positionAt(int offset, Encoding encoding) const
+{
+    offset = qBound(0, offset, m_text.size());
+    const auto after = std::upper_bound(m_lineStarts.cbegin(), m_lineStarts.cend(), offset);
+    const int line = int(after - m_lineStarts.cbegin()) - 1;
+    const int start = m_lineStarts.at(line);
+    if (encoding == Utf16)
+        return {line, offset - start};
+    int units = 0;
+    for (int i = start; i < offset;) {
+        int codeUnits = 0;
+        units += unitsOf(m_text, i, encoding, &codeUnits);
+        i += codeUnits;
+    }
+    return {line, units};
+}
