@@ -29,6 +29,8 @@ packages=(
     hunspell-th libthai0
     # lexorn check --mode markdown
     libmd4c-dev
+    # lexorn lsp's test with a real client
+    neovim
     # the Debian packages' test: a clean root to install them into; the install test's Meson build
     mmdebstrap meson
     # word lists and texts for the benchmarks, and the language guesser they compare with

@@ -81,9 +81,9 @@ int placeholderEnd(const QString &text, int i, int to)
         return end == i + 1 ? qMin(end + 1, to) : end;
     }
     if (c == QLatin1Char('%')) {
-        while (end < to && (text.at(end).isDigit() || QStringView(u"-+ #.*lhzjtL").contains(text.at(end))))
+        while (end < to && (text.at(end).isDigit() || QStringView(u"-+#.*lhzjtL").contains(text.at(end))))
             ++end;
-        if (end < to && text.at(end).isLetter() && (end + 1 == to || !text.at(end + 1).isLetter()))
+        if (end < to && text.at(end).isLetter())
             return end + 1;
         return end > i + 1 && text.at(end - 1).isDigit() ? end : i;
     }

@@ -42,6 +42,15 @@ public:
     void store(const QString &paragraph, const QVector<Misspelling> &found, int generation);
     // No paragraph is pending or on its way through the checker.
     bool isChecked() const;
+    // How many paragraphs the last refresh left to check, and how many there are.
+    int paragraphsToCheck() const
+    {
+        return m_pending.size();
+    }
+    int paragraphCount() const
+    {
+        return m_paragraphs.size();
+    }
 
     // The findings of the paragraphs checked so far, in text order.
     QVector<Finding> findings() const;

@@ -101,6 +101,7 @@ const LanguageServer::Method LanguageServer::methods[] = {
     {"textDocument/didChange", &LanguageServer::didChange, false},
     {"textDocument/didClose", &LanguageServer::didClose, false},
     {"textDocument/didSave", &LanguageServer::ignoreNotification, false},
+    {"$/setTrace", &LanguageServer::setTrace, false},
     {"workspace/didChangeConfiguration", &LanguageServer::didChangeConfiguration, false},
     {"textDocument/codeAction", &LanguageServer::codeAction, true},
     {"workspace/executeCommand", &LanguageServer::executeCommand, true},
@@ -216,6 +217,7 @@ void LanguageServer::initialize(const QJsonValue &id, const QJsonObject &params)
         result.insert(QStringLiteral("offsetEncoding"), nameOf(m_encoding));
 
     m_initialized = true;
+    m_trace = params.value(QStringLiteral("trace")).toString(QStringLiteral("off"));
     showWarnings(m_configuration.apply(params.value(QStringLiteral("initializationOptions"))));
     recheckAll();
     Lexorn::Loader::openLoader()->setStorageWatchInterval(storageWatchMs);
@@ -237,6 +239,11 @@ void LanguageServer::exit(const QJsonValue &, const QJsonObject &)
 }
 
 void LanguageServer::ignoreNotification(const QJsonValue &, const QJsonObject &) { }
+
+void LanguageServer::setTrace(const QJsonValue &, const QJsonObject &params)
+{
+    m_trace = params.value(QStringLiteral("value")).toString(QStringLiteral("off"));
+}
 
 void LanguageServer::logError(const QString &message)
 {
@@ -412,6 +419,14 @@ void LanguageServer::publish(const QString &uri, const CheckedDocument &document
                                   QJsonObject {{QStringLiteral("uri"), uri},
                                                {QStringLiteral("version"), document.document().version()},
                                                {QStringLiteral("diagnostics"), diagnostics}});
+    if (m_trace != QLatin1String("off")) {
+        const QString message = tr("%1, version %2: %3 of %4 paragraphs checked")
+                                    .arg(uri)
+                                    .arg(document.document().version())
+                                    .arg(document.paragraphsToCheck())
+                                    .arg(document.paragraphCount());
+        m_connection.sendNotification(QStringLiteral("$/logTrace"), QJsonObject {{QStringLiteral("message"), message}});
+    }
 }
 
 void LanguageServer::recheckAll()

@@ -55,6 +55,7 @@ private:
     void codeAction(const QJsonValue &id, const QJsonObject &params);
     void executeCommand(const QJsonValue &id, const QJsonObject &params);
     void ignoreNotification(const QJsonValue &id, const QJsonObject &params);
+    void setTrace(const QJsonValue &id, const QJsonObject &params);
 
     // Reports a notification that cannot be carried out, which has no answer.
     void logError(const QString &message);
@@ -93,6 +94,9 @@ private:
     QHash<QPair<QString, QString>, QStringList> m_suggestions;
     // Words added or ignored since the checks last changed.
     QSet<QString> m_accepted;
+    // The protocol's trace setting: anything but "off" has each publication
+    // say, in $/logTrace, how much was checked for it.
+    QString m_trace = QStringLiteral("off");
     bool m_initialized = false;
     bool m_shutDown = false;
 };
