@@ -45,7 +45,7 @@ public:
     // How many paragraphs the last refresh left to check, and how many there are.
     int paragraphsToCheck() const
     {
-        return m_pending.size();
+        return m_newlyPending;
     }
     int paragraphCount() const
     {
@@ -64,21 +64,36 @@ private:
     };
     struct Result {
         int generation = -1;
+        // The paragraphs of this prose.
+        int users = 0;
         QVector<Misspelling> found;
     };
 
     // The text's code unit for code unit @p proseOffset of the prose.
     int textOffset(int proseOffset) const;
+    // The paragraphs of m_prose from @p from on, up to the first that starts
+    // where @p stop says; @p stoppedAt is then set to where.
+    QVector<Paragraph> split(int from, const std::function<bool(int)> &stop, int *stoppedAt) const;
+    // Puts @p paragraphs in place of those from @p first to @p last.
+    void replaceParagraphs(int first, int last, const QVector<Paragraph> &paragraphs);
+    void markNarrowed(const QString &text);
+    bool isSettled(const QString &paragraph) const;
+    // Moves past the pending paragraphs that need no check any more.
+    void skipSettled();
 
     TextDocument m_document;
     DocumentMode m_mode;
     QVector<Paragraph> m_paragraphs;
     QHash<QString, Result> m_results;
+    QString m_prose;
+    // Paragraphs to check, from m_handedOut on; some may have been settled
+    // since, and are passed over.
     QVector<QString> m_pending;
     int m_handedOut = 0;
+    int m_newlyPending = 0;
     // Handed out and not stored yet: the checker takes one at a time.
     bool m_inFlight = false;
-    int m_generation = 0;
+    int m_generation = -1;
     // Prose positions just after a character of two code units that the
     // mode blanked to one space, in order.
     QVector<int> m_narrowed;

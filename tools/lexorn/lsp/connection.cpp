@@ -106,9 +106,13 @@ void Connection::sendNotification(const QString &method, const QJsonValue &param
 
 void Connection::send(const QJsonObject &message)
 {
+    sendMessage(QJsonDocument(message).toJson(QJsonDocument::Compact));
+}
+
+void Connection::sendMessage(const QByteArray &body)
+{
     if (m_writeFailed)
         return;
-    const QByteArray body = QJsonDocument(message).toJson(QJsonDocument::Compact);
     const QByteArray frame = "Content-Length: " + QByteArray::number(body.size()) + "\r\n\r\n" + body;
     qsizetype written = 0;
     while (written < frame.size()) {

@@ -32,6 +32,8 @@ public:
     void sendResult(const QJsonValue &id, const QJsonValue &result);
     void sendError(const QJsonValue &id, ErrorCode code, const QString &message);
     void sendNotification(const QString &method, const QJsonValue &params);
+    // A message already written as compact JSON.
+    void sendMessage(const QByteArray &body);
 
 Q_SIGNALS:
     void message(const QJsonObject &message);

@@ -7,15 +7,18 @@
 
 #include <QtCore/QCoreApplication>
 #include <QtCore/QJsonArray>
+#include <QtCore/QJsonDocument>
 
 #include <algorithm>
 #include <limits>
 
 namespace {
 
-// How long a change waits for the changes that come with it: an editor
-// sends a multi-cursor edit or a replacement as several messages at once.
-constexpr int debounceMs = 5;
+// Changes that come within this time of the last check wait for its end
+// and are checked together: an editor sends a multi-cursor edit or a
+// replacement as several messages at once. A change after a pause is
+// checked as soon as the messages already read are handled.
+constexpr int debounceMs = 10;
 // Another process's change to the word lists or settings is seen within
 // this time and the recheck it needs.
 constexpr int storageWatchMs = 500;
@@ -113,7 +116,6 @@ LanguageServer::LanguageServer(int input, int output, QObject *parent)
     , m_checker([this](ParagraphChecker::Job *job) { return nextJob(job); })
 {
     m_debounce.setSingleShot(true);
-    m_debounce.setInterval(debounceMs);
     connect(&m_debounce, &QTimer::timeout, this, &LanguageServer::checkScheduled);
     connect(&m_connection, &Connection::message, this, &LanguageServer::handle);
     connect(&m_connection, &Connection::closed, this, &LanguageServer::finished);
@@ -332,6 +334,7 @@ void LanguageServer::didClose(const QJsonValue &, const QJsonObject &params)
         return;
     }
     m_changed.removeAll(uri);
+    m_published.remove(uri);
     // The client is asked to forget the document's diagnostics.
     m_connection.sendNotification(QStringLiteral("textDocument/publishDiagnostics"),
                                   QJsonObject {{QStringLiteral("uri"), uri},
@@ -347,6 +350,7 @@ void LanguageServer::didChangeConfiguration(const QJsonValue &, const QJsonObjec
         return;
     }
     if (m_configuration.severity() != before.severity()) {
+        m_published.clear();
         for (const auto &[uri, document] : m_documents) {
             if (document->isChecked() && !m_changed.contains(uri))
                 publish(uri, *document);
@@ -359,13 +363,14 @@ void LanguageServer::scheduleCheck(const QString &uri)
     if (!m_changed.contains(uri))
         m_changed.append(uri);
     // Not restarted by later changes: typing never holds diagnostics back
-    // for longer than this.
+    // for longer than the debounce.
     if (!m_debounce.isActive())
-        m_debounce.start();
+        m_debounce.start(m_lastCheck.isValid() ? int(qMax<qint64>(0, debounceMs - m_lastCheck.elapsed())) : 0);
 }
 
 void LanguageServer::checkScheduled()
 {
+    m_lastCheck.start();
     const QStringList changed = std::exchange(m_changed, {});
     for (const QString &uri : changed) {
         const auto found = m_documents.find(uri);
@@ -412,13 +417,31 @@ void LanguageServer::publish(const QString &uri, const CheckedDocument &document
 {
     if (m_shutDown)
         return;
-    QJsonArray diagnostics;
-    for (const CheckedDocument::Finding &finding : document.findings())
-        diagnostics.append(diagnosticOf(document.document(), finding));
-    m_connection.sendNotification(QStringLiteral("textDocument/publishDiagnostics"),
-                                  QJsonObject {{QStringLiteral("uri"), uri},
-                                               {QStringLiteral("version"), document.document().version()},
-                                               {QStringLiteral("diagnostics"), diagnostics}});
+    const TextDocument &text = document.document();
+    const QVector<Published> before = m_published.take(uri);
+    QVector<Published> &written = m_published[uri];
+    QByteArray diagnostics;
+    // Both lists are in text order: one walk pairs what stands where it stood.
+    auto old = before.cbegin();
+    for (const CheckedDocument::Finding &finding : document.findings()) {
+        const TextDocument::Position start = text.positionAt(finding.offset, m_encoding);
+        const TextDocument::Position end = text.positionAt(finding.offset + finding.word.size(), m_encoding);
+        while (old != before.cend() && (old->line < start.line || (old->line == start.line && old->start < start.character)))
+            ++old;
+        const bool same = old != before.cend() && old->line == start.line && old->start == start.character
+            && old->end == end.character && old->word == finding.word && old->language == finding.language;
+        const QByteArray json =
+            same ? old->json : QJsonDocument(diagnosticOf(text, finding)).toJson(QJsonDocument::Compact);
+        written.append({start.line, start.character, end.character, finding.word, finding.language, json});
+        if (!diagnostics.isEmpty())
+            diagnostics += ',';
+        diagnostics += json;
+    }
+    const QByteArray quotedUri = QJsonDocument(QJsonArray {uri}).toJson(QJsonDocument::Compact).chopped(1).mid(1);
+    m_connection.sendMessage("{\"jsonrpc\":\"2.0\",\"method\":\"textDocument/publishDiagnostics\",\"params\":{"
+                             "\"diagnostics\":["
+                             + diagnostics + "],\"uri\":" + quotedUri
+                             + ",\"version\":" + QByteArray::number(text.version()) + "}}");
     if (m_trace != QLatin1String("off")) {
         const QString message = tr("%1, version %2: %3 of %4 paragraphs checked")
                                     .arg(uri)
@@ -433,6 +456,7 @@ void LanguageServer::recheckAll()
 {
     ++m_generation;
     m_suggestions.clear();
+    m_published.clear();
     m_accepted.clear();
     QString language = m_configuration.language();
     if (language.isEmpty())

@@ -6,6 +6,7 @@
 #include "paragraphchecker.h"
 #include "workspaceconfiguration.h"
 
+#include <QtCore/QElapsedTimer>
 #include <QtCore/QHash>
 #include <QtCore/QJsonArray>
 #include <QtCore/QObject>
@@ -74,6 +75,16 @@ private:
     // A word became correct: its findings go, every document is published.
     void wordAccepted(const QString &word);
 
+    // A diagnostic as last published, written out, where its finding stood.
+    struct Published {
+        int line;
+        int start;
+        int end;
+        QString word;
+        QString language;
+        QByteArray json;
+    };
+
     QJsonObject rangeOf(const TextDocument &document, int offset, int length) const;
     QJsonObject diagnosticOf(const TextDocument &document, const CheckedDocument::Finding &finding) const;
     QStringList suggestionsFor(const CheckedDocument::Finding &finding);
@@ -85,6 +96,11 @@ private:
     // Documents to filter again when the debounce ends, in the order edited.
     QStringList m_changed;
     QTimer m_debounce;
+    QElapsedTimer m_lastCheck;
+    // The diagnostics last published for each document, in text order:
+    // after an edit most stand where they stood, and a large document has
+    // thousands.
+    QHash<QString, QVector<Published>> m_published;
     // Raised when the checks change (settings, word lists, configuration),
     // so that findings made before do not count as current.
     int m_generation = 0;

@@ -39,26 +39,51 @@ void TextDocument::setText(const QString &text)
     indexLines();
 }
 
+int TextDocument::lineOf(int offset) const
+{
+    return int(std::upper_bound(m_lineStarts.cbegin(), m_lineStarts.cend(), offset) - m_lineStarts.cbegin()) - 1;
+}
+
 void TextDocument::replace(int from, int to, const QString &text)
 {
+    // Only the lines around the edit are looked at again: from the one
+    // before it, whose "\r" may meet a "\n" of the new text, to the start
+    // of the second line after it, before which nothing can change.
+    const int first = qMax(0, lineOf(from) - 1);
+    const int last = lineOf(to) + 2;
+    const int delta = text.size() - (to - from);
     m_text.replace(from, to - from, text);
-    indexLines();
+    QVector<int> tail = last < m_lineStarts.size() ? m_lineStarts.mid(last) : QVector<int>();
+    m_lineStarts.resize(first + 1);
+    for (int &start : tail)
+        start += delta;
+    scanLines(m_lineStarts.constLast(), tail.isEmpty() ? m_text.size() : tail.constFirst());
+    m_lineStarts += tail;
 }
 
 void TextDocument::indexLines()
 {
     m_lineStarts.clear();
     m_lineStarts.append(0);
+    scanLines(0, m_text.size());
+}
+
+void TextDocument::scanLines(int from, int to)
+{
     const QChar *chars = m_text.constData();
     const int size = m_text.size();
-    for (int i = 0; i < size; ++i) {
+    // The start at @p to is the caller's, unless it is the end of the text.
+    const int limit = to == size ? size + 1 : to;
+    for (int i = from; i < to; ++i) {
         const ushort u = chars[i].unicode();
         if (u == '\n') {
-            m_lineStarts.append(i + 1);
+            if (i + 1 < limit)
+                m_lineStarts.append(i + 1);
         } else if (u == '\r') {
             if (i + 1 < size && chars[i + 1] == QLatin1Char('\n'))
                 ++i;
-            m_lineStarts.append(i + 1);
+            if (i + 1 < limit)
+                m_lineStarts.append(i + 1);
         }
     }
 }
@@ -96,8 +121,7 @@ int TextDocument::offsetAt(Position position, Encoding encoding) const
 TextDocument::Position TextDocument::positionAt(int offset, Encoding encoding) const
 {
     offset = qBound(0, offset, m_text.size());
-    const auto after = std::upper_bound(m_lineStarts.cbegin(), m_lineStarts.cend(), offset);
-    const int line = int(after - m_lineStarts.cbegin()) - 1;
+    const int line = lineOf(offset);
     const int start = m_lineStarts.at(line);
     if (encoding == Utf16)
         return {line, offset - start};

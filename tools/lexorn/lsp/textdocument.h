@@ -47,6 +47,10 @@ public:
 
 private:
     void indexLines();
+    // Appends the starts of the lines that begin in (from, to), and at the
+    // end of the text.
+    void scanLines(int from, int to);
+    int lineOf(int offset) const;
     // The end of line @p line, before its line break.
     int lineEnd(int line) const;
 
