@@ -7,6 +7,7 @@
 #include <QtCore/QJsonDocument>
 #include <QtCore/QJsonObject>
 #include <QtCore/QProcess>
+#include <QtCore/QRandomGenerator>
 #include <QtCore/QStandardPaths>
 
 namespace {
@@ -397,6 +398,65 @@ private Q_SLOTS:
         QCOMPARE(diagnosticsOf(client.diagnostics(uri)),
                  (QStringList {QStringLiteral("0:16-19 teh"), QStringLiteral("2:20-23 teh")}));
         QCOMPARE(personalWords(QStringLiteral("en_US")), QStringList {QStringLiteral("wrold")});
+        QCOMPARE(client.finish(), 0);
+    }
+
+    // After any run of edits, the diagnostics are those of the same text
+    // checked from scratch: only paragraphs are checked again, but the
+    // right ones.
+    void editsMatchAFreshCheck_data()
+    {
+        QTest::addColumn<QString>("languageId");
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<QStringList>("pieces");
+
+        QTest::newRow("markdown") << QStringLiteral("markdown") << markdownText
+                                  << QStringList {QStringLiteral("teh "), QStringLiteral("\n"),
+                                                  QStringLiteral("\n\n"), QStringLiteral("```\n"),
+                                                  QStringLiteral("`"), QStringLiteral("wrold"),
+                                                  QStringLiteral("\r\n"), QStringLiteral("# ")};
+        QTest::newRow("cpp") << QStringLiteral("cpp")
+                             << QStringLiteral("// teh world\n\nint x; /* a wrold\n\nof teh */\nf(\"teh word\");\n")
+                             << QStringList {QStringLiteral("/*"), QStringLiteral("*/"), QStringLiteral("\""),
+                                             QStringLiteral("teh "), QStringLiteral("\n\n"), QStringLiteral("//")};
+    }
+
+    void editsMatchAFreshCheck()
+    {
+        QFETCH(QString, languageId);
+        QFETCH(QString, text);
+        QFETCH(QStringList, pieces);
+        const QString uri = QStringLiteral("file:///edited");
+        Client client;
+        client.initialize();
+        client.open(uri, languageId, text);
+        client.diagnostics(uri);
+        QRandomGenerator random(7);
+        for (int version = 2; version < 100; ++version) {
+            // Lines as the protocol counts them: after "\n", "\r\n" or "\r".
+            QVector<int> starts {0};
+            for (int i = 0; i < text.size(); ++i) {
+                if (text.at(i) == QLatin1Char('\r') && i + 1 < text.size() && text.at(i + 1) == QLatin1Char('\n'))
+                    ++i;
+                if (text.at(i) == QLatin1Char('\n') || text.at(i) == QLatin1Char('\r'))
+                    starts.append(i + 1);
+            }
+            const int line = int(random.bounded(starts.size()));
+            int lineEnd = line + 1 < starts.size() ? starts.at(line + 1) : text.size();
+            while (lineEnd > starts.at(line) && (text.at(lineEnd - 1) == QLatin1Char('\n') || text.at(lineEnd - 1) == QLatin1Char('\r')))
+                --lineEnd;
+            const int length = lineEnd - starts.at(line);
+            const int from = int(random.bounded(length + 1));
+            const int to = qMin(length, from + int(random.bounded(4)));
+            const QString piece = random.bounded(3) == 0 ? QString() : pieces.at(int(random.bounded(pieces.size())));
+            client.change(uri, version, range(line, from, to), piece);
+            text.replace(starts.at(line) + from, to - from, piece);
+
+            const QStringList edited = diagnosticsOf(client.diagnostics(uri));
+            const QString fresh = QStringLiteral("file:///fresh%1").arg(version);
+            client.open(fresh, languageId, text);
+            QCOMPARE(edited, diagnosticsOf(client.diagnostics(fresh)));
+        }
         QCOMPARE(client.finish(), 0);
     }
 

@@ -57,32 +57,34 @@ void TextDocument::replace(int from, int to, const QString &text)
     m_lineStarts.resize(first + 1);
     for (int &start : tail)
         start += delta;
-    scanLines(m_lineStarts.constLast(), tail.isEmpty() ? m_text.size() : tail.constFirst());
-    m_lineStarts += tail;
+    if (tail.isEmpty()) {
+        scanLines(m_lineStarts.constLast(), m_text.size() + 1);
+    } else {
+        scanLines(m_lineStarts.constLast(), tail.constFirst());
+        m_lineStarts += tail;
+    }
 }
 
 void TextDocument::indexLines()
 {
     m_lineStarts.clear();
     m_lineStarts.append(0);
-    scanLines(0, m_text.size());
+    scanLines(0, m_text.size() + 1);
 }
 
 void TextDocument::scanLines(int from, int to)
 {
     const QChar *chars = m_text.constData();
     const int size = m_text.size();
-    // The start at @p to is the caller's, unless it is the end of the text.
-    const int limit = to == size ? size + 1 : to;
-    for (int i = from; i < to; ++i) {
+    for (int i = from; i < qMin(to, size); ++i) {
         const ushort u = chars[i].unicode();
         if (u == '\n') {
-            if (i + 1 < limit)
+            if (i + 1 < to)
                 m_lineStarts.append(i + 1);
         } else if (u == '\r') {
             if (i + 1 < size && chars[i + 1] == QLatin1Char('\n'))
                 ++i;
-            if (i + 1 < limit)
+            if (i + 1 < to)
                 m_lineStarts.append(i + 1);
         }
     }

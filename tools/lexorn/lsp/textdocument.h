@@ -47,8 +47,8 @@ public:
 
 private:
     void indexLines();
-    // Appends the starts of the lines that begin in (from, to), and at the
-    // end of the text.
+    // Appends the starts of the lines that begin in (from, to); a @p to
+    // past the end takes a line that begins at the end.
     void scanLines(int from, int to);
     int lineOf(int offset) const;
     // The end of line @p line, before its line break.
