@@ -11,7 +11,7 @@ _lexorn()
     local cur prev words cword
     _init_completion || return
 
-    local commands="list check check-words identify suggest add personal config"
+    local commands="list check check-words identify suggest add personal config lsp"
     if [[ $cword -eq 1 ]]; then
         COMPREPLY=($(compgen -W "$commands --help --version" -- "$cur"))
         return
@@ -60,6 +60,9 @@ _lexorn()
                 COMPREPLY=($(compgen -W "$(lexorn config 2>/dev/null | cut -d= -f1)" -- "$cur"))
                 return
             fi
+            ;;
+        lsp)
+            options+=" --stdio"
             ;;
         identify | list) ;;
         *)

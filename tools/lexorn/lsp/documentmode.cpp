@@ -20,6 +20,7 @@ const Language languages[] = {
     {"objective-c", "x.m"},
     {"objective-cpp", "x.mm"},
     {"csharp", "x.cs"},
+    {"cs", "x.cs"},
     {"java", "x.java"},
     {"javascript", "x.js"},
     {"javascriptreact", "x.jsx"},
@@ -86,7 +87,8 @@ QString withoutCommitComments(const QString &text)
 } // namespace
 
 DocumentMode::DocumentMode(const QString &languageId)
-    : m_commitMessage(languageId == QLatin1String("git-commit"))
+    // Neovim names its file types "gitcommit".
+    : m_commitMessage(languageId == QLatin1String("git-commit") || languageId == QLatin1String("gitcommit"))
     , m_filter(ProseFilter::modeForFile(fileNameFor(languageId)), fileNameFor(languageId),
                CommentMarkup::CheckStrings)
 {
