@@ -91,6 +91,17 @@ public:
             m_process.waitForBytesWritten();
     }
 
+    void open(const QString &text)
+    {
+        send({{QStringLiteral("method"), QStringLiteral("textDocument/didOpen")},
+              {QStringLiteral("params"),
+               QJsonObject {{QStringLiteral("textDocument"),
+                             QJsonObject {{QStringLiteral("uri"), uri},
+                                          {QStringLiteral("languageId"), QStringLiteral("markdown")},
+                                          {QStringLiteral("version"), 1},
+                                          {QStringLiteral("text"), text}}}}}});
+    }
+
     // Waits for the diagnostics of @p version, read as far as it takes to
     // know them, as a client's reader would before it hands them on.
     void awaitDiagnostics(int version)
@@ -176,13 +187,7 @@ double openSeconds(const QString &text)
     Server server;
     QElapsedTimer timer;
     timer.start();
-    server.send({{QStringLiteral("method"), QStringLiteral("textDocument/didOpen")},
-                 {QStringLiteral("params"),
-                  QJsonObject {{QStringLiteral("textDocument"),
-                                QJsonObject {{QStringLiteral("uri"), uri},
-                                             {QStringLiteral("languageId"), QStringLiteral("markdown")},
-                                             {QStringLiteral("version"), 1},
-                                             {QStringLiteral("text"), text}}}}}});
+    server.open(text);
     server.awaitDiagnostics(1);
     return seconds(timer);
 }
@@ -252,13 +257,7 @@ int main(int argc, char *argv[])
 
     // One-character edits, each waited for.
     Server server;
-    server.send({{QStringLiteral("method"), QStringLiteral("textDocument/didOpen")},
-                 {QStringLiteral("params"),
-                  QJsonObject {{QStringLiteral("textDocument"),
-                                QJsonObject {{QStringLiteral("uri"), uri},
-                                             {QStringLiteral("languageId"), QStringLiteral("markdown")},
-                                             {QStringLiteral("version"), 1},
-                                             {QStringLiteral("text"), text}}}}}});
+    server.open(text);
     const int initial = server.diagnostics(1);
     std::printf("diagnostics of the document: %d\n", initial);
 
