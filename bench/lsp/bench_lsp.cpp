@@ -174,9 +174,9 @@ double checkSeconds(const QString &file)
     QProcess check;
     QElapsedTimer timer;
     timer.start();
-    check.start(QStringLiteral(LEXORN_TOOL), {QStringLiteral("check"), QStringLiteral("--mode"),
-                                              QStringLiteral("markdown"), QStringLiteral("-l"),
-                                              QStringLiteral("en_US"), QStringLiteral("--no-detect"), file});
+    check.start(QStringLiteral(LEXORN_TOOL),
+                {QStringLiteral("check"), QStringLiteral("--mode"), QStringLiteral("markdown"), QStringLiteral("-l"),
+                 QStringLiteral("en_US"), QStringLiteral("--no-detect"), file});
     check.waitForFinished(-1);
     check.readAllStandardOutput();
     return seconds(timer);
@@ -251,8 +251,7 @@ int main(int argc, char *argv[])
         netRatios.push_back(open / (check - startup));
     }
     std::printf("didOpen to first diagnostics: %.3f s (median of %d)\n", median(opens), rounds);
-    std::printf("lexorn check --mode markdown:  %.3f s; on an empty file %.3f s\n", median(checks),
-                median(startups));
+    std::printf("lexorn check --mode markdown:  %.3f s; on an empty file %.3f s\n", median(checks), median(startups));
     std::printf("ratio didOpen / check: %.2f; / (check less its start): %.2f\n", median(ratios), median(netRatios));
 
     // One-character edits, each waited for.
@@ -281,11 +280,12 @@ int main(int argc, char *argv[])
                                       {QStringLiteral("text"), insert ? QStringLiteral("q") : QString()}};
             QElapsedTimer timer;
             timer.start();
-            server.send({{QStringLiteral("method"), QStringLiteral("textDocument/didChange")},
-                         {QStringLiteral("params"),
-                          QJsonObject {{QStringLiteral("textDocument"),
-                                        QJsonObject {{QStringLiteral("uri"), uri}, {QStringLiteral("version"), ++version}}},
-                                       {QStringLiteral("contentChanges"), QJsonArray {change}}}}});
+            server.send(
+                {{QStringLiteral("method"), QStringLiteral("textDocument/didChange")},
+                 {QStringLiteral("params"),
+                  QJsonObject {{QStringLiteral("textDocument"),
+                                QJsonObject {{QStringLiteral("uri"), uri}, {QStringLiteral("version"), ++version}}},
+                               {QStringLiteral("contentChanges"), QJsonArray {change}}}}});
             server.awaitDiagnostics(version);
             latencies.push_back(seconds(timer) * 1000);
         }

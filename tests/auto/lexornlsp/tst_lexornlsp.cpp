@@ -44,19 +44,23 @@ QJsonObject textDocument(const QString &uri)
 QStringList diagnosticsOf(const QJsonObject &publication, int severity = 3)
 {
     QStringList found;
-    for (const QJsonValue &value : publication.value(QStringLiteral("params")).toObject().value(QStringLiteral("diagnostics")).toArray()) {
+    for (const QJsonValue &value :
+         publication.value(QStringLiteral("params")).toObject().value(QStringLiteral("diagnostics")).toArray()) {
         const QJsonObject diagnostic = value.toObject();
-        const QJsonObject start = diagnostic.value(QStringLiteral("range")).toObject().value(QStringLiteral("start")).toObject();
-        const QJsonObject end = diagnostic.value(QStringLiteral("range")).toObject().value(QStringLiteral("end")).toObject();
+        const QJsonObject start =
+            diagnostic.value(QStringLiteral("range")).toObject().value(QStringLiteral("start")).toObject();
+        const QJsonObject end =
+            diagnostic.value(QStringLiteral("range")).toObject().value(QStringLiteral("end")).toObject();
         if (diagnostic.value(QStringLiteral("source")) != QLatin1String("lexorn")
             || diagnostic.value(QStringLiteral("severity")).toInt() != severity
             || start.value(QStringLiteral("line")) != end.value(QStringLiteral("line")))
             found.append(QStringLiteral("unexpected: ") + QString::fromUtf8(QJsonDocument(diagnostic).toJson()));
-        found.append(QStringLiteral("%1:%2-%3 %4")
-                         .arg(start.value(QStringLiteral("line")).toInt())
-                         .arg(start.value(QStringLiteral("character")).toInt())
-                         .arg(end.value(QStringLiteral("character")).toInt())
-                         .arg(diagnostic.value(QStringLiteral("data")).toObject().value(QStringLiteral("word")).toString()));
+        found.append(
+            QStringLiteral("%1:%2-%3 %4")
+                .arg(start.value(QStringLiteral("line")).toInt())
+                .arg(start.value(QStringLiteral("character")).toInt())
+                .arg(end.value(QStringLiteral("character")).toInt())
+                .arg(diagnostic.value(QStringLiteral("data")).toObject().value(QStringLiteral("word")).toString()));
     }
     return found;
 }
@@ -301,12 +305,20 @@ private Q_SLOTS:
         const QJsonObject capabilities =
             answer.value(QStringLiteral("result")).toObject().value(QStringLiteral("capabilities")).toObject();
         QCOMPARE(capabilities.value(QStringLiteral("positionEncoding")).toString(), QStringLiteral("utf-16"));
-        QCOMPARE(capabilities.value(QStringLiteral("textDocumentSync")).toObject().value(QStringLiteral("change")).toInt(), 2);
-        QCOMPARE(capabilities.value(QStringLiteral("executeCommandProvider")).toObject().value(QStringLiteral("commands")).toArray().size(), 2);
+        QCOMPARE(
+            capabilities.value(QStringLiteral("textDocumentSync")).toObject().value(QStringLiteral("change")).toInt(),
+            2);
+        QCOMPARE(capabilities.value(QStringLiteral("executeCommandProvider"))
+                     .toObject()
+                     .value(QStringLiteral("commands"))
+                     .toArray()
+                     .size(),
+                 2);
 
         client.open(markdownUri, QStringLiteral("markdown"), markdownText);
         QJsonObject published = client.diagnostics(markdownUri);
-        QCOMPARE(diagnosticsOf(published), (QStringList {QStringLiteral("0:8-11 teh"), QStringLiteral("2:25-30 wrold")}));
+        QCOMPARE(diagnosticsOf(published),
+                 (QStringList {QStringLiteral("0:8-11 teh"), QStringLiteral("2:25-30 wrold")}));
         QCOMPARE(published.value(QStringLiteral("params")).toObject().value(QStringLiteral("version")).toInt(), 1);
         QCOMPARE(traceAfter(client), markdownUri + QStringLiteral(", version 1: 3 of 3 paragraphs checked"));
 
@@ -320,7 +332,8 @@ private Q_SLOTS:
         // A paragraph put before the others moves their findings, unchecked.
         client.change(markdownUri, 3, range(0, 0, 0), QStringLiteral("Speling is good.\n\n"));
         published = client.diagnostics(markdownUri);
-        QCOMPARE(diagnosticsOf(published), (QStringList {QStringLiteral("0:0-7 Speling"), QStringLiteral("2:8-11 teh")}));
+        QCOMPARE(diagnosticsOf(published),
+                 (QStringList {QStringLiteral("0:0-7 Speling"), QStringLiteral("2:8-11 teh")}));
         QCOMPARE(traceAfter(client), markdownUri + QStringLiteral(", version 3: 1 of 4 paragraphs checked"));
 
         // The cursor on the word's first letter.
@@ -331,7 +344,12 @@ private Q_SLOTS:
         const QJsonObject preferred = actions.at(0).toObject();
         QVERIFY(preferred.value(QStringLiteral("isPreferred")).toBool());
         QVERIFY(!actions.at(1).toObject().value(QStringLiteral("isPreferred")).toBool());
-        const QJsonArray edits = preferred.value(QStringLiteral("edit")).toObject().value(QStringLiteral("changes")).toObject().value(markdownUri).toArray();
+        const QJsonArray edits = preferred.value(QStringLiteral("edit"))
+                                     .toObject()
+                                     .value(QStringLiteral("changes"))
+                                     .toObject()
+                                     .value(markdownUri)
+                                     .toArray();
         QCOMPARE(edits.size(), 1);
         QCOMPARE(edits.at(0).toObject().value(QStringLiteral("range")).toObject(), range(2, 8, 11));
         QCOMPARE(edits.at(0).toObject().value(QStringLiteral("newText")).toString(), QStringLiteral("the"));
@@ -360,12 +378,14 @@ private Q_SLOTS:
         client.open(markdownUri, QStringLiteral("markdown"), QStringLiteral("Lexornish text\n"));
         client.diagnostics(markdownUri);
         const QJsonArray actions = client.codeActions(markdownUri, range(0, 0, 3));
-        QVERIFY(client.execute(actionTitled(actions, QStringLiteral("Add to dictionary"))).contains(QStringLiteral("result")));
+        QVERIFY(client.execute(actionTitled(actions, QStringLiteral("Add to dictionary")))
+                    .contains(QStringLiteral("result")));
         QCOMPARE(client.finish(), 0);
 
         QProcess check;
-        check.start(QStringLiteral(LEXORN_TOOL), {QStringLiteral("check-words"), QStringLiteral("-l"),
-                                                  QStringLiteral("en_US"), QStringLiteral("Lexornish")});
+        check.start(QStringLiteral(LEXORN_TOOL),
+                    {QStringLiteral("check-words"), QStringLiteral("-l"), QStringLiteral("en_US"),
+                     QStringLiteral("Lexornish")});
         QVERIFY(check.waitForFinished(timeoutMs));
         QCOMPARE(check.exitCode(), 0);
     }
@@ -391,7 +411,18 @@ private Q_SLOTS:
 
         const QJsonArray actions = client.codeActions(uri, range(2, 21, 21));
         QCOMPARE(titlesOf(actions).value(0), QStringLiteral("Replace with \"the\""));
-        QCOMPARE(actions.at(0).toObject().value(QStringLiteral("edit")).toObject().value(QStringLiteral("changes")).toObject().value(uri).toArray().at(0).toObject().value(QStringLiteral("range")).toObject(),
+        QCOMPARE(actions.at(0)
+                     .toObject()
+                     .value(QStringLiteral("edit"))
+                     .toObject()
+                     .value(QStringLiteral("changes"))
+                     .toObject()
+                     .value(uri)
+                     .toArray()
+                     .at(0)
+                     .toObject()
+                     .value(QStringLiteral("range"))
+                     .toObject(),
                  range(2, 20, 23));
 
         client.execute(actionTitled(client.codeActions(uri, range(1, 27, 32)), QStringLiteral("Add to dictionary")));
@@ -413,11 +444,11 @@ private Q_SLOTS:
         QTest::newRow("markdown") << QStringLiteral("markdown") << markdownText
                                   << QStringList {QStringLiteral("teh "), QStringLiteral("\n"),
                                                   QStringLiteral("\n\n"), QStringLiteral("```\n"),
-                                                  QStringLiteral("`"), QStringLiteral("wrold"),
+                                                  QStringLiteral("`"),    QStringLiteral("wrold"),
                                                   QStringLiteral("\r\n"), QStringLiteral("# ")};
         QTest::newRow("cpp") << QStringLiteral("cpp")
                              << QStringLiteral("// teh world\n\nint x; /* a wrold\n\nof teh */\nf(\"teh word\");\n")
-                             << QStringList {QStringLiteral("/*"), QStringLiteral("*/"), QStringLiteral("\""),
+                             << QStringList {QStringLiteral("/*"),   QStringLiteral("*/"),   QStringLiteral("\""),
                                              QStringLiteral("teh "), QStringLiteral("\n\n"), QStringLiteral("//")};
     }
 
@@ -443,7 +474,8 @@ private Q_SLOTS:
             }
             const int line = int(random.bounded(starts.size()));
             int lineEnd = line + 1 < starts.size() ? starts.at(line + 1) : text.size();
-            while (lineEnd > starts.at(line) && (text.at(lineEnd - 1) == QLatin1Char('\n') || text.at(lineEnd - 1) == QLatin1Char('\r')))
+            while (lineEnd > starts.at(line)
+                   && (text.at(lineEnd - 1) == QLatin1Char('\n') || text.at(lineEnd - 1) == QLatin1Char('\r')))
                 --lineEnd;
             const int length = lineEnd - starts.at(line);
             const int from = int(random.bounded(length + 1));
@@ -491,8 +523,8 @@ private Q_SLOTS:
                                       << QStringLiteral("// teh\nlet s = \"a\\nwrold {name}\\t\";\n") << both;
         QTest::newRow("c placeholders") << QStringLiteral("c")
                                         << QStringLiteral("printf(\"%1 teh %s %-5.2fwrold\", tehh);\n") << both;
-        QTest::newRow("javascript template") << QStringLiteral("javascript")
-                                             << QStringLiteral("const s = `the ${wrold} teh`; // wrold\n") << both;
+        QTest::newRow("javascript template")
+            << QStringLiteral("javascript") << QStringLiteral("const s = `the ${wrold} teh`; // wrold\n") << both;
         QTest::newRow("other language") << QStringLiteral("fortran") << QStringLiteral("teh wrold\n") << both;
     }
 
@@ -519,8 +551,9 @@ private Q_SLOTS:
         QTest::addColumn<int>("start");
 
         const auto offered = [](const QStringList &encodings) {
-            return QJsonObject {{QStringLiteral("general"),
-                                 QJsonObject {{QStringLiteral("positionEncodings"), QJsonArray::fromStringList(encodings)}}}};
+            return QJsonObject {
+                {QStringLiteral("general"),
+                 QJsonObject {{QStringLiteral("positionEncodings"), QJsonArray::fromStringList(encodings)}}}};
         };
         // "«😀 teh": the word starts after 1, 2 or 4 units of «, 😀 and the space.
         QTest::newRow("none offered") << QJsonObject() << QStringLiteral("utf-16") << 4;
@@ -540,11 +573,15 @@ private Q_SLOTS:
         QFETCH(int, start);
         const QString uri = QStringLiteral("file:///encoded.txt");
         Client client;
-        const QJsonObject result =
-            client.initialize({{QStringLiteral("capabilities"), capabilities}}).value(QStringLiteral("result")).toObject();
+        const QJsonObject result = client.initialize({{QStringLiteral("capabilities"), capabilities}})
+                                       .value(QStringLiteral("result"))
+                                       .toObject();
         const QString chosen = capabilities.contains(QStringLiteral("offsetEncoding"))
             ? result.value(QStringLiteral("offsetEncoding")).toString()
-            : result.value(QStringLiteral("capabilities")).toObject().value(QStringLiteral("positionEncoding")).toString();
+            : result.value(QStringLiteral("capabilities"))
+                  .toObject()
+                  .value(QStringLiteral("positionEncoding"))
+                  .toString();
         QCOMPARE(chosen, encoding);
 
         client.open(uri, QStringLiteral("plaintext"), QString::fromUtf8("«😀 teh\nwrold «😀 teh\n"));
@@ -553,8 +590,9 @@ private Q_SLOTS:
                                QStringLiteral("1:%1-%2 teh").arg(start + 6).arg(start + 9)}));
         // The change's range is read in the same units.
         client.change(uri, 2, range(0, start, start + 3), QStringLiteral("the"));
-        QCOMPARE(diagnosticsOf(client.diagnostics(uri)),
-                 (QStringList {QStringLiteral("1:0-5 wrold"), QStringLiteral("1:%1-%2 teh").arg(start + 6).arg(start + 9)}));
+        QCOMPARE(
+            diagnosticsOf(client.diagnostics(uri)),
+            (QStringList {QStringLiteral("1:0-5 wrold"), QStringLiteral("1:%1-%2 teh").arg(start + 6).arg(start + 9)}));
         QCOMPARE(client.finish(), 0);
     }
 
@@ -578,10 +616,15 @@ private Q_SLOTS:
                  (QStringList {QStringLiteral("0:0-3 teh"), QStringLiteral("0:4-9 wrold")}));
 
         configure({{QStringLiteral("language"), QStringLiteral("xx_YY")}});
-        const QJsonObject warning = client.waitFor(
-            [](const QJsonObject &m) { return m.value(QStringLiteral("method")) == QLatin1String("window/showMessage"); });
+        const QJsonObject warning = client.waitFor([](const QJsonObject &m) {
+            return m.value(QStringLiteral("method")) == QLatin1String("window/showMessage");
+        });
         QCOMPARE(warning.value(QStringLiteral("params")).toObject().value(QStringLiteral("type")).toInt(), 2);
-        QVERIFY(warning.value(QStringLiteral("params")).toObject().value(QStringLiteral("message")).toString().contains(QLatin1String("xx_YY")));
+        QVERIFY(warning.value(QStringLiteral("params"))
+                    .toObject()
+                    .value(QStringLiteral("message"))
+                    .toString()
+                    .contains(QLatin1String("xx_YY")));
 
         // German: the English words are the misspelled ones now.
         configure({{QStringLiteral("language"), QStringLiteral("de_DE")}});
@@ -598,7 +641,8 @@ private Q_SLOTS:
         Client client;
         client.initialize();
         client.open(uri, QStringLiteral("plaintext"), QStringLiteral("Zorblax and teh\n"));
-        QCOMPARE(diagnosticsOf(client.diagnostics(uri)), (QStringList {QStringLiteral("0:0-7 Zorblax"), QStringLiteral("0:12-15 teh")}));
+        QCOMPARE(diagnosticsOf(client.diagnostics(uri)),
+                 (QStringList {QStringLiteral("0:0-7 Zorblax"), QStringLiteral("0:12-15 teh")}));
 
         QProcess add;
         add.start(QStringLiteral(LEXORN_TOOL),
@@ -619,8 +663,7 @@ private Q_SLOTS:
         const QByteArray request = "{\"jsonrpc\":\"2.0\",\"id\":50,\"method\":\"lexorn/unknown\"}";
         QTest::newRow("malformed JSON") << frame(QByteArray("{\"jsonrpc\": \"2.0\", \"id\": 50,")) << -32700 << -1;
         QTest::newRow("not an object") << frame(QByteArray("[1, 2]")) << -32600 << -1;
-        QTest::newRow("Content-Length too short")
-            << "Content-Length: 10\r\n\r\n" + request << -32700 << -1;
+        QTest::newRow("Content-Length too short") << "Content-Length: 10\r\n\r\n" + request << -32700 << -1;
         // The frame reaches into the next message, which is read all the same.
         QTest::newRow("Content-Length too long")
             << "Content-Length: " + QByteArray::number(request.size() + 30) + "\r\n\r\n" + request << -32700 << -1;
@@ -631,22 +674,22 @@ private Q_SLOTS:
         QTest::newRow("no header at all") << request << -32700 << -1;
         QTest::newRow("100 MB message")
             << "Content-Length: 104857600\r\n\r\n{\"jsonrpc\":\"2.0\",\"method\":\"x\",\"params\":\""
-                   + QByteArray(104857600 - 42, 'a') + "\"}"
+                + QByteArray(104857600 - 42, 'a') + "\"}"
             << -32700 << -1;
         QTest::newRow("unknown method") << frame(request) << -32601 << 50;
-        QTest::newRow("invalid UTF-8")
-            << frame(QByteArray("{\"jsonrpc\":\"2.0\",\"id\":51,\"method\":\"textDocument/codeAction\",\"params\":{\"x\":\"")
-                     + "\xff\xc3" + "\"}}")
-            << -32700 << 51;
+        QTest::newRow("invalid UTF-8") << frame(
+            QByteArray("{\"jsonrpc\":\"2.0\",\"id\":51,\"method\":\"textDocument/codeAction\",\"params\":{\"x\":\"")
+            + "\xff\xc3" + "\"}}") << -32700
+                                       << 51;
         QTest::newRow("not JSON-RPC 2.0") << frame(QByteArray("{\"id\":52,\"method\":\"shutdown\"}")) << -32600 << 52;
         QTest::newRow("request as a notification")
             << frame(QByteArray("{\"jsonrpc\":\"2.0\",\"id\":53,\"method\":\"textDocument/didClose\",\"params\":{}}"))
             << -32600 << 53;
         // A notification has no answer: it is reported in the client's log.
-        QTest::newRow("change of a document never opened")
-            << frame(QByteArray("{\"jsonrpc\":\"2.0\",\"method\":\"textDocument/didChange\",\"params\":"
-                                "{\"textDocument\":{\"uri\":\"file:///never\",\"version\":2},\"contentChanges\":[{\"text\":\"x\"}]}}"))
-            << 1 << -1;
+        QTest::newRow("change of a document never opened") << frame(QByteArray(
+            "{\"jsonrpc\":\"2.0\",\"method\":\"textDocument/didChange\",\"params\":"
+            "{\"textDocument\":{\"uri\":\"file:///never\",\"version\":2},\"contentChanges\":[{\"text\":\"x\"}]}}"))
+                                                           << 1 << -1;
     }
 
     // Each bad input gets one error and nothing else; the server goes on,
@@ -660,7 +703,8 @@ private Q_SLOTS:
         client.initialize();
         client.open(markdownUri, QStringLiteral("markdown"), QStringLiteral("Wibblewort\n"));
         client.diagnostics(markdownUri);
-        client.execute(actionTitled(client.codeActions(markdownUri, range(0, 0, 0)), QStringLiteral("Add to dictionary")));
+        client.execute(
+            actionTitled(client.codeActions(markdownUri, range(0, 0, 0)), QStringLiteral("Add to dictionary")));
         QCOMPARE(diagnosticsOf(client.diagnostics(markdownUri)), QStringList());
 
         client.sendRaw(input);
@@ -689,7 +733,8 @@ private Q_SLOTS:
         const QJsonObject early = client.request(2, QStringLiteral("textDocument/codeAction"), {});
         QCOMPARE(early.value(QStringLiteral("error")).toObject().value(QStringLiteral("code")).toInt(), -32002);
         client.initialize();
-        const QJsonObject again = client.request(3, QStringLiteral("initialize"), {{QStringLiteral("capabilities"), QJsonObject()}});
+        const QJsonObject again =
+            client.request(3, QStringLiteral("initialize"), {{QStringLiteral("capabilities"), QJsonObject()}});
         QCOMPARE(again.value(QStringLiteral("error")).toObject().value(QStringLiteral("code")).toInt(), -32600);
         QVERIFY(client.request(4, QStringLiteral("shutdown"), {}).contains(QStringLiteral("result")));
         const QJsonObject late = client.request(5, QStringLiteral("textDocument/codeAction"), {});
@@ -729,8 +774,9 @@ private Q_SLOTS:
         environment.insert(QStringLiteral("LEXORN_FILE"), file);
         environment.insert(QStringLiteral("LEXORN_OUTPUT"), output);
         neovim.setProcessEnvironment(environment);
-        neovim.start(nvim, {QStringLiteral("--headless"), QStringLiteral("--clean"), QStringLiteral("-i"),
-                            QStringLiteral("NONE"), QStringLiteral("-c"), QStringLiteral("luafile ") + script});
+        neovim.start(nvim,
+                     {QStringLiteral("--headless"), QStringLiteral("--clean"), QStringLiteral("-i"),
+                      QStringLiteral("NONE"), QStringLiteral("-c"), QStringLiteral("luafile ") + script});
         QVERIFY(neovim.waitForFinished(60000));
         // Severity 3 is vim.diagnostic.severity.INFO.
         QCOMPARE(QString::fromUtf8(LexornTest::contentOf(output)).split(QLatin1Char('\n'), Qt::SkipEmptyParts),

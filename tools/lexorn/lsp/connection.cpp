@@ -87,20 +87,23 @@ void Connection::handleBody(const QByteArray &body)
 
 void Connection::sendResult(const QJsonValue &id, const QJsonValue &result)
 {
-    send({{QStringLiteral("jsonrpc"), QStringLiteral("2.0")}, {QStringLiteral("id"), id},
+    send({{QStringLiteral("jsonrpc"), QStringLiteral("2.0")},
+          {QStringLiteral("id"), id},
           {QStringLiteral("result"), result}});
 }
 
 void Connection::sendError(const QJsonValue &id, ErrorCode code, const QString &message)
 {
     const QJsonObject error {{QStringLiteral("code"), int(code)}, {QStringLiteral("message"), message}};
-    send({{QStringLiteral("jsonrpc"), QStringLiteral("2.0")}, {QStringLiteral("id"), id},
+    send({{QStringLiteral("jsonrpc"), QStringLiteral("2.0")},
+          {QStringLiteral("id"), id},
           {QStringLiteral("error"), error}});
 }
 
 void Connection::sendNotification(const QString &method, const QJsonValue &params)
 {
-    send({{QStringLiteral("jsonrpc"), QStringLiteral("2.0")}, {QStringLiteral("method"), method},
+    send({{QStringLiteral("jsonrpc"), QStringLiteral("2.0")},
+          {QStringLiteral("method"), method},
           {QStringLiteral("params"), params}});
 }
 

@@ -89,8 +89,7 @@ QString withoutCommitComments(const QString &text)
 DocumentMode::DocumentMode(const QString &languageId)
     // Neovim names its file types "gitcommit".
     : m_commitMessage(languageId == QLatin1String("git-commit") || languageId == QLatin1String("gitcommit"))
-    , m_filter(ProseFilter::modeForFile(fileNameFor(languageId)), fileNameFor(languageId),
-               CommentMarkup::CheckStrings)
+    , m_filter(ProseFilter::modeForFile(fileNameFor(languageId)), fileNameFor(languageId), CommentMarkup::CheckStrings)
 {
 }
 

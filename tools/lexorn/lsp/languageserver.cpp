@@ -103,7 +103,6 @@ const LanguageServer::Method LanguageServer::methods[] = {
     {"textDocument/didOpen", &LanguageServer::didOpen, false},
     {"textDocument/didChange", &LanguageServer::didChange, false},
     {"textDocument/didClose", &LanguageServer::didClose, false},
-    {"textDocument/didSave", &LanguageServer::ignoreNotification, false},
     {"$/setTrace", &LanguageServer::setTrace, false},
     {"workspace/didChangeConfiguration", &LanguageServer::didChangeConfiguration, false},
     {"textDocument/codeAction", &LanguageServer::codeAction, true},
@@ -133,13 +132,13 @@ void LanguageServer::handle(const QJsonObject &message)
     const QJsonValue id = message.value(QStringLiteral("id"));
     const bool request = !id.isUndefined();
     const QJsonValue method = message.value(QStringLiteral("method"));
-    if (method.isUndefined() && (message.contains(QStringLiteral("result")) || message.contains(QStringLiteral("error"))))
+    if (method.isUndefined()
+        && (message.contains(QStringLiteral("result")) || message.contains(QStringLiteral("error"))))
         return; // an answer; the server asks nothing
     const QJsonValue answerId = id.isString() || id.isDouble() ? id : QJsonValue(QJsonValue::Null);
     if (message.value(QStringLiteral("jsonrpc")) != QLatin1String("2.0") || !method.isString()
         || (request && answerId.isNull())) {
-        m_connection.sendError(answerId, Connection::InvalidRequest,
-                               tr("not a JSON-RPC 2.0 request or notification"));
+        m_connection.sendError(answerId, Connection::InvalidRequest, tr("not a JSON-RPC 2.0 request or notification"));
         return;
     }
     const QString name = method.toString();
@@ -240,8 +239,6 @@ void LanguageServer::exit(const QJsonValue &, const QJsonObject &)
     Q_EMIT finished();
 }
 
-void LanguageServer::ignoreNotification(const QJsonValue &, const QJsonObject &) { }
-
 void LanguageServer::setTrace(const QJsonValue &, const QJsonObject &params)
 {
     m_trace = params.value(QStringLiteral("value")).toString(QStringLiteral("off"));
@@ -279,9 +276,9 @@ void LanguageServer::didOpen(const QJsonValue &, const QJsonObject &params)
         logError(tr("didOpen without the document's uri and text"));
         return;
     }
-    m_documents[uri.toString()] = std::make_unique<CheckedDocument>(
-        item.value(QStringLiteral("languageId")).toString(), text.toString(),
-        item.value(QStringLiteral("version")).toInt());
+    m_documents[uri.toString()] =
+        std::make_unique<CheckedDocument>(item.value(QStringLiteral("languageId")).toString(), text.toString(),
+                                          item.value(QStringLiteral("version")).toInt());
     scheduleCheck(uri.toString());
 }
 
@@ -322,7 +319,8 @@ void LanguageServer::didChange(const QJsonValue &, const QJsonObject &params)
         }
         document.replace(from, to, text.toString());
     }
-    document.setVersion(params.value(QStringLiteral("textDocument")).toObject().value(QStringLiteral("version")).toInt());
+    document.setVersion(
+        params.value(QStringLiteral("textDocument")).toObject().value(QStringLiteral("version")).toInt());
     scheduleCheck(uri);
 }
 
@@ -336,9 +334,9 @@ void LanguageServer::didClose(const QJsonValue &, const QJsonObject &params)
     m_changed.removeAll(uri);
     m_published.remove(uri);
     // The client is asked to forget the document's diagnostics.
-    m_connection.sendNotification(QStringLiteral("textDocument/publishDiagnostics"),
-                                  QJsonObject {{QStringLiteral("uri"), uri},
-                                               {QStringLiteral("diagnostics"), QJsonArray()}});
+    m_connection.sendNotification(
+        QStringLiteral("textDocument/publishDiagnostics"),
+        QJsonObject {{QStringLiteral("uri"), uri}, {QStringLiteral("diagnostics"), QJsonArray()}});
 }
 
 void LanguageServer::didChangeConfiguration(const QJsonValue &, const QJsonObject &params)
@@ -426,7 +424,8 @@ void LanguageServer::publish(const QString &uri, const CheckedDocument &document
     for (const CheckedDocument::Finding &finding : document.findings()) {
         const TextDocument::Position start = text.positionAt(finding.offset, m_encoding);
         const TextDocument::Position end = text.positionAt(finding.offset + finding.word.size(), m_encoding);
-        while (old != before.cend() && (old->line < start.line || (old->line == start.line && old->start < start.character)))
+        while (old != before.cend()
+               && (old->line < start.line || (old->line == start.line && old->start < start.character)))
             ++old;
         const bool same = old != before.cend() && old->line == start.line && old->start == start.character
             && old->end == end.character && old->word == finding.word && old->language == finding.language;
@@ -476,9 +475,8 @@ void LanguageServer::wordAccepted(const QString &word)
     m_accepted.insert(word);
     m_suggestions.clear();
     for (const auto &[uri, document] : m_documents) {
-        document->dropFindings([&word](const Misspelling &m) {
-            return m.word == word && Lexorn::Speller(m.language).isCorrect(m.word);
-        });
+        document->dropFindings(
+            [&word](const Misspelling &m) { return m.word == word && Lexorn::Speller(m.language).isCorrect(m.word); });
     }
     for (const auto &[uri, document] : m_documents) {
         if (!m_changed.contains(uri))
@@ -539,7 +537,8 @@ void LanguageServer::codeAction(const QJsonValue &id, const QJsonObject &params)
     const TextDocument &document = checked->document();
     const int from = document.offsetAt(start, m_encoding);
     const int to = document.offsetAt(end, m_encoding);
-    const QVector<CheckedDocument::Finding> findings = wanted ? checked->findings() : QVector<CheckedDocument::Finding>();
+    const QVector<CheckedDocument::Finding> findings =
+        wanted ? checked->findings() : QVector<CheckedDocument::Finding>();
     for (const CheckedDocument::Finding &finding : findings) {
         // A cursor at either end of a word is on it.
         const int wordEnd = finding.offset + finding.word.size();
@@ -549,7 +548,8 @@ void LanguageServer::codeAction(const QJsonValue &id, const QJsonObject &params)
         const QJsonObject wordRange = rangeOf(document, finding.offset, finding.word.size());
         const QStringList suggestions = suggestionsFor(finding);
         for (int i = 0; i < suggestions.size(); ++i) {
-            const QJsonObject edit {{QStringLiteral("range"), wordRange}, {QStringLiteral("newText"), suggestions.at(i)}};
+            const QJsonObject edit {{QStringLiteral("range"), wordRange},
+                                    {QStringLiteral("newText"), suggestions.at(i)}};
             actions.append(QJsonObject {
                 {QStringLiteral("title"), tr("Replace with \"%1\"").arg(suggestions.at(i))},
                 {QStringLiteral("kind"), QStringLiteral("quickfix")},

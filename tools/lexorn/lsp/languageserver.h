@@ -55,7 +55,6 @@ private:
     void didChangeConfiguration(const QJsonValue &id, const QJsonObject &params);
     void codeAction(const QJsonValue &id, const QJsonObject &params);
     void executeCommand(const QJsonValue &id, const QJsonObject &params);
-    void ignoreNotification(const QJsonValue &id, const QJsonObject &params);
     void setTrace(const QJsonValue &id, const QJsonObject &params);
 
     // Reports a notification that cannot be carried out, which has no answer.

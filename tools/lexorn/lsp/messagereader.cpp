@@ -46,11 +46,6 @@ bool mayStartHeader(const QByteArray &bytes)
 
 } // namespace
 
-MessageReader::MessageReader(qint64 bodyLimit)
-    : m_bodyLimit(bodyLimit)
-{
-}
-
 void MessageReader::append(const QByteArray &bytes)
 {
     int from = 0;
@@ -151,8 +146,8 @@ bool MessageReader::next(Frame &frame)
         m_quiet = true;
         return true;
     }
-    if (length > m_bodyLimit) {
-        frame.error = tr("a message of %1 bytes; at most %2 are taken").arg(length).arg(m_bodyLimit);
+    if (length > maxBodySize) {
+        frame.error = tr("a message of %1 bytes; at most %2 are taken").arg(length).arg(maxBodySize);
         const int held = int(qMin<qint64>(length, m_buffer.size()));
         m_buffer.remove(0, held);
         m_skipping = length - held;

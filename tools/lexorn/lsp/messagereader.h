@@ -22,8 +22,6 @@ public:
         QString error;
     };
 
-    explicit MessageReader(qint64 bodyLimit = maxBodySize);
-
     void append(const QByteArray &bytes);
     // The next complete frame; false when the bytes so far complete none.
     bool next(Frame &frame);
@@ -35,7 +33,6 @@ public:
 private:
     void dropUntilHeader();
 
-    const qint64 m_bodyLimit;
     QByteArray m_buffer;
     // The length of the body being read, or -1 while a header is read.
     qint64 m_bodyLength = -1;
