@@ -37,11 +37,27 @@ bool startsHeader(const QByteArray &bytes)
     return startsWithIgnoringCase(bytes, 0, contentLength) || startsWithIgnoringCase(bytes, 0, contentType);
 }
 
-// Too short yet to tell whether a header starts.
-bool mayStartHeader(const QByteArray &bytes)
+// Where a header may have begun, at the end of @p bytes, that has not
+// arrived whole; the size when none may have.
+int partialHeaderAt(const QByteArray &bytes)
 {
     const QByteArray lower = bytes.toLower();
-    return contentLength.startsWith(lower) || contentType.startsWith(lower);
+    const int named = lower.lastIndexOf(contentLength);
+    if (named >= 0 && bytes.size() - named <= maxHeaderSize) {
+        int i = named + contentLength.size();
+        while (i < bytes.size() && bytes.at(i) == ' ')
+            ++i;
+        while (i < bytes.size() && bytes.at(i) >= '0' && bytes.at(i) <= '9')
+            ++i;
+        if (i == bytes.size() || bytes.mid(i) == "\r")
+            return named;
+    }
+    for (int at = qMax(0, bytes.size() - contentLength.size()); at < bytes.size(); ++at) {
+        const QByteArray rest = lower.mid(at);
+        if (contentLength.startsWith(rest) || contentType.startsWith(rest))
+            return at;
+    }
+    return bytes.size();
 }
 
 } // namespace
@@ -63,12 +79,6 @@ void MessageReader::rewind(const QByteArray &brokenBody)
     if (at >= 0)
         m_buffer.prepend(brokenBody.mid(at));
     m_quiet = true;
-}
-
-void MessageReader::dropUntilHeader()
-{
-    const int at = headerAt(m_buffer);
-    m_buffer.remove(0, at < 0 ? m_buffer.size() : at);
 }
 
 bool MessageReader::next(Frame &frame)
@@ -93,16 +103,21 @@ bool MessageReader::next(Frame &frame)
     if (m_buffer.isEmpty())
         return false;
 
-    if (!startsHeader(m_buffer)) {
-        const int at = headerAt(m_buffer);
-        // Wait for more while the bytes may still be the start of a header.
-        if (at < 0 && mayStartHeader(m_buffer))
+    // Within a stretch of bytes that are no message, only a well-formed
+    // "Content-Length: N" line starts the next frame.
+    const int at = m_quiet || !startsHeader(m_buffer) ? headerAt(m_buffer) : 0;
+    if (at != 0) {
+        // What comes before the next header is dropped, all but a header
+        // that may be arriving: the same bytes read in other pieces give
+        // the same frames.
+        const int dropped = at > 0 ? at : partialHeaderAt(m_buffer);
+        if (dropped == 0)
             return false;
-        if (at < 0 && m_buffer.size() <= maxHeaderSize && m_quiet)
-            return false;
-        dropUntilHeader();
+        m_buffer.remove(0, dropped);
         if (m_quiet)
             return next(frame);
+        // One error for the whole stretch, however many reads it takes.
+        m_quiet = true;
         frame.error = tr("bytes that are not a message");
         return true;
     }
@@ -111,8 +126,9 @@ bool MessageReader::next(Frame &frame)
     if (end < 0) {
         if (m_buffer.size() <= maxHeaderSize)
             return false;
+        // Taken for bytes that are not a message, from its first on.
         m_buffer.remove(0, 1);
-        dropUntilHeader();
+        m_quiet = true;
         frame.error = tr("a header without an end");
         return true;
     }

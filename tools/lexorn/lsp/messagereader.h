@@ -31,8 +31,6 @@ public:
     void rewind(const QByteArray &brokenBody);
 
 private:
-    void dropUntilHeader();
-
     QByteArray m_buffer;
     // The length of the body being read, or -1 while a header is read.
     qint64 m_bodyLength = -1;
