@@ -16,8 +16,11 @@ using namespace Lexorn;
 namespace {
 
 constexpr int interval = 20;
-// Several intervals: long enough for a change to be seen at least once.
-constexpr int settle = 10 * interval;
+// How long a change may take to be seen, on a slow or emulated machine; a
+// wait for one ends as soon as it is.
+constexpr int noticed = 10000;
+// Several intervals, in which a change would have been seen.
+constexpr int quiet = 15 * interval;
 
 QString personalFile(const QString &code)
 {
@@ -80,7 +83,7 @@ private Q_SLOTS:
         // A list that exists already, so that the write in place is one.
         replaceFile(personalFile(QStringLiteral("en_US")), "Quuxly\n");
         QSignalSpy changed(Loader::openLoader(), &Loader::storageChanged);
-        QVERIFY(changed.wait(settle));
+        QVERIFY(changed.wait(noticed));
 
         if (inPlace) {
             QFile file(personalFile(QStringLiteral("en_US")));
@@ -89,7 +92,7 @@ private Q_SLOTS:
         } else {
             replaceFile(personalFile(QStringLiteral("en_US")), "Quuxly\n" + word.toUtf8() + '\n');
         }
-        QVERIFY(changed.wait(settle));
+        QVERIFY(changed.wait(noticed));
         speller.setLanguage(QStringLiteral("en_US"));
         QVERIFY(speller.isCorrect(word));
     }
@@ -103,7 +106,7 @@ private Q_SLOTS:
             other.setValue(QStringLiteral("checkUppercase"), !before);
         }
         QSignalSpy changed(Loader::openLoader(), &Loader::storageChanged);
-        QVERIFY(changed.wait(settle));
+        QVERIFY(changed.wait(noticed));
         QCOMPARE(settings->checkUppercase(), !before);
     }
 
@@ -118,7 +121,7 @@ private Q_SLOTS:
             other.setValue(QStringLiteral("checkUppercase"), !settings->checkUppercase());
         }
         QSignalSpy changed(Loader::openLoader(), &Loader::storageChanged);
-        QVERIFY(changed.wait(settle));
+        QVERIFY(changed.wait(noticed));
         QCOMPARE(settings->skipRunTogether(), !skip);
         settings->restore();
     }
@@ -131,12 +134,12 @@ private Q_SLOTS:
         SettingsImpl *settings = Loader::openLoader()->settings();
         QVERIFY(settings->setCheckUppercase(!settings->checkUppercase()));
         QVERIFY(settings->save());
-        QTest::qWait(settle);
+        QTest::qWait(quiet);
         QCOMPARE(changed.count(), 0);
 
         // Another process's change after them still is.
         replaceFile(personalFile(QStringLiteral("en_US")), "Blorptastic\nFrobnicate\n");
-        QVERIFY(changed.wait(settle));
+        QVERIFY(changed.wait(noticed));
     }
 
     void stoppedWatchReportsNothing()
@@ -144,7 +147,7 @@ private Q_SLOTS:
         Loader::openLoader()->setStorageWatchInterval(0);
         QSignalSpy changed(Loader::openLoader(), &Loader::storageChanged);
         replaceFile(personalFile(QStringLiteral("en_US")), "Wibblewort\n");
-        QTest::qWait(settle);
+        QTest::qWait(quiet);
         QCOMPARE(changed.count(), 0);
     }
 
