@@ -526,6 +526,8 @@ private Q_SLOTS:
         QTest::newRow("javascript template")
             << QStringLiteral("javascript") << QStringLiteral("const s = `the ${wrold} teh`; // wrold\n") << both;
         QTest::newRow("other language") << QStringLiteral("fortran") << QStringLiteral("teh wrold\n") << both;
+        QTest::newRow("letters beyond ASCII") << QStringLiteral("plaintext") << QString::fromUtf8("«wróld» 😀 \"teh\"\n")
+                                              << QStringList {QString::fromUtf8("wróld"), QStringLiteral("teh")};
     }
 
     void modes()

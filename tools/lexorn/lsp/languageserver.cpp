@@ -80,6 +80,36 @@ bool readPosition(const QJsonValue &value, TextDocument::Position *position)
     return true;
 }
 
+// @p text as a JSON string, quotes included.
+void appendJsonString(QByteArray &json, const QString &text)
+{
+    json += '"';
+    for (int i = 0; i < text.size();) {
+        const ushort u = text.at(i).unicode();
+        if (u >= 0x80) {
+            // A run of other characters at once, so that pairs stay whole.
+            int end = i + 1;
+            while (end < text.size() && text.at(end).unicode() >= 0x80)
+                ++end;
+            json += QStringView(text).mid(i, end - i).toUtf8();
+            i = end;
+            continue;
+        }
+        if (u == '"' || u == '\\') {
+            json += '\\';
+            json += char(u);
+        } else if (u < 0x20) {
+            json += "\\u00";
+            json += "0123456789abcdef"[u >> 4];
+            json += "0123456789abcdef"[u & 15];
+        } else {
+            json += char(u);
+        }
+        ++i;
+    }
+    json += '"';
+}
+
 QJsonObject positionObject(TextDocument::Position position)
 {
     return {{QStringLiteral("line"), position.line}, {QStringLiteral("character"), position.character}};
@@ -429,8 +459,7 @@ void LanguageServer::publish(const QString &uri, const CheckedDocument &document
             ++old;
         const bool same = old != before.cend() && old->line == start.line && old->start == start.character
             && old->end == end.character && old->word == finding.word && old->language == finding.language;
-        const QByteArray json =
-            same ? old->json : QJsonDocument(diagnosticOf(text, finding)).toJson(QJsonDocument::Compact);
+        const QByteArray json = same ? old->json : diagnosticJson(start, end, finding);
         written.append({start.line, start.character, end.character, finding.word, finding.language, json});
         if (!diagnostics.isEmpty())
             diagnostics += ',';
@@ -490,16 +519,22 @@ QJsonObject LanguageServer::rangeOf(const TextDocument &document, int offset, in
             {QStringLiteral("end"), positionObject(document.positionAt(offset + length, m_encoding))}};
 }
 
-QJsonObject LanguageServer::diagnosticOf(const TextDocument &document, const CheckedDocument::Finding &finding) const
+QByteArray LanguageServer::diagnosticJson(TextDocument::Position start, TextDocument::Position end,
+                                          const CheckedDocument::Finding &finding) const
 {
-    return {
-        {QStringLiteral("range"), rangeOf(document, finding.offset, finding.word.size())},
-        {QStringLiteral("severity"), int(m_configuration.severity())},
-        {QStringLiteral("source"), QStringLiteral("lexorn")},
-        {QStringLiteral("message"), tr("\"%1\" is not in the %2 dictionary").arg(finding.word, finding.language)},
-        {QStringLiteral("data"),
-         QJsonObject {{QStringLiteral("word"), finding.word}, {QStringLiteral("language"), finding.language}}},
-    };
+    // Written by hand: a large document has thousands, and QJsonDocument
+    // took most of the time of its first diagnostics.
+    QByteArray json = "{\"data\":{\"language\":";
+    appendJsonString(json, finding.language);
+    json += ",\"word\":";
+    appendJsonString(json, finding.word);
+    json += "},\"message\":";
+    appendJsonString(json, tr("\"%1\" is not in the %2 dictionary").arg(finding.word, finding.language));
+    json += ",\"range\":{\"end\":{\"character\":" + QByteArray::number(end.character) + ",\"line\":"
+        + QByteArray::number(end.line) + "},\"start\":{\"character\":" + QByteArray::number(start.character)
+        + ",\"line\":" + QByteArray::number(start.line)
+        + "}},\"severity\":" + QByteArray::number(int(m_configuration.severity())) + ",\"source\":\"lexorn\"}";
+    return json;
 }
 
 QStringList LanguageServer::suggestionsFor(const CheckedDocument::Finding &finding)
@@ -544,7 +579,10 @@ void LanguageServer::codeAction(const QJsonValue &id, const QJsonObject &params)
         const int wordEnd = finding.offset + finding.word.size();
         if (from == to ? (from < finding.offset || from > wordEnd) : (to <= finding.offset || from >= wordEnd))
             continue;
-        const QJsonArray diagnostics {diagnosticOf(document, finding)};
+        const QJsonArray diagnostics {
+            QJsonDocument::fromJson(diagnosticJson(document.positionAt(finding.offset, m_encoding),
+                                                   document.positionAt(wordEnd, m_encoding), finding))
+                .object()};
         const QJsonObject wordRange = rangeOf(document, finding.offset, finding.word.size());
         const QStringList suggestions = suggestionsFor(finding);
         for (int i = 0; i < suggestions.size(); ++i) {

@@ -85,7 +85,8 @@ private:
     };
 
     QJsonObject rangeOf(const TextDocument &document, int offset, int length) const;
-    QJsonObject diagnosticOf(const TextDocument &document, const CheckedDocument::Finding &finding) const;
+    QByteArray diagnosticJson(TextDocument::Position start, TextDocument::Position end,
+                              const CheckedDocument::Finding &finding) const;
     QStringList suggestionsFor(const CheckedDocument::Finding &finding);
 
     Connection m_connection;
