@@ -35,10 +35,6 @@ MainWindow::MainWindow(QWidget *parent)
     m_edit->setAcceptRichText(false);
     setCentralWidget(m_edit);
     m_decorator = new Lexorn::SpellCheckDecorator(m_edit);
-    // Asked for by its code, as the spell-check dialog's checker asks for
-    // it, the highlighter's dictionary is the checker's: the words the user
-    // ignores or adds in the dialog are known to both.
-    m_decorator->highlighter()->setCurrentLanguage(m_decorator->highlighter()->currentLanguage());
     connect(m_decorator->highlighter(), &Lexorn::Highlighter::activeChanged, this,
             [this](const QString &description) { statusBar()->showMessage(description, 5000); });
 
@@ -178,7 +174,7 @@ void MainWindow::checkSpelling()
 {
     // The dialog checks a copy of the text; each replacement is applied to
     // the document as the user makes it, so positions stay in step. It
-    // checks as the highlighter does, in the same dictionary.
+    // checks as the highlighter does, in the same language.
     auto *checker = new Lexorn::BackgroundChecker(Lexorn::Speller(m_languageCombo->currentDictionary()), this);
     checker->setAutoDetectLanguageDisabled(m_decorator->highlighter()->autoDetectLanguageDisabled());
     auto *dialog = new Lexorn::Dialog(checker, this);

@@ -81,6 +81,20 @@ QString variantDisplayName(const QString &variantCode)
     return QCoreApplication::translate("Lexorn::Loader", english.constData(), "dictionary variant");
 }
 
+// Calls @p action with every dictionary of @p dictionaries still alive that
+// serves the code of @p dictionary, @p dictionary itself left out.
+template<typename Action>
+void forOthersOfItsCode(const QVector<QWeakPointer<SpellerPlugin>> &dictionaries, const SpellerPlugin *dictionary,
+                        Action action)
+{
+    const QString code = dictionary->language();
+    for (const QWeakPointer<SpellerPlugin> &held : dictionaries) {
+        const QSharedPointer<SpellerPlugin> other = held.toStrongRef();
+        if (other && other.data() != dictionary && other->language() == code)
+            action(other.data());
+    }
+}
+
 } // namespace
 
 Q_GLOBAL_STATIC(Loader, s_loader)
@@ -257,9 +271,13 @@ QSharedPointer<SpellerPlugin> Loader::cachedSpeller(const QString &language)
     // used the cache meanwhile, which can rehash it.
     QSharedPointer<SpellerPlugin> created(createSpeller(language, QString()));
     if (created) {
-        const QStringList words = d->sessionWords.value({language, created->language()});
+        const QStringList words = d->sessionWords.value(created->language());
         for (const QString &word : words)
             created->addToSession(word);
+        d->dictionaries.erase(std::remove_if(d->dictionaries.begin(), d->dictionaries.end(),
+                                             [](const QWeakPointer<SpellerPlugin> &held) { return held.isNull(); }),
+                              d->dictionaries.end());
+        d->dictionaries.append(created);
     }
     QSharedPointer<SpellerPlugin> &entry = d->spellerCache[language];
     if (!entry)
@@ -267,17 +285,24 @@ QSharedPointer<SpellerPlugin> Loader::cachedSpeller(const QString &language)
     return entry;
 }
 
-bool Loader::addToSession(const QString &language, const QSharedPointer<SpellerPlugin> &dictionary, const QString &word)
+bool Loader::addToSession(SpellerPlugin *dictionary, const QString &word)
 {
     if (!dictionary->addToSession(word))
         return false;
-    QStringList &words = d->sessionWords[{language, dictionary->language()}];
+    QStringList &words = d->sessionWords[dictionary->language()];
     if (!words.contains(word))
         words.append(word);
-    // The caller may hold a dictionary that the cache has replaced since.
-    const QSharedPointer<SpellerPlugin> cached = d->spellerCache.value(language);
-    if (cached && cached != dictionary && cached->language() == dictionary->language())
-        cached->addToSession(word);
+    forOthersOfItsCode(d->dictionaries, dictionary, [&word](SpellerPlugin *other) { other->addToSession(word); });
+    return true;
+}
+
+bool Loader::addToPersonal(SpellerPlugin *dictionary, const QString &word)
+{
+    if (!dictionary->addToPersonal(word))
+        return false;
+    // The others read the personal list when they are made, not since: they
+    // learn the word for their lifetime, and their successors from the list.
+    forOthersOfItsCode(d->dictionaries, dictionary, [&word](SpellerPlugin *other) { other->addToSession(word); });
     return true;
 }
 

@@ -87,10 +87,12 @@ protected:
 private:
     friend class Speller;
     void storageWatchChanged(bool settings);
-    /// Adds @p word to the session of @p dictionary, which Speller took
-    /// from the cache as @p language, and remembers it for the dictionaries
-    /// that later replace it there.
-    bool addToSession(const QString &language, const QSharedPointer<SpellerPlugin> &dictionary, const QString &word);
+    /// Adds @p word to the session of @p dictionary, one the cache made,
+    /// and of every other dictionary serving its code, now and later.
+    bool addToSession(SpellerPlugin *dictionary, const QString &word);
+    /// Adds @p word to the personal list through @p dictionary; the other
+    /// dictionaries alive for its code know it at once.
+    bool addToPersonal(SpellerPlugin *dictionary, const QString &word);
     void loadPlugins();
     void loadPlugin(const QString &pluginPath);
 

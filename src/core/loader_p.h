@@ -3,11 +3,11 @@
 
 #include <QtCore/QHash>
 #include <QtCore/QMap>
-#include <QtCore/QPair>
 #include <QtCore/QSet>
 #include <QtCore/QSharedPointer>
 #include <QtCore/QStringList>
 #include <QtCore/QVector>
+#include <QtCore/QWeakPointer>
 
 namespace Lexorn {
 
@@ -28,9 +28,14 @@ public:
     QSet<QString> loadedInterfaceIds;
     mutable QStringList languageNameCache;
     QHash<QString, QSharedPointer<SpellerPlugin>> spellerCache;
-    // Words accepted for the session, by cache key and served language, so
-    // that a rebuilt dictionary keeps those of the one it replaces.
-    QMap<QPair<QString, QString>, QStringList> sessionWords;
+    // Words accepted for the session, by the code of the dictionary that
+    // accepted them: a session word belongs to every dictionary serving that
+    // code, whatever code it was asked for by, also to one made later.
+    QHash<QString, QStringList> sessionWords;
+    // Every dictionary the cache has made that is still held somewhere, in
+    // the cache or by a Speller, so that a word one of them accepts reaches
+    // the others of its code.
+    QVector<QWeakPointer<SpellerPlugin>> dictionaries;
     // Made on the first request to watch.
     StorageWatch *storageWatch = nullptr;
 };

@@ -164,12 +164,12 @@ bool Speller::storeReplacement(const QString &bad, const QString &good)
 bool Speller::addToPersonal(const QString &word)
 {
     const StorageWatch::OwnWrites own(Loader::openLoader()->d->storageWatch);
-    return d->ensureCurrent() && d->dictionary->addToPersonal(word);
+    return d->ensureCurrent() && Loader::openLoader()->addToPersonal(d->dictionary.data(), word);
 }
 
 bool Speller::addToSession(const QString &word)
 {
-    return d->ensureCurrent() && Loader::openLoader()->addToSession(d->requestedLanguage, d->dictionary, word);
+    return d->ensureCurrent() && Loader::openLoader()->addToSession(d->dictionary.data(), word);
 }
 
 void Speller::save()

@@ -199,6 +199,48 @@ private Q_SLOTS:
         QVERIFY(other.isMisspelled(QStringLiteral("Lexornwort")));
     }
 
+    // "Ignore All" in the dialog and "Ignore" in a highlighter reach each
+    // other whichever code their Spellers asked for, as long as one
+    // dictionary code serves both.
+    void wordsReachEveryCodeOfTheirDictionary_data()
+    {
+        QTest::addColumn<QString>("adding");
+        QTest::addColumn<QString>("asking");
+        QTest::addColumn<QString>("word");
+
+        QTest::newRow("default language, then its code") << "" << "en_US" << "zorpdef";
+        QTest::newRow("code, then the default language") << "en_US" << "" << "zorpcode";
+        QTest::newRow("C, then the code it falls back to") << "C" << "en_US" << "zorpc";
+        QTest::newRow("default language, then C") << "" << "C" << "zorpdefc";
+    }
+
+    void wordsReachEveryCodeOfTheirDictionary()
+    {
+        QFETCH(QString, adding);
+        QFETCH(QString, asking);
+        QFETCH(QString, word);
+        storeDefaultLanguage(QStringLiteral("en_US"));
+        const QString personal = word + QStringLiteral("personal");
+
+        Speller adder(adding);
+        const Speller asker(asking);
+        QCOMPARE(adder.language(), asker.language());
+        QVERIFY(Loader::openLoader()->cachedSpeller(adding) != Loader::openLoader()->cachedSpeller(asking));
+        QVERIFY(adder.addToSession(word));
+        QVERIFY(adder.addToPersonal(personal));
+        QVERIFY(asker.isCorrect(word));
+        QVERIFY(asker.isCorrect(personal));
+        QVERIFY(Speller(asking).isCorrect(word));
+        QVERIFY(Speller(QStringLiteral("de_DE")).isMisspelled(word));
+
+        // And back the other way, also to a dictionary made afterwards.
+        Speller(asking).addToSession(word + QStringLiteral("back"));
+        QVERIFY(adder.isCorrect(word + QStringLiteral("back")));
+        Loader::openLoader()->clearSpellerCache();
+        QVERIFY(Speller(adding).isCorrect(word + QStringLiteral("back")));
+        QVERIFY(Speller(adding).isCorrect(word));
+    }
+
     void attributesSavedAtOnce_data()
     {
         QTest::addColumn<int>("attribute");
