@@ -1,7 +1,9 @@
 #include "backgroundchecker.h"
 
 #include "backgroundchecker_p.h"
+#include "loader.h"
 #include "sentencetokenizer.h"
+#include "settingsimpl.h"
 
 namespace Lexorn {
 
@@ -36,6 +38,7 @@ BackgroundCheckerPrivate::BackgroundCheckerPrivate()
     : sentenceFilter(new SentenceTokenizer(QString()))
     , wordTokenizer(QString())
     , speller(QString())
+    , settings(Loader::openLoader()->settings())
 {
 }
 
@@ -65,7 +68,7 @@ void BackgroundCheckerPrivate::checkNext()
             if (!wordTokenizer.isSpellcheckable())
                 continue;
             const QString word = w.view.toString();
-            if (!speller.isMisspelled(word))
+            if (settings->ignore(word) || !speller.isMisspelled(word))
                 continue;
             // After edits that cut into a word the tokenizer clamps its view
             // to the sentence, so the text starts at 0 even when the cached

@@ -10,6 +10,8 @@
 
 namespace Lexorn {
 
+class SettingsImpl;
+
 /**
  * The walking engine of BackgroundChecker. Every step runs as a queued call
  * of checkNext(), so signals never arrive inside the call that asked for them.
@@ -35,6 +37,8 @@ public:
     int reportedStart = -1;
     int reportedLength = 0;
     Speller speller;
+    // Its ignore list names words never reported.
+    const SettingsImpl *const settings;
     // Feed position of the sentence held by wordTokenizer; -1 when none is.
     int sentenceStart = -1;
     bool detectionDisabled = false;

@@ -1,7 +1,5 @@
 #include "filechecker.h"
 
-#include <LexornCore/loader.h>
-#include <LexornCore/settingsimpl.h>
 #include <LexornCore/speller.h>
 
 #include <QtCore/QEventLoop>
@@ -94,11 +92,6 @@ void FileChecker::finishedCurrentFeed()
 
 void FileChecker::reportMisspelling(const QString &word, int start)
 {
-    // Words the user chose to ignore are never reported.
-    if (Lexorn::Loader::openLoader()->settings()->ignore(word)) {
-        continueChecking();
-        return;
-    }
     ++m_findings;
     const QStringList suggestions = m_suggestionCount > 0 ? suggest(word).mid(0, m_suggestionCount) : QStringList();
     m_onFinding({word, speller().language(), suggestions, m_position.locate(start)});

@@ -1,6 +1,8 @@
 #include "lexorntest.h"
 
 #include <LexornCore/backgroundchecker.h>
+#include <LexornCore/loader.h>
+#include <LexornCore/settingsimpl.h>
 #include <LexornCore/speller.h>
 
 #include <QtCore/QEventLoop>
@@ -13,6 +15,8 @@
 #include <functional>
 
 using Lexorn::BackgroundChecker;
+using Lexorn::Loader;
+using Lexorn::SettingsImpl;
 using Lexorn::Speller;
 
 namespace {
@@ -598,6 +602,36 @@ private Q_SLOTS:
         c.checker.replace(start, QStringLiteral("abc"), QStringLiteral("xyz"));
         QCOMPARE(c.checker.text(), QStringLiteral("the day wrold is teh"));
         QCOMPARE(c.recorder.resumeToEnd(), QStringList({wordEvent("teh", 17), doneEvent}));
+    }
+
+    void ignoredWordsAreNotReported_data()
+    {
+        QTest::addColumn<QStringList>("ignored"); // added to the stored list
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<QStringList>("expected");
+
+        QTest::newRow("the built-in list") << QStringList() << "Lexorn and libxml and Nuspell with teh"
+                                           << QStringList({wordEvent("teh", 35), doneEvent});
+        QTest::newRow("a word the user added")
+            << QStringList({"wrold"}) << "the wrold and teh" << QStringList({wordEvent("teh", 14), doneEvent});
+        QTest::newRow("only as written") << QStringList({"wrold"}) << "the Wrold and teh"
+                                         << QStringList({wordEvent("Wrold", 4), wordEvent("teh", 14), doneEvent});
+    }
+
+    void ignoredWordsAreNotReported()
+    {
+        QFETCH(QStringList, ignored);
+        QFETCH(QString, text);
+        QFETCH(QStringList, expected);
+
+        SettingsImpl *settings = Loader::openLoader()->settings();
+        const QStringList before = settings->currentIgnoreList();
+        for (const QString &word : qAsConst(ignored))
+            settings->addWordToIgnore(word);
+        EnglishChecker c;
+        const QStringList reports = c.recorder.checkAll(text);
+        settings->setCurrentIgnoreList(before);
+        QCOMPARE(reports, expected);
     }
 
     void wordOperations()
