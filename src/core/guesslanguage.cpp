@@ -8,6 +8,7 @@
 #include "trigramprofile_p.h"
 #include "wordtokenizer.h"
 
+#include <QtCore/QFile>
 #include <QtCore/QHash>
 #include <QtCore/QLocale>
 #include <QtCore/QMap>
@@ -228,6 +229,9 @@ struct IdentificationTables {
     // Whether the model file gave any language; until it does, it is read
     // again at each identification.
     bool modelsRead = false;
+    // Whether reading it failed: it is then read again only once a library
+    // carrying it has been loaded, and its absence is told once.
+    bool modelsMissing = false;
     QSet<QString> dictionaryCodes;
     // The locale names of each script that have a dictionary, newest first.
     QHash<int, QStringList> languagesByScript;
@@ -299,8 +303,11 @@ void buildScriptTables(IdentificationTables &tables)
 
 void loadTrigramModels(IdentificationTables &tables)
 {
+    if (tables.modelsMissing && !QFile::exists(TrigramModels::resourcePath()))
+        return;
     TrigramModels::Table models;
-    if (!TrigramModels::load(TrigramModels::resourcePath(), models))
+    tables.modelsMissing = !TrigramModels::load(TrigramModels::resourcePath(), models);
+    if (tables.modelsMissing)
         return;
     tables.modelsRead = !models.isEmpty();
     TrigramModels::Table compared;

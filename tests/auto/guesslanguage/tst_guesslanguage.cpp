@@ -143,11 +143,14 @@ void tst_GuessLanguage::withoutModelFile()
         // dictionaries decide.
         QCOMPARE(guesser.identify(QStringLiteral("hallo welt")), QStringLiteral("nl"));
         messages.stop();
-        QCOMPARE(messages.messages(QtWarningMsg),
-                 QStringList {QStringLiteral("Lexorn: Unable to load trigram models from file "
-                                             "\":/orvel.lexorn/trigrams.map\"")});
-        QCOMPARE(matching(messages.messages(QtDebugMsg), QStringLiteral("Loading trigrams from")),
-                 QStringList {QStringLiteral("Loading trigrams from \":/orvel.lexorn/trigrams.map\"")});
+        // Said once a process, not at every sentence checked.
+        const QStringList told = attempt == 0
+            ? QStringList {QStringLiteral("Lexorn: Unable to load trigram models from file "
+                                          "\":/orvel.lexorn/trigrams.map\"")}
+            : QStringList();
+        QCOMPARE(messages.messages(QtWarningMsg), told);
+        QCOMPARE(matching(messages.messages(QtDebugMsg), QStringLiteral("Loading trigrams from")).size(),
+                 attempt == 0 ? 1 : 0);
         QVERIFY(matching(messages.messages(QtDebugMsg), QStringLiteral("Missing trigrams")).isEmpty());
     }
 }
