@@ -1,10 +1,17 @@
+#include "messagecapture.h"
 #include "quicktestfixture.h"
 
+#include <LexornCore/guesslanguage.h>
+
+#include <QtCore/QFile>
 #include <QtCore/QJsonArray>
 #include <QtCore/QJsonObject>
 #include <QtCore/QLibrary>
 #include <QtCore/QPluginLoader>
+#include <QtCore/QRegularExpression>
 #include <QtQml/QQmlExtensionPlugin>
+
+const QString modelsResource = QStringLiteral(":/orvel.lexorn/trigrams.map");
 
 // The plug-in as the QML engine sees it: the file built in this tree,
 // loaded through its two entry points.
@@ -18,6 +25,7 @@ private Q_SLOTS:
     void metadata();
     void registersUnderTheUriGiven_data();
     void registersUnderTheUriGiven();
+    void bringsTheTrigramModels();
 
 private:
     QPluginLoader loader;
@@ -25,6 +33,8 @@ private:
 
 void tst_LexornQuickPlugin::initTestCase()
 {
+    // This test links no trigram models of its own.
+    QVERIFY(!QFile::exists(modelsResource));
     loader.setFileName(qEnvironmentVariable("LEXORN_QUICK_PLUGIN"));
     QVERIFY2(loader.load(), qPrintable(loader.errorString()));
 }
@@ -87,6 +97,20 @@ void tst_LexornQuickPlugin::registersUnderTheUriGiven()
     QQmlComponent otherVersion(&engine);
     otherVersion.setData("import lexorn.test.elsewhere 2.0\n" + type.toUtf8() + " {}", QUrl());
     QVERIFY(otherVersion.isError());
+}
+
+// A QML application has no build step that could link the models: loading
+// the module must be enough for language detection to use them.
+void tst_LexornQuickPlugin::bringsTheTrigramModels()
+{
+    QVERIFY(QFile::exists(modelsResource));
+    MessageCapture messages;
+    Lexorn::GuessLanguage guesser;
+    guesser.setLimits(5, 0.1);
+    guesser.identify(QStringLiteral("Das Haus ist alt und der Garten ist gut."));
+    messages.stop();
+    QVERIFY2(!messages.contains(QtWarningMsg, QRegularExpression(QStringLiteral("trigram"))),
+             qPrintable(messages.messages(QtWarningMsg).join(QLatin1Char('\n'))));
 }
 
 LEXORN_QUICK_TEST_MAIN(tst_LexornQuickPlugin)
