@@ -1,6 +1,7 @@
 #include "spellcheckhighlighter.h"
 
 #include "asyoutypechecker_p.h"
+#include "judgedword_p.h"
 #include "languagecache_p.h"
 #include "lexornquick_debug_p.h"
 
@@ -18,11 +19,6 @@ namespace {
 
 const QColor quotedLineColor(QStringLiteral("#7f8c8d"));
 
-bool isQuoteCharacter(QChar c)
-{
-    return c == QLatin1Char('\'') || c == QLatin1Char('"');
-}
-
 } // namespace
 
 class SpellcheckHighlighterPrivate : public AsYouTypeChecker, public AsYouTypeChecker::BlockHost
@@ -37,6 +33,9 @@ public:
     // by itself at its next word operation after that default changed, so
     // every step that consults the speller runs this.
     void reportLanguageChange();
+    // The language a context menu's action on word goes to: the one the last
+    // suggestions() judged it in, or the one checked in for any other word.
+    QString menuLanguage(const QString &word) const;
 
     QTextBlockUserData *currentBlockUserData() const override;
     void setCurrentBlockUserData(QTextBlockUserData *data) override;
@@ -54,6 +53,12 @@ public:
     bool wordIsMisspelled = false;
     QColor misspelledColor = Qt::red;
     QString reportedLanguage;
+    // What the last suggestions() judged wordUnderMouse in.
+    QString judgedLanguage;
+    // The range the last suggestions() asked QML to select: no selection of
+    // the user's, so clicking it again brings the suggestions back.
+    int menuSelectionStart = -1;
+    int menuSelectionEnd = -1;
 };
 
 SpellcheckHighlighterPrivate::SpellcheckHighlighterPrivate(SpellcheckHighlighter *highlighter)
@@ -104,6 +109,11 @@ void SpellcheckHighlighterPrivate::reportLanguageChange()
         return;
     reportedLanguage = language;
     Q_EMIT q->currentLanguageChanged();
+}
+
+QString SpellcheckHighlighterPrivate::menuLanguage(const QString &word) const
+{
+    return word == wordUnderMouse && !judgedLanguage.isEmpty() ? judgedLanguage : speller->language();
 }
 
 QTextBlockUserData *SpellcheckHighlighterPrivate::currentBlockUserData() const
@@ -311,50 +321,52 @@ QStringList SpellcheckHighlighter::suggestions(int position, int max)
         return QStringList();
 
     const QTextCursor cursor = d->propertyCursor();
-    QTextCursor wordCursor(textDocument);
-    wordCursor.setPosition(qBound(0, position, textDocument->characterCount() - 1));
-    const bool insideSelection =
-        cursor.hasSelection() && cursor.selectionStart() <= position && position <= cursor.selectionEnd();
-
-    wordCursor.select(QTextCursor::WordUnderCursor);
-    d->wordUnderMouse = wordCursor.selectedText();
-    wordCursor.setPosition(wordCursor.position() - d->wordUnderMouse.length());
-    if (!d->wordUnderMouse.isEmpty() && isQuoteCharacter(d->wordUnderMouse.front())) {
-        d->wordUnderMouse.remove(0, 1);
-        wordCursor.setPosition(wordCursor.position() + 1);
+    // A position outside the text holds no word.
+    QTextCursor mouseCursor;
+    if (position >= 0 && position < textDocument->characterCount()) {
+        mouseCursor = QTextCursor(textDocument);
+        mouseCursor.setPosition(position);
     }
-    if (!d->wordUnderMouse.isEmpty() && isQuoteCharacter(d->wordUnderMouse.back()))
-        d->wordUnderMouse.chop(1);
-    wordCursor.setPosition(wordCursor.position() + d->wordUnderMouse.length(), QTextCursor::KeepAnchor);
-    const int end = wordCursor.selectionEnd();
-    Q_EMIT wordUnderMouseChanged();
+    const bool ownSelection =
+        cursor.selectionStart() == d->menuSelectionStart && cursor.selectionEnd() == d->menuSelectionEnd;
+    const bool insideSelection = cursor.hasSelection() && !ownSelection && cursor.selectionStart() <= position
+        && position <= cursor.selectionEnd();
 
-    const bool insideWord = (wordCursor.selectionStart() <= position && position < wordCursor.selectionEnd())
-        || d->wordUnderMouse.length() < 2;
-    d->wordIsMisspelled = insideWord && !d->wordUnderMouse.isEmpty() && d->speller->isMisspelled(d->wordUnderMouse);
+    const JudgedWord judged = JudgedWord::at(mouseCursor, *d->speller, d->autoDetectLanguageDisabled);
+    d->wordUnderMouse = judged.word;
+    d->judgedLanguage = judged.language;
+    Q_EMIT wordUnderMouseChanged();
+    // Judged as the block pass judges it, which leaves quoted lines alone
+    // and formats nothing while checking is off.
+    d->wordIsMisspelled = judged.misspelled && d->active && d->spellCheckerFound
+        && !judged.isEmpty() && !mouseCursor.block().text().startsWith(QLatin1Char('>'));
     d->reportLanguageChange();
     Q_EMIT wordIsMisspelledChanged();
 
     if (!d->wordIsMisspelled || insideSelection)
         return QStringList();
 
-    Q_EMIT changeCursorPosition(wordCursor.selectionStart(), end);
-
-    const QStringList result = d->suggestionsForWord(d->wordUnderMouse, cursor, max);
-    d->reportLanguageChange();
-    return result;
+    d->menuSelectionStart = judged.start;
+    d->menuSelectionEnd = judged.end();
+    Q_EMIT changeCursorPosition(judged.start, judged.end());
+    // A speller of its own: the language checked in is not the menu's to change.
+    return JudgedWord::suggestions(Lexorn::Speller(judged.language), judged.word, max);
 }
 
 void SpellcheckHighlighter::ignoreWord(const QString &word)
 {
-    d->speller->addToSession(word);
+    const QString language = d->menuLanguage(word);
+    if (!language.isEmpty())
+        Lexorn::Speller(language).addToSession(word);
     d->reportLanguageChange();
     rehighlight();
 }
 
 void SpellcheckHighlighter::addWordToDictionary(const QString &word)
 {
-    d->speller->addToPersonal(word);
+    const QString language = d->menuLanguage(word);
+    if (!language.isEmpty())
+        Lexorn::Speller(language).addToPersonal(word);
     d->reportLanguageChange();
     rehighlight();
 }

@@ -256,26 +256,6 @@ bool AsYouTypeChecker::isNavigationKey(const QKeyEvent &event)
     }
 }
 
-void AsYouTypeChecker::useLanguageAt(const QTextCursor &cursor)
-{
-    if (cursor.isNull())
-        return;
-    if (const auto *cache = dynamic_cast<const LanguageCache *>(cursor.block().userData())) {
-        const QString language = cache->languageAt(cursor.positionInBlock());
-        if (!language.isEmpty())
-            speller->setLanguage(language);
-    }
-}
-
-QStringList AsYouTypeChecker::suggestionsForWord(const QString &word, const QTextCursor &cursor, int max)
-{
-    useLanguageAt(cursor);
-    QStringList suggestions = speller->suggest(word);
-    if (max >= 0 && suggestions.size() > max)
-        suggestions.erase(suggestions.begin() + max, suggestions.end());
-    return suggestions;
-}
-
 bool AsYouTypeChecker::checkerEnabledByDefault() const
 {
     return loader && loader->settings()->checkerEnabledByDefault();

@@ -9,7 +9,6 @@
 // that it finds that deliverable's LanguageCache type.
 
 #include <QtCore/QString>
-#include <QtCore/QStringList>
 
 #include <functional>
 #include <memory>
@@ -109,14 +108,6 @@ public:
     void mousePressed();
 
     static bool isNavigationKey(const QKeyEvent &event);
-
-    // Suggestions for word in the language cached for the cursor's position
-    // (the speller keeps that language), at most max of them unless max is
-    // negative. A null cursor keeps the speller's language.
-    QStringList suggestionsForWord(const QString &word, const QTextCursor &cursor, int max);
-    // Switches the speller to the language cached for the sentence at
-    // cursor, when the block has one; the speller keeps it afterwards.
-    void useLanguageAt(const QTextCursor &cursor);
 
     bool checkerEnabledByDefault() const;
 

@@ -1,7 +1,8 @@
 # lexorn_add_asyoutype_checking(target [NAMESPACE ns])
-# Compiles the language cache and the block pass both as-you-type
-# highlighters share into target, as private code of its own, in the
-# namespace ns (the global namespace without NAMESPACE).
+# Compiles the language cache, the block pass and the judgement of a word
+# for the context menus, which both as-you-type highlighters share, into
+# target, as private code of its own, in the namespace ns (the global
+# namespace without NAMESPACE).
 set(LEXORN_SHARED_SOURCE_DIR "${CMAKE_CURRENT_LIST_DIR}")
 
 function(lexorn_add_asyoutype_checking target)
@@ -9,6 +10,8 @@ function(lexorn_add_asyoutype_checking target)
     target_sources(${target} PRIVATE
         "${LEXORN_SHARED_SOURCE_DIR}/asyoutypechecker.cpp"
         "${LEXORN_SHARED_SOURCE_DIR}/asyoutypechecker_p.h"
+        "${LEXORN_SHARED_SOURCE_DIR}/judgedword.cpp"
+        "${LEXORN_SHARED_SOURCE_DIR}/judgedword_p.h"
         "${LEXORN_SHARED_SOURCE_DIR}/languagecache_p.h")
     target_include_directories(${target} PRIVATE "${LEXORN_SHARED_SOURCE_DIR}")
     target_link_libraries(${target} PRIVATE Lexorn::Core Qt5::Gui)

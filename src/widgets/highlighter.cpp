@@ -1,6 +1,7 @@
 #include "highlighter.h"
 
 #include "asyoutypechecker_p.h"
+#include "judgedword_p.h"
 #include "lexornui_debug_p.h"
 
 #include <LexornCore/speller.h>
@@ -180,12 +181,16 @@ bool Highlighter::checkerEnabledByDefault() const
 
 QStringList Highlighter::suggestionsForWord(const QString &word, int max)
 {
-    return d->suggestionsForWord(word, QTextCursor(), max);
+    return JudgedWord::suggestions(*d->speller, word, max);
 }
 
 QStringList Highlighter::suggestionsForWord(const QString &word, const QTextCursor &cursor, int max)
 {
-    return d->suggestionsForWord(word, cursor, max);
+    // A speller of its own: the language checked in is not the menu's to change.
+    const QString language = JudgedWord::cachedLanguageAt(cursor);
+    if (language.isEmpty())
+        return suggestionsForWord(word, max);
+    return JudgedWord::suggestions(Speller(language), word, max);
 }
 
 bool Highlighter::isWordMisspelled(const QString &word)
@@ -193,10 +198,21 @@ bool Highlighter::isWordMisspelled(const QString &word)
     return d->speller->isMisspelled(word);
 }
 
-bool Highlighter::isWordMisspelled(const QString &word, const QTextCursor &cursor)
+JudgedWord Highlighter::judgeWordAt(const QTextCursor &cursor) const
 {
-    d->useLanguageAt(cursor);
-    return isWordMisspelled(word);
+    JudgedWord judged = JudgedWord::at(cursor, *d->speller, d->autoDetectLanguageDisabled);
+    // Nothing is underlined while checking is off.
+    judged.misspelled = judged.misspelled && d->active && d->spellCheckerFound;
+    return judged;
+}
+
+void Highlighter::acceptWord(const JudgedWord &judged, bool personal)
+{
+    Speller speller(judged.language);
+    if (personal)
+        speller.addToPersonal(judged.word);
+    else
+        speller.addToSession(judged.word);
 }
 
 void Highlighter::addWordToDictionary(const QString &word)

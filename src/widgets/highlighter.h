@@ -14,6 +14,7 @@ class QTextEdit;
 namespace Lexorn {
 
 class HighlighterPrivate;
+struct JudgedWord;
 
 /**
  * Underlines misspelled words in a QTextEdit or QPlainTextEdit while the
@@ -58,7 +59,8 @@ public:
 
     /// At most @p max suggestions (all of them when @p max is negative).
     QStringList suggestionsForWord(const QString &word, int max);
-    /// The same in the language detected at @p cursor's position.
+    /// The same in the language detected at @p cursor's position; the
+    /// language checked in stays as it is.
     QStringList suggestionsForWord(const QString &word, const QTextCursor &cursor, int max);
 
     bool isWordMisspelled(const QString &word);
@@ -87,9 +89,11 @@ private Q_SLOTS:
     void contentsChange(int pos, int added, int removed);
 
 private:
-    // For the context menu: a word is misspelled or not in the language of
-    // the sentence it is in.
-    bool isWordMisspelled(const QString &word, const QTextCursor &cursor);
+    // For the context menu: the word at cursor's position as the block pass
+    // judges it, and Ignore (personal false) or Add to Dictionary for it in
+    // the language it was judged in.
+    JudgedWord judgeWordAt(const QTextCursor &cursor) const;
+    void acceptWord(const JudgedWord &judged, bool personal);
 
     friend class HighlighterPrivate;
     friend class SpellCheckDecoratorPrivate;

@@ -1,6 +1,9 @@
 #include "spellcheckdecorator.h"
 
 #include "highlighter.h"
+#include "judgedword_p.h"
+
+#include <LexornCore/speller.h>
 
 #include <QtCore/QPointer>
 #include <QtGui/QContextMenuEvent>
@@ -15,11 +18,6 @@ namespace Lexorn {
 namespace {
 
 constexpr int maximumSuggestions = 10;
-
-bool isQuote(QChar c)
-{
-    return c == QLatin1Char('\'') || c == QLatin1Char('"');
-}
 
 // Menu texts treat '&' as a mnemonic marker.
 QString menuText(const QString &text)
@@ -77,7 +75,7 @@ public:
     }
 
     bool handleContextMenu(QObject *receiver, QContextMenuEvent *event);
-    void execSuggestionsMenu(const QPoint &globalPos, const QString &word, const QTextCursor &cursor);
+    void execSuggestionsMenu(const QPoint &globalPos, const JudgedWord &judged, const QTextCursor &cursor);
 
     SpellCheckDecorator *const q;
     QTextEdit *const textEdit;
@@ -88,6 +86,8 @@ public:
     const QPointer<QWidget> viewport;
     // The application may delete the highlighter; a new one is made then.
     QPointer<Highlighter> highlighter;
+    // The word selected for the last suggestions menu; it follows edits.
+    QTextCursor menuSelection;
 };
 
 bool SpellCheckDecoratorPrivate::handleContextMenu(QObject *receiver, QContextMenuEvent *event)
@@ -102,57 +102,48 @@ bool SpellCheckDecoratorPrivate::handleContextMenu(QObject *receiver, QContextMe
     const QTextCursor cursorAtMouse = cursorForPosition(position);
     const int mousePos = cursorAtMouse.position();
 
-    QTextCursor cursor = textCursor();
-    const bool insideSelection =
-        cursor.hasSelection() && cursor.selectionStart() <= mousePos && mousePos <= cursor.selectionEnd();
+    // The word this decorator selected for its last menu is no selection of
+    // the user's: clicking it again brings the menu back.
+    const QTextCursor cursor = textCursor();
+    const bool ownSelection = !menuSelection.isNull() && menuSelection.document() == cursor.document()
+        && menuSelection.selectionStart() == cursor.selectionStart()
+        && menuSelection.selectionEnd() == cursor.selectionEnd();
+    const bool insideSelection = cursor.hasSelection() && !ownSelection && cursor.selectionStart() <= mousePos
+        && mousePos <= cursor.selectionEnd();
 
-    QTextCursor wordSelectCursor = cursorAtMouse;
-    wordSelectCursor.clearSelection();
-    wordSelectCursor.select(QTextCursor::WordUnderCursor);
-    QString selectedWord = wordSelectCursor.selectedText();
-
-    const bool insideWord =
-        (wordSelectCursor.selectionStart() <= mousePos && mousePos < wordSelectCursor.selectionEnd())
-        || selectedWord.size() < 2;
-
-    // Select exactly the word without the quotes around it. Positions move
-    // by code units: NextCharacter would step over whole grapheme clusters.
-    wordSelectCursor.setPosition(wordSelectCursor.position() - selectedWord.size());
-    if (!selectedWord.isEmpty() && isQuote(selectedWord.front())) {
-        selectedWord.remove(0, 1);
-        wordSelectCursor.setPosition(wordSelectCursor.position() + 1);
-    }
-    if (!selectedWord.isEmpty() && isQuote(selectedWord.back()))
-        selectedWord.chop(1);
-    wordSelectCursor.setPosition(wordSelectCursor.position() + selectedWord.size(), QTextCursor::KeepAnchor);
-
-    const bool wordIsMisspelled = insideWord && highlighter && highlighter->isActive() && !selectedWord.isEmpty()
-        && highlighter->isWordMisspelled(selectedWord, cursorAtMouse);
+    // Judged once, before the menu opens: a pass that runs while it is open
+    // changes nothing of what its entries act on.
+    const JudgedWord judged = highlighter->judgeWordAt(cursorAtMouse);
     const bool checkBlock = q->isSpellCheckingEnabledForBlock(cursorAtMouse.block().text());
 
     if (insideSelection)
         return false;
 
-    const bool offerSuggestions = checkBlock && wordIsMisspelled;
-    setTextCursor(offerSuggestions ? wordSelectCursor : cursorAtMouse);
-    cursor = textCursor();
-    if (!offerSuggestions)
+    if (!checkBlock || !judged.misspelled) {
+        setTextCursor(cursorAtMouse);
         return false;
-
-    execSuggestionsMenu(event->globalPos(), selectedWord, cursor);
+    }
+    QTextCursor wordCursor = cursorAtMouse;
+    wordCursor.setPosition(judged.start);
+    wordCursor.setPosition(judged.end(), QTextCursor::KeepAnchor);
+    setTextCursor(wordCursor);
+    menuSelection = textCursor();
+    execSuggestionsMenu(event->globalPos(), judged, menuSelection);
     return true;
 }
 
-void SpellCheckDecoratorPrivate::execSuggestionsMenu(const QPoint &globalPos, const QString &word,
+void SpellCheckDecoratorPrivate::execSuggestionsMenu(const QPoint &globalPos, const JudgedWord &judged,
                                                      const QTextCursor &cursor)
 {
     QMenu menu;
     // A replacement goes through a QTextCursor, which a read-only edit does
-    // not stop: such an edit is offered none.
+    // not stop: such an edit is offered none. Everything the menu does is
+    // done in the language the word was judged in.
     if (!isReadOnly()) {
-        const QStringList reps = highlighter->suggestionsForWord(word, cursor, maximumSuggestions);
+        const QStringList reps = JudgedWord::suggestions(Speller(judged.language), judged.word, maximumSuggestions);
         if (reps.isEmpty()) {
-            QAction *none = menu.addAction(menuText(SpellCheckDecorator::tr("No suggestions for %1").arg(word)));
+            QAction *none =
+                menu.addAction(menuText(SpellCheckDecorator::tr("No suggestions for %1").arg(judged.word)));
             none->setEnabled(false);
         } else {
             for (const QString &suggestion : reps)
@@ -168,11 +159,8 @@ void SpellCheckDecoratorPrivate::execSuggestionsMenu(const QPoint &globalPos, co
     // The menu's event loop may have let the application delete things.
     if (!chosen || !used)
         return;
-    if (chosen == ignoreAction) {
-        used->ignoreWord(word);
-        used->rehighlight();
-    } else if (chosen == addAction) {
-        used->addWordToDictionary(word);
+    if (chosen == ignoreAction || chosen == addAction) {
+        used->acceptWord(judged, chosen == addAction);
         used->rehighlight();
     } else {
         QTextCursor replacement = cursor;

@@ -4,6 +4,7 @@
 #include <LexornCore/loader.h>
 #include <LexornCore/sentencetokenizer.h>
 #include <LexornCore/settingsimpl.h>
+#include <LexornCore/speller.h>
 #include <LexornWidgets/highlighter.h>
 
 #include <QtCore/QLoggingCategory>
@@ -701,20 +702,21 @@ private Q_SLOTS:
         cache->sentenceLanguages.insert({17, 18}, QString());
         edit.document()->firstBlock().setUserData(cache);
 
-        // No language recorded at the cursor: the speller keeps its own.
+        // No language recorded at the cursor: the highlighter's own.
         QTextCursor cursor(block);
         cursor.setPosition(25);
-        highlighter->suggestionsForWord(QStringLiteral("wrold"), cursor, 5);
-        QCOMPARE(highlighter->currentLanguage(), QStringLiteral("en_US"));
+        QCOMPARE(highlighter->suggestionsForWord(QStringLiteral("wrold"), cursor, 5),
+                 highlighter->suggestionsForWord(QStringLiteral("wrold"), 5));
 
         cursor.setPosition(5);
         const QStringList german = highlighter->suggestionsForWord(QStringLiteral("Hau"), cursor, -1);
-        QCOMPARE(highlighter->currentLanguage(), QStringLiteral("de_DE"));
+        QCOMPARE(german, Lexorn::Speller(QStringLiteral("de_DE")).suggest(QStringLiteral("Hau")));
         if (usesTestBackend())
             QVERIFY(german.contains(QStringLiteral("Haus")));
 
-        // The speller keeps that language for the calls without a cursor.
-        QCOMPARE(highlighter->suggestionsForWord(QStringLiteral("Hau"), -1), german);
+        // Asking changes nothing of what the text is checked in.
+        QCOMPARE(highlighter->currentLanguage(), QStringLiteral("en_US"));
+        QVERIFY(highlighter->suggestionsForWord(QStringLiteral("Hau"), -1) != german);
     }
 
     void ignoreAndAddWords()

@@ -5,6 +5,7 @@
 
 #include <LexornCore/loader.h>
 #include <LexornCore/settings.h>
+#include <LexornCore/speller.h>
 
 #include <QtCore/QDir>
 #include <QtCore/QFile>
@@ -502,13 +503,15 @@ void tst_SpellcheckHighlighter::languagePerSentence()
     QCOMPARE(highlighter.currentLanguage(), QStringLiteral("en_US"));
     QVERIFY(languageSpy.count() >= 2);
 
-    // Suggestions are asked in the language cached where the cursor is.
+    // The word is judged and corrected in its sentence's language, which
+    // the text is not checked in from then on.
     languageSpy.clear();
-    highlighter.setCursorPosition(3);
-    highlighter.suggestions(43);
+    highlighter.setCursorPosition(60);
+    const QStringList german = highlighter.suggestions(43);
     QVERIFY(highlighter.wordIsMisspelled());
-    QCOMPARE(highlighter.currentLanguage(), QStringLiteral("de_DE"));
-    QCOMPARE(languageSpy.count(), 1);
+    QCOMPARE(german, Lexorn::Speller(QStringLiteral("de_DE")).suggest(QStringLiteral("wahr")));
+    QCOMPARE(highlighter.currentLanguage(), QStringLiteral("en_US"));
+    QCOMPARE(languageSpy.count(), 0);
 }
 
 void tst_SpellcheckHighlighter::pastedSentenceIsCheckedInItsOwnLanguage()

@@ -167,6 +167,25 @@ void rightClick(Editor &editor, int position)
     QApplication::sendEvent(editor.viewport(), &event);
 }
 
+// A right-click on the character at position as a user makes it: through
+// the window, so that the edit and its highlighter see the mouse press and Qt
+// turns it into the context-menu event.
+void userRightClick(Editor &editor, int position)
+{
+    QWidget *window = editor.widget->window();
+    const QPoint point = editor.viewport()->mapTo(window, editor.pointAt(position));
+    QTest::mouseClick(window->windowHandle(), Qt::RightButton, Qt::NoModifier, point);
+}
+
+// Lets the highlighter run what it scheduled: its re-highlight timer and
+// what is queued behind it.
+bool settle(const Highlighter *highlighter)
+{
+    const bool idle = QTest::qWaitFor([&] { return !highlighter->findChild<QTimer *>()->isActive(); }, 5000);
+    QCoreApplication::processEvents();
+    return idle;
+}
+
 // Has the decorator judge a right-click at position without any menu
 // opening when it declines.
 bool decoratorTakes(SpellCheckDecorator *decorator, Editor &editor, int position, QObject *receiver = nullptr)
@@ -352,6 +371,7 @@ private Q_SLOTS:
     void wordIsJudgedInItsSentencesLanguage()
     {
         QFETCH(bool, plain);
+        Lexorn::Speller().setAttribute(Lexorn::Speller::AutodetectLanguage, true);
         Editor editor(plain);
         const QString text = QStringLiteral("the dog is very old.");
         editor.setText(text);
@@ -367,6 +387,188 @@ private Q_SLOTS:
         rightClick(editor, int(text.indexOf(QLatin1String("very"))) + 1);
         QTRY_VERIFY(robot.seen);
         QVERIFY2(!robot.entries.contains(QStringLiteral("Ignore")), qPrintable(robot.entries.join(QLatin1Char(' '))));
+    }
+
+    // What the highlighter checks in is the user's choice, not the menu's.
+    void rightClickLeavesTheLanguageAlone_data()
+    {
+        addEditKinds();
+    }
+
+    void rightClickLeavesTheLanguageAlone()
+    {
+        QFETCH(bool, plain);
+        Lexorn::Speller().setAttribute(Lexorn::Speller::AutodetectLanguage, true);
+        Editor editor(plain);
+        const QString text = QStringLiteral("Das Haus ist gut. The dog is here and the water is good.");
+        editor.setText(text);
+        Highlighter *highlighter = editor.decorate()->highlighter();
+        QVERIFY(settle(highlighter));
+        QTRY_COMPARE(dynamic_cast<LanguageCache *>(editor.document()->firstBlock().userData())->languageAt(0),
+                     QStringLiteral("de_DE"));
+        highlighter->setAutoDetectLanguageDisabled(true);
+        highlighter->setCurrentLanguage(QStringLiteral("en_US"));
+        QVERIFY(settle(highlighter));
+        const QStringList inEnglish = underlinedWords(editor.document());
+        QVERIFY(inEnglish.contains(QStringLiteral("Haus")));
+
+        MenuRobot robot(editor);
+        userRightClick(editor, int(text.indexOf(QLatin1String("Haus"))) + 1);
+        QTRY_VERIFY(robot.seen);
+        QCOMPARE(highlighter->currentLanguage(), QStringLiteral("en_US"));
+        highlighter->rehighlight();
+        QCOMPARE(underlinedWords(editor.document()), inEnglish);
+    }
+
+    // The click that opens the menu ends typing, and the full pass it
+    // starts runs while the menu is open: the English sentence it checks
+    // last changes nothing of the German word the menu is about.
+    void menuActsInTheWordsLanguage_data()
+    {
+        QTest::addColumn<bool>("plain");
+        QTest::addColumn<QString>("choice");
+        QTest::addColumn<QString>("word"); // one of its own: added words outlive a row
+        QTest::newRow("Ignore, QTextEdit") << false << "Ignore" << "Hauss";
+        QTest::newRow("Ignore, QPlainTextEdit") << true << "Ignore" << "Hunnd";
+        QTest::newRow("Add to Dictionary, QTextEdit") << false << "Add to Dictionary" << "Katzze";
+        QTest::newRow("Add to Dictionary, QPlainTextEdit") << true << "Add to Dictionary" << "Strasse";
+    }
+
+    void menuActsInTheWordsLanguage()
+    {
+        QFETCH(bool, plain);
+        QFETCH(QString, choice);
+        QFETCH(QString, word);
+        Lexorn::Speller().setAttribute(Lexorn::Speller::AutodetectLanguage, true);
+        Editor editor(plain);
+        const QString text = QStringLiteral("Das ") + word + QStringLiteral(" ist gut. The dog is here.");
+        editor.setText(text);
+        Highlighter *highlighter = editor.decorate()->highlighter();
+        QVERIFY(settle(highlighter));
+        QCOMPARE(underlinedWords(editor.document()), QStringList({word}));
+
+        // Typing at the end, and then the right-click on the word.
+        QTextCursor end(editor.document());
+        end.movePosition(QTextCursor::End);
+        editor.setTextCursor(end);
+        QTest::keyClick(editor.widget.get(), Qt::Key_Space);
+        QVERIFY(highlighter->intraWordEditing());
+        MenuRobot robot(editor, choice);
+        userRightClick(editor, 5);
+        QTRY_VERIFY(robot.seen);
+        QCOMPARE(robot.selectionWhileOpen, word);
+        QVERIFY(settle(highlighter));
+
+        QVERIFY(Lexorn::Speller(QStringLiteral("de_DE")).isCorrect(word));
+        QVERIFY(Lexorn::Speller(QStringLiteral("en_US")).isMisspelled(word));
+        QCOMPARE(underlinedWords(editor.document()), QStringList());
+    }
+
+    // The menu is about the very token the highlighter underlines.
+    void menuActsOnTheUnderlinedToken_data()
+    {
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<QString>("clicked");
+        QTest::addColumn<int>("offset"); // of the click in the word
+        QTest::addColumn<QString>("choice");
+        QTest::addColumn<QString>("after");
+
+        QTest::newRow("apostrophe, suggestion") << "It dosn't work." << "dosn't" << 1 << "doesn't"
+                                                << "It doesn't work.";
+        QTest::newRow("after the apostrophe") << "It dosn't work." << "dosn't" << 5 << "doesn't"
+                                              << "It doesn't work.";
+        QTest::newRow("possessive, Ignore") << "the colour's name" << "colour's" << 2 << "Ignore"
+                                            << "the colour's name";
+    }
+
+    void menuActsOnTheUnderlinedToken()
+    {
+        QFETCH(QString, text);
+        QFETCH(QString, clicked);
+        QFETCH(int, offset);
+        QFETCH(QString, choice);
+        QFETCH(QString, after);
+
+        Editor editor(false);
+        editor.setText(text);
+        Highlighter *highlighter = editor.decorate()->highlighter();
+        QVERIFY(settle(highlighter));
+        QVERIFY(underlinedWords(editor.document()).contains(clicked));
+        if (choice != QLatin1String("Ignore")
+            && !highlighter->suggestionsForWord(clicked, -1).contains(choice))
+            QSKIP("The backend does not offer the replacement");
+
+        MenuRobot robot(editor, choice);
+        userRightClick(editor, int(text.indexOf(clicked)) + offset);
+        QTRY_VERIFY(robot.seen);
+        QCOMPARE(robot.selectionWhileOpen, clicked);
+        QVERIFY(robot.entries.contains(choice));
+        QCOMPARE(editor.text(), after);
+        if (choice == QLatin1String("Ignore"))
+            QVERIFY(!highlighter->isWordMisspelled(clicked));
+    }
+
+    // A word the highlighter leaves without underline gets the edit's own
+    // menu, and an underlined one the suggestions.
+    void menuJudgesAsTheUnderline_data()
+    {
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<QString>("clicked");
+        QTest::addColumn<bool>("checkUppercase");
+        QTest::addColumn<bool>("offered");
+
+        QTest::newRow("shouted word, capitals skipped") << "The WRDO is here" << "WRDO" << false << false;
+        QTest::newRow("shouted word, capitals checked") << "The WRDO is here" << "WRDO" << true << true;
+        QTest::newRow("word of an address") << "write to wrold@example.com now" << "wrold" << true << false;
+        QTest::newRow("a word starting with a digit") << "the 4wrold day" << "4wrold" << true << false;
+    }
+
+    void menuJudgesAsTheUnderline()
+    {
+        QFETCH(QString, text);
+        QFETCH(QString, clicked);
+        QFETCH(bool, checkUppercase);
+        QFETCH(bool, offered);
+
+        Lexorn::Speller().setAttribute(Lexorn::Speller::CheckUppercase, checkUppercase);
+        Editor editor(false);
+        editor.setText(text);
+        Highlighter *highlighter = editor.decorate()->highlighter();
+        QVERIFY(settle(highlighter));
+        QCOMPARE(underlinedWords(editor.document()).contains(clicked), offered);
+
+        MenuRobot robot(editor);
+        userRightClick(editor, int(text.indexOf(clicked)) + 1);
+        QTRY_VERIFY(robot.seen);
+        QCOMPARE(robot.entries.contains(QStringLiteral("Ignore")), offered);
+    }
+
+    void secondRightClickOffersTheSuggestionsAgain_data()
+    {
+        addEditKinds();
+    }
+
+    void secondRightClickOffersTheSuggestionsAgain()
+    {
+        QFETCH(bool, plain);
+        Editor editor(plain);
+        editor.setText(QStringLiteral("the wrold is here"));
+        editor.decorate();
+        for (int click = 0; click < 2; ++click) {
+            MenuRobot robot(editor);
+            userRightClick(editor, 6);
+            QTRY_VERIFY(robot.seen);
+            QVERIFY2(robot.entries.contains(QStringLiteral("Ignore")), qPrintable(robot.entries.join(QLatin1Char(' '))));
+            QCOMPARE(robot.selectionWhileOpen, QStringLiteral("wrold"));
+        }
+
+        // Once the user makes the selection theirs, it keeps the edit's menu.
+        QTest::keyClick(editor.widget.get(), Qt::Key_Right, Qt::ShiftModifier);
+        QCOMPARE(editor.textCursor().selectedText(), QStringLiteral("wrold "));
+        MenuRobot robot(editor);
+        userRightClick(editor, 6);
+        QTRY_VERIFY(robot.seen);
+        QVERIFY(!robot.entries.contains(QStringLiteral("Ignore")));
     }
 
     void clickInsideASelection()
