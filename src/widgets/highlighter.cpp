@@ -42,6 +42,18 @@ public:
         return textEdit ? textEdit->textCursor() : plainTextEdit->textCursor();
     }
 
+    QTextDocument *editDocument() const
+    {
+        return textEdit ? textEdit->document() : plainTextEdit->document();
+    }
+
+    // The edit tells of a new document only through textChanged().
+    void followEditDocument()
+    {
+        if (followsEdit && q->document() != editDocument())
+            q->setDocument(editDocument());
+    }
+
     QTextBlockUserData *currentBlockUserData() const override
     {
         return q->currentBlockUserData();
@@ -67,6 +79,10 @@ public:
     QPlainTextEdit *const plainTextEdit;
     QColor misspelledColor;
     QMetaObject::Connection documentConnection;
+    QMetaObject::Connection editConnection;
+    // Whether the highlighter is on the edit's document, rather than one
+    // the application gave it.
+    bool followsEdit = true;
 };
 
 Highlighter::Highlighter(QTextEdit *edit, const QColor &color)
@@ -77,6 +93,7 @@ Highlighter::Highlighter(QTextEdit *edit, const QColor &color)
 {
     setParent(edit);
     setDocument(edit->document());
+    d->editConnection = connect(edit, &QTextEdit::textChanged, this, [this] { d->followEditDocument(); });
     edit->installEventFilter(this);
     edit->viewport()->installEventFilter(this);
 }
@@ -86,6 +103,7 @@ Highlighter::Highlighter(QPlainTextEdit *edit, const QColor &color)
     , d(new HighlighterPrivate(this, nullptr, edit, color))
 {
     setDocument(edit->document());
+    d->editConnection = connect(edit, &QPlainTextEdit::textChanged, this, [this] { d->followEditDocument(); });
     edit->installEventFilter(this);
     edit->viewport()->installEventFilter(this);
 }
@@ -93,13 +111,15 @@ Highlighter::Highlighter(QPlainTextEdit *edit, const QColor &color)
 Highlighter::~Highlighter()
 {
     // QSyntaxHighlighter's destructor clears the formats it set, which the
-    // document reports as a change: this object is gone by then.
+    // document and the edit report as changes: this object is gone by then.
     QObject::disconnect(d->documentConnection);
+    QObject::disconnect(d->editConnection);
     delete d;
 }
 
 void Highlighter::setDocument(QTextDocument *document)
 {
+    d->followsEdit = document == d->editDocument();
     // QSyntaxHighlighter checks the edited blocks again from within the
     // document's signal: the languages cached for them must be dropped before,
     // so this connection is made ahead of QSyntaxHighlighter's. The signal

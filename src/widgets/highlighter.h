@@ -37,7 +37,8 @@ public:
     ~Highlighter() override;
 
     /// Hides QSyntaxHighlighter::setDocument(): the new document's changes
-    /// are followed from now on.
+    /// are followed from now on. While the highlighter is on its edit's
+    /// document, it follows the edit to every document the edit is given.
     void setDocument(QTextDocument *document);
 
     bool spellCheckerFound() const;

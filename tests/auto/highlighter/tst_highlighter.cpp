@@ -8,6 +8,7 @@
 #include <LexornWidgets/highlighter.h>
 
 #include <QtCore/QLoggingCategory>
+#include <QtCore/QPointer>
 #include <QtCore/QSettings>
 #include <QtCore/QTimer>
 #include <QtGui/QScreen>
@@ -232,6 +233,52 @@ private Q_SLOTS:
         QCOMPARE(edit.document()->firstBlock().layout()->formats().value(0).format.underlineColor(), expected);
         highlighter->rehighlight();
         QCOMPARE(edit.document()->firstBlock().layout()->formats().value(0).format.underlineColor(), QColor(Qt::green));
+    }
+
+    void followsTheEditsDocument_data()
+    {
+        QTest::addColumn<bool>("plain");
+        QTest::newRow("QTextEdit") << false;
+        QTest::newRow("QPlainTextEdit") << true;
+    }
+
+    void followsTheEditsDocument()
+    {
+        QFETCH(bool, plain);
+        QTextEdit textEdit;
+        QPlainTextEdit plainTextEdit;
+        QWidget *edit = plain ? static_cast<QWidget *>(&plainTextEdit) : &textEdit;
+        const auto giveDocument = [&](QTextDocument *document) {
+            if (plain) {
+                document->setDocumentLayout(new QPlainTextDocumentLayout(document));
+                plainTextEdit.setDocument(document);
+            } else {
+                textEdit.setDocument(document);
+            }
+        };
+        auto *highlighter = plain ? new Highlighter(&plainTextEdit, QColor()) : new Highlighter(&textEdit, QColor());
+        const QPointer<QTextDocument> first = highlighter->document();
+
+        auto *second = new QTextDocument(edit);
+        second->setPlainText(QStringLiteral("teh day"));
+        giveDocument(second);
+        QCOMPARE(highlighter->document(), second);
+        QVERIFY(settle(highlighter));
+        QCOMPARE(underlinedWords(second), QStringList({"teh"}));
+        // What the user types there is checked, and no longer the old text.
+        QTest::keyClicks(edit, QStringLiteral("wrold "));
+        QCOMPARE(underlinedWords(second), QStringList({"wrold", "teh"}));
+        if (first) {
+            first->setPlainText(QStringLiteral("the wrold"));
+            QVERIFY(underlinedWords(first.data()).isEmpty());
+        }
+
+        // A document the application hands the highlighter itself stays.
+        QTextDocument own;
+        highlighter->setDocument(&own);
+        auto *third = new QTextDocument(edit);
+        giveDocument(third);
+        QCOMPARE(highlighter->document(), &own);
     }
 
     void plainTextEditIsChecked()
