@@ -78,15 +78,20 @@ QTextCursor SpellcheckHighlighterPrivate::propertyCursor() const
     if (!textDocument)
         return QTextCursor();
 
-    // QML may hand in positions of a text that has since become shorter.
+    // QML may hand in positions of a text that has since become shorter:
+    // they name nothing, and nothing is done at them.
     const int last = textDocument->characterCount() - 1;
-    const auto clamped = [last](int position) { return qBound(0, position, last); };
+    const auto inText = [last](int position) { return position >= 0 && position <= last; };
     QTextCursor cursor(textDocument);
     if (selectionStart != selectionEnd) {
-        cursor.setPosition(clamped(selectionStart));
-        cursor.setPosition(clamped(selectionEnd), QTextCursor::KeepAnchor);
+        if (!inText(selectionStart) || !inText(selectionEnd))
+            return QTextCursor();
+        cursor.setPosition(selectionStart);
+        cursor.setPosition(selectionEnd, QTextCursor::KeepAnchor);
     } else {
-        cursor.setPosition(clamped(cursorPosition));
+        if (!inText(cursorPosition))
+            return QTextCursor();
+        cursor.setPosition(cursorPosition);
     }
     return cursor;
 }

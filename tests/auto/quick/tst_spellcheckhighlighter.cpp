@@ -102,7 +102,8 @@ private Q_SLOTS:
     void keysAndClicksScheduleAFullPass_data();
     void keysAndClicksScheduleAFullPass();
     void detachingAndDestroyedDocuments();
-    void outOfRangePropertiesAreClamped();
+    void outOfRangePropertiesAreRefused_data();
+    void outOfRangePropertiesAreRefused();
 
 private:
     QQmlEngine engine;
@@ -629,23 +630,42 @@ void tst_SpellcheckHighlighter::detachingAndDestroyedDocuments()
     QCOMPARE(highlighter.quickTextDocument(), other.quickDocument());
 }
 
-void tst_SpellcheckHighlighter::outOfRangePropertiesAreClamped()
+void tst_SpellcheckHighlighter::outOfRangePropertiesAreRefused_data()
 {
+    QTest::addColumn<int>("cursor");
+    QTest::addColumn<int>("selectionStart");
+    QTest::addColumn<int>("selectionEnd");
+    QTest::addColumn<QString>("replaced");
+
+    // Positions QML kept from a longer text, and nonsense, name nothing.
+    QTest::newRow("selection past the end") << 5 << 5 << 99999 << "the helo";
+    QTest::newRow("selection before the start") << 4 << -3 << 4 << "the helo";
+    QTest::newRow("cursor past the end") << 400 << 400 << 400 << "the helo";
+    QTest::newRow("negative cursor") << -1 << -1 << -1 << "the helo";
+    QTest::newRow("selection up to the end") << 4 << 4 << 8 << "the Q";
+    QTest::newRow("cursor at the end") << 8 << 8 << 8 << "the heloQ";
+}
+
+void tst_SpellcheckHighlighter::outOfRangePropertiesAreRefused()
+{
+    QFETCH(int, cursor);
+    QFETCH(int, selectionStart);
+    QFETCH(int, selectionEnd);
+    QFETCH(QString, replaced);
+
     QuickTest::TextEdit edit(engine, QStringLiteral("the helo"));
     SpellcheckHighlighter highlighter;
     highlighter.setQuickTextDocument(edit.quickDocument());
     settle();
 
-    // Positions QML kept from a longer text, and nonsense.
-    highlighter.setCursorPosition(400);
-    highlighter.replaceWord(QStringLiteral("!"));
-    QCOMPARE(edit.document()->toPlainText(), QStringLiteral("the helo!"));
-    highlighter.setSelectionStart(-3);
-    highlighter.setSelectionEnd(4);
-    highlighter.replaceWord(QString());
-    QCOMPARE(edit.document()->toPlainText(), QStringLiteral("helo!"));
+    highlighter.setCursorPosition(cursor);
+    highlighter.setSelectionStart(selectionStart);
+    highlighter.setSelectionEnd(selectionEnd);
+    highlighter.replaceWord(QStringLiteral("Q"));
+    QCOMPARE(edit.document()->toPlainText(), replaced);
     QCOMPARE(highlighter.suggestions(-10), QStringList());
     QCOMPARE(highlighter.suggestions(1000), QStringList());
+    QVERIFY(highlighter.wordUnderMouse().isEmpty());
 }
 
 LEXORN_QUICK_TEST_MAIN(tst_SpellcheckHighlighter)
