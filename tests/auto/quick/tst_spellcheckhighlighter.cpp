@@ -98,6 +98,10 @@ private Q_SLOTS:
     void currentLanguageFollowsTheStoredDefault_data();
     void currentLanguageFollowsTheStoredDefault();
     void languagePerSentence();
+    void suggestionsJudgeAsTheUnderline_data();
+    void suggestionsJudgeAsTheUnderline();
+    void menuActionsGoToTheWordsLanguage_data();
+    void menuActionsGoToTheWordsLanguage();
     void pastedSentenceIsCheckedInItsOwnLanguage();
     void keysAndClicksScheduleAFullPass_data();
     void keysAndClicksScheduleAFullPass();
@@ -513,6 +517,83 @@ void tst_SpellcheckHighlighter::languagePerSentence()
     QCOMPARE(german, Lexorn::Speller(QStringLiteral("de_DE")).suggest(QStringLiteral("wahr")));
     QCOMPARE(highlighter.currentLanguage(), QStringLiteral("en_US"));
     QCOMPARE(languageSpy.count(), 0);
+}
+
+void tst_SpellcheckHighlighter::suggestionsJudgeAsTheUnderline_data()
+{
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<int>("position");
+    QTest::addColumn<bool>("checkUppercase");
+    QTest::addColumn<QString>("word");
+    QTest::addColumn<bool>("misspelled");
+
+    QTest::newRow("apostrophe inside the word") << "it dosn't work" << 4 << true << "dosn't" << true;
+    QTest::newRow("after the apostrophe") << "it dosn't work" << 8 << true << "dosn't" << true;
+    QTest::newRow("shouted word, capitals skipped") << "the WRDO is here" << 5 << false << "WRDO" << false;
+    QTest::newRow("shouted word, capitals checked") << "the WRDO is here" << 5 << true << "WRDO" << true;
+    QTest::newRow("word of an address") << "write to helo@example.com" << 10 << true << "helo" << false;
+    QTest::newRow("quoted line") << "> the helo" << 7 << true << "helo" << false;
+}
+
+// What suggestions() tells QML is about the token the block pass
+// underlines, and only an underlined one is misspelled.
+void tst_SpellcheckHighlighter::suggestionsJudgeAsTheUnderline()
+{
+    QFETCH(QString, text);
+    QFETCH(int, position);
+    QFETCH(bool, checkUppercase);
+    QFETCH(QString, word);
+    QFETCH(bool, misspelled);
+
+    LexornTest::storedSettings().setValue(QStringLiteral("checkUppercase"), checkUppercase);
+    QuickTest::TextEdit edit(engine, text);
+    SpellcheckHighlighter highlighter;
+    highlighter.setQuickTextDocument(edit.quickDocument());
+    settle();
+    const int start = int(text.indexOf(word));
+    QCOMPARE(misspelledSpans(edit.block(0)).contains({start, int(word.size())}), misspelled);
+
+    QSignalSpy range(&highlighter, &SpellcheckHighlighter::changeCursorPosition);
+    const QStringList suggestions = highlighter.suggestions(position);
+    QCOMPARE(highlighter.wordUnderMouse(), word);
+    QCOMPARE(highlighter.wordIsMisspelled(), misspelled);
+    QCOMPARE(range.count(), misspelled ? 1 : 0);
+    if (misspelled)
+        QCOMPARE(range.first(), QVariantList({start, start + int(word.size())}));
+    else
+        QCOMPARE(suggestions, QStringList());
+}
+
+void tst_SpellcheckHighlighter::menuActionsGoToTheWordsLanguage_data()
+{
+    QTest::addColumn<QByteArray>("method");
+    QTest::addColumn<QString>("word"); // one of its own: added words outlive a row
+    QTest::newRow("ignore") << QByteArray("ignoreWord") << "Hauss";
+    QTest::newRow("add to dictionary") << QByteArray("addWordToDictionary") << "Katzze";
+}
+
+// A pass between the menu's opening and the user's choice leaves the
+// highlighter in the language of the last sentence; the choice goes to the
+// language the word was judged in.
+void tst_SpellcheckHighlighter::menuActionsGoToTheWordsLanguage()
+{
+    QFETCH(QByteArray, method);
+    QFETCH(QString, word);
+
+    QuickTest::TextEdit edit(engine, QStringLiteral("Das ") + word + QStringLiteral(" ist gut. The dog is here."));
+    SpellcheckHighlighter highlighter;
+    highlighter.setQuickTextDocument(edit.quickDocument());
+    settle();
+    QCOMPARE(misspelledSpans(edit.block(0)), (Spans {{4, int(word.size())}}));
+    highlighter.suggestions(5);
+    QVERIFY(highlighter.wordIsMisspelled());
+    highlighter.rehighlight();
+    QCOMPARE(highlighter.currentLanguage(), QStringLiteral("en_US"));
+
+    QVERIFY(QMetaObject::invokeMethod(&highlighter, method.constData(), Q_ARG(QString, word)));
+    QVERIFY(Lexorn::Speller(QStringLiteral("de_DE")).isCorrect(word));
+    QVERIFY(Lexorn::Speller(QStringLiteral("en_US")).isMisspelled(word));
+    QCOMPARE(misspelledSpans(edit.block(0)), Spans());
 }
 
 void tst_SpellcheckHighlighter::pastedSentenceIsCheckedInItsOwnLanguage()

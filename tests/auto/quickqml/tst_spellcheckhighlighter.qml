@@ -239,6 +239,17 @@ TestCase {
         compare(extentOf(editor, isMisspelledRed), null, "no word left to mark");
     }
 
+    function test_suggestionsAgainOnTheWordTheySelected() {
+        var editor = createEditor("the helo world");
+        waitForHighlighting(editor);
+        editor.highlighter.changeCursorPosition.connect(function(start, end) { editor.select(start, end); });
+        verify(editor.highlighter.suggestions(5).length > 0);
+        compare(editor.selectedText, "helo");
+        verify(editor.highlighter.suggestions(6).length > 0, "the menu's own selection is no selection of the user's");
+        editor.select(4, 9);
+        compare(editor.highlighter.suggestions(6), [], "one of the user's keeps the word as it is");
+    }
+
     function test_ignoreAndAddRemoveTheMarks_data() {
         return [
             { tag: "ignore", method: "ignoreWord", word: "qlorbix" },
