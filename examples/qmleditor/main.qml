@@ -8,6 +8,12 @@ ApplicationWindow {
 
     property string statusMessage: ""
 
+    // The name the language list gives a dictionary code, or the code.
+    function languageName(code) {
+        var index = languageBox.count > 0 ? languageBox.indexOfValue(code) : -1;
+        return index >= 0 ? languageBox.textAt(index) : code;
+    }
+
     width: 820
     height: 520
     visible: true
@@ -40,6 +46,7 @@ ApplicationWindow {
 
             TextArea {
                 id: editor
+                objectName: "editor"
 
                 focus: true
                 text: initialText
@@ -66,9 +73,12 @@ ApplicationWindow {
 
         Pane {
             Layout.fillHeight: true
-            Layout.preferredWidth: 280
+            // Wide enough for the name of the language chosen.
+            Layout.preferredWidth: Math.max(280, settingsColumn.implicitWidth + leftPadding + rightPadding)
 
             ColumnLayout {
+                id: settingsColumn
+
                 anchors.fill: parent
 
                 Label {
@@ -94,11 +104,39 @@ ApplicationWindow {
 
                 ComboBox {
                     id: languageBox
+                    objectName: "languageBox"
+
+                    // The widest entry of the list.
+                    property real widestEntry: 0
 
                     Layout.fillWidth: true
+                    // The box shows the whole name of the language chosen.
+                    Layout.minimumWidth: chosenName.advanceWidth + (contentItem.leftPadding || 0)
+                                         + (contentItem.rightPadding || 0) + leftPadding + rightPadding
                     model: spellSettings.dictionaryModel
                     textRole: "display"
                     valueRole: "languageCode"
+                    // The list cuts no name short: where one needs it, it
+                    // is wider than the box and reaches over the text.
+                    popup.width: Math.max(width, widestEntry + popup.leftPadding + popup.rightPadding)
+                    popup.x: width - popup.width
+
+                    TextMetrics {
+                        id: chosenName
+
+                        font: languageBox.font
+                        text: languageBox.displayText
+                    }
+
+                    Instantiator {
+                        model: spellSettings.dictionaryModel
+                        // Measured as the list draws its current entry, in bold.
+                        delegate: ItemDelegate {
+                            text: model.display
+                            font.weight: Font.DemiBold
+                        }
+                        onObjectAdded: languageBox.widestEntry = Math.max(languageBox.widestEntry, object.implicitWidth)
+                    }
                     // A default language without dictionary shows the one in use.
                     Component.onCompleted: {
                         currentIndex = indexOfValue(spellSettings.defaultLanguage);
@@ -127,18 +165,21 @@ ApplicationWindow {
 
     footer: ToolBar {
         Label {
+            objectName: "statusLine"
             anchors.fill: parent
             anchors.leftMargin: 8
             verticalAlignment: Text.AlignVCenter
             elide: Text.ElideRight
             text: window.statusMessage.length > 0
-                  ? qsTr("Language: %1. %2").arg(highlighter.currentLanguage).arg(window.statusMessage)
-                  : qsTr("Language: %1").arg(highlighter.currentLanguage)
+                  ? qsTr("Language: %1. %2").arg(window.languageName(highlighter.currentLanguage))
+                                            .arg(window.statusMessage)
+                  : qsTr("Language: %1").arg(window.languageName(highlighter.currentLanguage))
         }
     }
 
     Menu {
         id: contextMenu
+        objectName: "contextMenu"
 
         property var suggestions: []
         readonly property bool misspelled: highlighter.wordIsMisspelled
@@ -151,7 +192,10 @@ ApplicationWindow {
                     || position > editor.selectionEnd)
                 editor.cursorPosition = position;
             suggestions = highlighter.suggestions(position);
-            popup(editor, x, y);
+            // Just off the pointer: a menu that opens under it takes the
+            // entry there as current while its new entries are laid out,
+            // which Qt reports as a binding loop on currentIndex.
+            popup(editor, x + 1, y + 1);
             if (fromKeyboard)
                 currentIndex = 0;
         }

@@ -69,6 +69,7 @@ private Q_SLOTS:
     void cleanup();
     void typedMisspellingIsUnderlined();
     void suggestionFromTheMenuReplacesTheWord();
+    void secondRightClickBringsTheMenuBack();
 
 private:
     QString xdotool(const QStringList &arguments);
@@ -76,6 +77,7 @@ private:
 
     QString xdotoolProgram;
     std::unique_ptr<QProcess> editor;
+    QString editorOutput;
     WId window = 0;
 };
 
@@ -116,7 +118,13 @@ QImage tst_QmlEditor::grabEditorWindow()
 void tst_QmlEditor::typedMisspellingIsUnderlined()
 {
     editor = std::make_unique<QProcess>();
-    editor->setProcessChannelMode(QProcess::ForwardedErrorChannel);
+    // What it prints is read by the tests; the rest goes on to this output.
+    connect(editor.get(), &QProcess::readyReadStandardError, this, [this] {
+        const QByteArray printed = editor->readAllStandardError();
+        editorOutput += QString::fromLocal8Bit(printed);
+        fputs(printed.constData(), stderr);
+    });
+    editorOutput.clear();
     editor->start(qEnvironmentVariable("LEXORN_QMLEDITOR"), QStringList());
     QVERIFY2(editor->waitForStarted(), qPrintable(editor->errorString()));
 
@@ -161,6 +169,29 @@ void tst_QmlEditor::suggestionFromTheMenuReplacesTheWord()
     QImage grab;
     QTRY_VERIFY_WITH_TIMEOUT((grab = grabEditorWindow(), longestRedRun(grab) == 0), 10000);
     grab.save(QStringLiteral("qmleditor-replaced.png"));
+}
+
+void tst_QmlEditor::secondRightClickBringsTheMenuBack()
+{
+    typedMisspellingIsUnderlined();
+    if (QTest::currentTestFailed())
+        return;
+    const QString id = QString::number(window);
+
+    // Right-clicks on "wrold": the first menu dismissed, the second used
+    // from the keyboard for its first suggestion.
+    for (const char *key : {"Escape", "Down"}) {
+        xdotool({QStringLiteral("mousemove"), QStringLiteral("--window"), id, QStringLiteral("55"),
+                 QStringLiteral("15"), QStringLiteral("click"), QStringLiteral("3")});
+        QTest::qWait(500);
+        xdotool({QStringLiteral("key"), QLatin1String(key)});
+    }
+    xdotool({QStringLiteral("key"), QStringLiteral("Return")});
+
+    QImage grab;
+    QTRY_VERIFY_WITH_TIMEOUT((grab = grabEditorWindow(), longestRedRun(grab) == 0), 10000);
+    grab.save(QStringLiteral("qmleditor-second-click.png"));
+    QVERIFY2(!editorOutput.contains(QLatin1String("Binding loop")), qPrintable(editorOutput));
 }
 
 int main(int argc, char *argv[])
