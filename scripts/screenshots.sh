@@ -12,7 +12,7 @@ set -euo pipefail
 root=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
 build=${BUILD_DIR:-$root/build}
 docs=$root/docs
-all_shots=(editor dialog config qmleditor)
+all_shots=(editor dialog config qmleditor qmleditorlanguages)
 
 for tool in Xvfb xdotool import; do
     command -v "$tool" >/dev/null || { echo "screenshots.sh: $tool is missing (scripts/install-deps.sh installs it)" >&2; exit 1; }
@@ -128,8 +128,10 @@ shot_config() {
     stop_program
 }
 
-shot_qmleditor() {
-    local text=$work/qmleditor.txt window
+# start_qmleditor: the QML editor on a sample text, its window in
+# $qmleditor_window, the caret in the text and the pointer on the settings.
+start_qmleditor() {
+    local text=$work/qmleditor.txt
     cat >"$text" <<'TEXT'
 Speling mistakes are underlined as you type, liek this.
 
@@ -138,15 +140,30 @@ TEXT
     # The QML module of this build, drawn without OpenGL.
     export QML2_IMPORT_PATH=$build/qml QT_QUICK_BACKEND=software
     start_program "$build/examples/qmleditor/qmleditor" "$text"
-    window=$(wait_window "Lexorn QML Editor")
+    qmleditor_window=$(wait_window "Lexorn QML Editor")
     # No window manager: the keys go to the window under the pointer, which
     # then rests on the settings pane, away from the menu.
-    xdotool mousemove --window "$window" 200 300 click 1 mousemove --window "$window" 700 420
+    xdotool mousemove --window "$qmleditor_window" 200 300 click 1 mousemove --window "$qmleditor_window" 700 420
     sleep 1.5
+}
+
+shot_qmleditor() {
+    start_qmleditor
     # The caret inside "Speling", then the context menu from the keyboard.
     xdotool key ctrl+Home Right Right Right Menu
     sleep 1
-    grab_area "$window" qmleditor
+    grab_area "$qmleditor_window" qmleditor
+    stop_program
+}
+
+shot_qmleditorlanguages() {
+    start_qmleditor
+    # The language box, at the right of the pane, clicked open.
+    local WINDOW X Y WIDTH HEIGHT SCREEN
+    eval "$(xdotool getwindowgeometry --shell "$qmleditor_window")"
+    xdotool mousemove --window "$qmleditor_window" $((WIDTH - 120)) 166 click 1
+    sleep 1
+    grab_area "$qmleditor_window" qmleditor-languages
     stop_program
 }
 
