@@ -123,7 +123,9 @@ void AsYouTypeChecker::checkBlock(const QString &text, BlockHost &host)
             ++examinedWords;
             const int start = sentence.position + word.position;
             const int count = int(word.view.size());
-            if (speller->isMisspelled(word.view.toString())) {
+            // The words of the ignore list are what the user asked never to see flagged.
+            const QString text = word.view.toString();
+            if (!loader->settings()->ignore(text) && speller->isMisspelled(text)) {
                 ++misspelledWords;
                 host.setMisspelled(start, count);
             } else {

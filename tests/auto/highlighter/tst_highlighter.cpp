@@ -9,6 +9,7 @@
 
 #include <QtCore/QLoggingCategory>
 #include <QtCore/QPointer>
+#include <QtCore/QScopeGuard>
 #include <QtCore/QSettings>
 #include <QtCore/QTimer>
 #include <QtGui/QScreen>
@@ -178,6 +179,8 @@ private Q_SLOTS:
         QTest::newRow("addresses are not words")
             << QStringLiteral("write to wrold@example.com or http://wrold.example.com/teh") << QStringList();
         QTest::newRow("capitals are checked") << QStringLiteral("the WROLD") << QStringList {"WROLD"};
+        QTest::newRow("words of the built-in ignore list")
+            << QStringLiteral("Lexorn and libxml and Nuspell with teh") << QStringList {"teh"};
     }
 
     void misspelledWordsAreUnderlined()
@@ -191,6 +194,22 @@ private Q_SLOTS:
         QVERIFY(highlighter->spellCheckerFound());
         QVERIFY(settle(highlighter));
         QCOMPARE(underlinedWords(edit.document()), underlined);
+    }
+
+    // What the user types is judged with the ignore list as it stands.
+    void wordsTheUserIgnoresAreNotUnderlinedWhileTyping()
+    {
+        QTextEdit edit;
+        auto *highlighter = new Highlighter(&edit, QColor());
+        QVERIFY(settle(highlighter));
+        Lexorn::SettingsImpl *settings = Loader::openLoader()->settings();
+        const QStringList before = settings->currentIgnoreList();
+        QVERIFY(settings->addWordToIgnore(QStringLiteral("Orvelish")));
+        const auto restore = qScopeGuard([&] { settings->setCurrentIgnoreList(before); });
+
+        QTest::keyClicks(&edit, QStringLiteral("the Orvelish wrold and Orvelishes "));
+        QVERIFY(settle(highlighter));
+        QCOMPARE(underlinedWords(edit.document()), QStringList({"wrold", "Orvelishes"}));
     }
 
     void underlineFormat()

@@ -533,6 +533,7 @@ void tst_SpellcheckHighlighter::suggestionsJudgeAsTheUnderline_data()
     QTest::newRow("shouted word, capitals checked") << "the WRDO is here" << 5 << true << "WRDO" << true;
     QTest::newRow("word of an address") << "write to helo@example.com" << 10 << true << "helo" << false;
     QTest::newRow("quoted line") << "> the helo" << 7 << true << "helo" << false;
+    QTest::newRow("word of the ignore list") << "the Lexorn way" << 5 << true << "Lexorn" << false;
 }
 
 // What suggestions() tells QML is about the token the block pass

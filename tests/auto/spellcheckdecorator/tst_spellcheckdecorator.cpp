@@ -521,6 +521,7 @@ private Q_SLOTS:
         QTest::newRow("shouted word, capitals checked") << "The WRDO is here" << "WRDO" << true << true;
         QTest::newRow("word of an address") << "write to wrold@example.com now" << "wrold" << true << false;
         QTest::newRow("a word starting with a digit") << "the 4wrold day" << "4wrold" << true << false;
+        QTest::newRow("a word of the ignore list") << "the Lexorn day" << "Lexorn" << true << false;
     }
 
     void menuJudgesAsTheUnderline()
