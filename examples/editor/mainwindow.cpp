@@ -219,9 +219,7 @@ void MainWindow::configureSpellChecking()
 
 void MainWindow::changeLanguage(const QString &language)
 {
-    // A language the user picks holds for the whole text; detection per
-    // sentence would otherwise keep the languages it found.
-    m_decorator->highlighter()->setAutoDetectLanguageDisabled(true);
+    // The highlighter checks the whole text in the language picked.
     m_decorator->highlighter()->setCurrentLanguage(language);
     showCurrentLanguage();
 }

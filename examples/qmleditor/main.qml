@@ -149,9 +149,10 @@ ApplicationWindow {
                 Button {
                     text: qsTr("Save and Apply")
                     enabled: spellSettings.modified
+                    // The highlighter checks in the default language, and
+                    // takes the new one at its next word.
                     onClicked: {
                         spellSettings.save();
-                        highlighter.setCurrentLanguage(spellSettings.defaultLanguage);
                         highlighter.rehighlight();
                     }
                 }

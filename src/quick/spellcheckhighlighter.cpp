@@ -392,10 +392,20 @@ bool SpellcheckHighlighter::isWordMisspelled(const QString &word)
 
 void SpellcheckHighlighter::setCurrentLanguage(const QString &language)
 {
-    // Without a dictionary at construction no full pass was ever due; the
-    // words must be examined now that there is one.
-    if (d->changeLanguage(language))
+    const bool found = d->spellCheckerFound;
+    if (d->changeLanguage(language)) {
+        // Without a dictionary at construction no full pass was ever due;
+        // the words must be examined now that there is one.
         d->fullRehighlightPending = true;
+        // The language picked holds for the whole text: detection would give
+        // each sentence its own again at the next pass.
+        setAutoDetectLanguageDisabled(true);
+    } else {
+        // The language kept goes on being checked in.
+        d->spellCheckerFound = d->speller->isValid();
+    }
+    if (d->spellCheckerFound != found)
+        Q_EMIT spellCheckerFoundChanged();
     // A failed change too: the language kept may be a new stored default.
     d->reportLanguageChange();
 }

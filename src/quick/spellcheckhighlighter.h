@@ -21,7 +21,7 @@ class SpellcheckHighlighter : public QSyntaxHighlighter
     Q_PROPERTY(QString wordUnderMouse READ wordUnderMouse NOTIFY wordUnderMouseChanged)
     Q_PROPERTY(QColor misspelledColor READ misspelledColor WRITE setMisspelledColor NOTIFY misspelledColorChanged)
     Q_PROPERTY(QString currentLanguage READ currentLanguage NOTIFY currentLanguageChanged)
-    Q_PROPERTY(bool spellCheckerFound READ spellCheckerFound CONSTANT)
+    Q_PROPERTY(bool spellCheckerFound READ spellCheckerFound NOTIFY spellCheckerFoundChanged)
     Q_PROPERTY(bool active READ active WRITE setActive NOTIFY activeChanged)
     Q_PROPERTY(bool automatic READ automatic WRITE setAutomatic NOTIFY automaticChanged)
     Q_PROPERTY(bool autoDetectLanguageDisabled READ autoDetectLanguageDisabled WRITE setAutoDetectLanguageDisabled
@@ -77,6 +77,7 @@ Q_SIGNALS:
     void automaticChanged();
     void currentLanguageChanged();
     void activeChanged(const QString &description);
+    void spellCheckerFoundChanged();
 
 public Q_SLOTS:
     void setCurrentLanguage(const QString &language);

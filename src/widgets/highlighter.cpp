@@ -252,10 +252,14 @@ void Highlighter::setMisspelledColor(const QColor &color)
 
 void Highlighter::setCurrentLanguage(const QString &language)
 {
+    if (!d->changeLanguage(language))
+        return;
     // Without a dictionary at construction no full pass was ever due; the
     // words must be examined now that there is one.
-    if (d->changeLanguage(language))
-        d->fullRehighlightPending = true;
+    d->fullRehighlightPending = true;
+    // The language picked holds for the whole text: detection would give
+    // each sentence its own again at the next pass.
+    d->autoDetectLanguageDisabled = true;
 }
 
 void Highlighter::slotAutoDetection()

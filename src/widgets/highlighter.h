@@ -76,6 +76,10 @@ Q_SIGNALS:
     void activeChanged(const QString &description);
 
 public Q_SLOTS:
+    /// Checks the whole text in @p language from now on, sentence language
+    /// detection switched off (autoDetectLanguageDisabled()). A language
+    /// without a dictionary leaves the language as it is and checking idle
+    /// (spellCheckerFound() false) until one with a dictionary is set.
     void setCurrentLanguage(const QString &language);
     void slotAutoDetection();
     void slotRehighlight();

@@ -676,6 +676,26 @@ private Q_SLOTS:
         QCOMPARE(underlinedWords(edit.document()), QStringList());
     }
 
+    // A language the user picks is what the text is checked in from then
+    // on: the next pass does not give the sentences their own languages.
+    void pickedLanguageLasts()
+    {
+        LexornTest::storedSettings().setValue(QStringLiteral("autodetectLanguage"), true);
+        QTextEdit edit;
+        edit.setPlainText(QStringLiteral("Wir sind hier und das ist gut.\nThe dog is here and there."));
+        auto *highlighter = new Highlighter(&edit, QColor());
+        QVERIFY(settle(highlighter));
+        QCOMPARE(underlinedWords(edit.document()), QStringList());
+
+        highlighter->setCurrentLanguage(QStringLiteral("de_DE"));
+        QVERIFY(settle(highlighter));
+        highlighter->rehighlight();
+        QCOMPARE(highlighter->currentLanguage(), QStringLiteral("de_DE"));
+        QVERIFY(highlighter->autoDetectLanguageDisabled());
+        QVERIFY(underlinedWords(edit.document()->findBlockByNumber(0)).isEmpty());
+        QVERIFY(!underlinedWords(edit.document()->findBlockByNumber(1)).isEmpty());
+    }
+
     void languageWithoutDictionary()
     {
         QLoggingCategory::setFilterRules(QStringLiteral("tavik.lexorn.ui.debug=true"));

@@ -95,6 +95,8 @@ private Q_SLOTS:
     void languageCacheInvalidation();
     void currentLanguageChanged_data();
     void currentLanguageChanged();
+    void languageWithoutDictionaryKeepsChecking();
+    void pickedLanguageLasts();
     void currentLanguageFollowsTheStoredDefault_data();
     void currentLanguageFollowsTheStoredDefault();
     void languagePerSentence();
@@ -223,8 +225,10 @@ void tst_SpellcheckHighlighter::formatsBuiltWithoutDictionary()
     settle();
     QVERIFY(formatsOf(edit.block(0)).isEmpty());
 
+    QSignalSpy foundSpy(&highlighter, &SpellcheckHighlighter::spellCheckerFoundChanged);
     highlighter.setCurrentLanguage(QStringLiteral("de_DE"));
     QVERIFY(highlighter.spellCheckerFound());
+    QCOMPARE(foundSpy.count(), 1);
     settle();
     const Spans expected {{4, 4}};
     QCOMPARE(misspelledSpans(edit.block(0)), expected);
@@ -414,7 +418,8 @@ void tst_SpellcheckHighlighter::currentLanguageChanged_data()
 
     QTest::newRow("another language") << "de_DE" << true << "de_DE" << 1;
     QTest::newRow("the same language") << "en_US" << true << "en_US" << 0;
-    QTest::newRow("no dictionary") << "xx_XX" << false << "en_US" << 0;
+    // The language kept is checked in as before.
+    QTest::newRow("no dictionary") << "xx_XX" << true << "en_US" << 0;
 }
 
 void tst_SpellcheckHighlighter::currentLanguageChanged()
@@ -427,10 +432,50 @@ void tst_SpellcheckHighlighter::currentLanguageChanged()
     SpellcheckHighlighter highlighter;
     QCOMPARE(highlighter.currentLanguage(), QStringLiteral("en_US"));
     QSignalSpy spy(&highlighter, &SpellcheckHighlighter::currentLanguageChanged);
+    QSignalSpy foundSpy(&highlighter, &SpellcheckHighlighter::spellCheckerFoundChanged);
     highlighter.setCurrentLanguage(language);
     QCOMPARE(highlighter.spellCheckerFound(), found);
     QCOMPARE(highlighter.currentLanguage(), current);
     QCOMPARE(spy.count(), emitted);
+    QCOMPARE(foundSpy.count(), 0);
+}
+
+void tst_SpellcheckHighlighter::languageWithoutDictionaryKeepsChecking()
+{
+    QuickTest::TextEdit edit(engine, QStringLiteral("the helo"));
+    SpellcheckHighlighter highlighter;
+    highlighter.setQuickTextDocument(edit.quickDocument());
+    settle();
+    QTest::ignoreMessage(QtWarningMsg, "No language dictionaries for the language: \"xx_XX\"");
+    highlighter.setCurrentLanguage(QStringLiteral("xx_XX"));
+
+    QTextCursor end(edit.document());
+    end.movePosition(QTextCursor::End);
+    end.insertText(QStringLiteral(" wrold is new"));
+    settle();
+    QCOMPARE(misspelledSpans(edit.block(0)), (Spans {{4, 4}, {9, 5}}));
+}
+
+// A language the user picks is what the text is checked in from then on:
+// the next pass does not give the sentences their own languages again.
+void tst_SpellcheckHighlighter::pickedLanguageLasts()
+{
+    QuickTest::TextEdit edit(engine, QStringLiteral("Wir sind hier und das ist gut.\nThe dog is here and there."));
+    SpellcheckHighlighter highlighter;
+    highlighter.setQuickTextDocument(edit.quickDocument());
+    settle();
+    QCOMPARE(misspelledSpans(edit.block(0)), Spans());
+    QCOMPARE(misspelledSpans(edit.block(1)), Spans());
+    QSignalSpy detectionSpy(&highlighter, &SpellcheckHighlighter::autoDetectLanguageDisabledChanged);
+
+    highlighter.setCurrentLanguage(QStringLiteral("de_DE"));
+    settle();
+    highlighter.rehighlight();
+    QCOMPARE(highlighter.currentLanguage(), QStringLiteral("de_DE"));
+    QVERIFY(highlighter.autoDetectLanguageDisabled());
+    QCOMPARE(detectionSpy.count(), 1);
+    QCOMPARE(misspelledSpans(edit.block(0)), Spans());
+    QVERIFY(!misspelledSpans(edit.block(1)).isEmpty());
 }
 
 void tst_SpellcheckHighlighter::currentLanguageFollowsTheStoredDefault_data()

@@ -373,18 +373,17 @@ private Q_SLOTS:
         QFETCH(bool, plain);
         Lexorn::Speller().setAttribute(Lexorn::Speller::AutodetectLanguage, true);
         Editor editor(plain);
-        const QString text = QStringLiteral("the dog is very old.");
+        const QString text = QStringLiteral("the dog is very old. Das Haus ist gut und alt.");
         editor.setText(text);
         Highlighter *highlighter = editor.decorate()->highlighter();
-        LanguageCache *cache = nullptr;
-        QTRY_VERIFY((cache = dynamic_cast<LanguageCache *>(editor.document()->firstBlock().userData())));
-        // What language detection leaves: this sentence found English, and
-        // the speller gone on to a German one.
-        cache->sentenceLanguages.insert({0, int(text.size())}, QStringLiteral("en_US"));
-        highlighter->setCurrentLanguage(QStringLiteral("de_DE"));
+        QVERIFY(settle(highlighter));
+        // Detection has left the highlighter in the language of the German
+        // sentence, which it checked last.
+        QCOMPARE(highlighter->currentLanguage(), QStringLiteral("de_DE"));
+        QCOMPARE(underlinedWords(editor.document()).contains(QStringLiteral("very")), false);
 
         MenuRobot robot(editor);
-        rightClick(editor, int(text.indexOf(QLatin1String("very"))) + 1);
+        userRightClick(editor, int(text.indexOf(QLatin1String("very"))) + 1);
         QTRY_VERIFY(robot.seen);
         QVERIFY2(!robot.entries.contains(QStringLiteral("Ignore")), qPrintable(robot.entries.join(QLatin1Char(' '))));
     }
