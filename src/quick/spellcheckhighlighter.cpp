@@ -343,8 +343,8 @@ QStringList SpellcheckHighlighter::suggestions(int position, int max)
     Q_EMIT wordUnderMouseChanged();
     // Judged as the block pass judges it, which leaves quoted lines alone
     // and formats nothing while checking is off.
-    d->wordIsMisspelled = judged.misspelled && d->active && d->spellCheckerFound
-        && !judged.isEmpty() && !mouseCursor.block().text().startsWith(QLatin1Char('>'));
+    d->wordIsMisspelled = judged.misspelled && d->active && d->spellCheckerFound && !judged.isEmpty()
+        && !mouseCursor.block().text().startsWith(QLatin1Char('>'));
     d->reportLanguageChange();
     Q_EMIT wordIsMisspelledChanged();
 

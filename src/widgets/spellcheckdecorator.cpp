@@ -142,8 +142,7 @@ void SpellCheckDecoratorPrivate::execSuggestionsMenu(const QPoint &globalPos, co
     if (!isReadOnly()) {
         const QStringList reps = JudgedWord::suggestions(Speller(judged.language), judged.word, maximumSuggestions);
         if (reps.isEmpty()) {
-            QAction *none =
-                menu.addAction(menuText(SpellCheckDecorator::tr("No suggestions for %1").arg(judged.word)));
+            QAction *none = menu.addAction(menuText(SpellCheckDecorator::tr("No suggestions for %1").arg(judged.word)));
             none->setEnabled(false);
         } else {
             for (const QString &suggestion : reps)

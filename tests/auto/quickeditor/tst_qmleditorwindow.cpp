@@ -53,9 +53,8 @@ private:
 void tst_QmlEditorWindow::initTestCase()
 {
     // A dictionary with one of the longest names there are.
-    LexornTest::writeFile(qEnvironmentVariable("LEXORN_TESTBACKEND_WORDS")
-                              + QStringLiteral("/en_GB-ize-wo_accents.words"),
-                          "colour\n");
+    LexornTest::writeFile(
+        qEnvironmentVariable("LEXORN_TESTBACKEND_WORDS") + QStringLiteral("/en_GB-ize-wo_accents.words"), "colour\n");
     engine.rootContext()->setContextProperty(QStringLiteral("initialText"),
                                              QStringLiteral("Speling mistakes are here."));
     engine.load(QUrl::fromLocalFile(QStringLiteral(LEXORN_QMLEDITOR_QML)));
@@ -79,8 +78,7 @@ void tst_QmlEditorWindow::languageBoxShowsWholeNames()
     const QString shown = box->property("displayText").toString();
     QCOMPARE(shown, QStringLiteral("American English (United States)"));
     auto *text = box->property("contentItem").value<QQuickItem *>();
-    const qreal room =
-        text->width() - text->property("leftPadding").toReal() - text->property("rightPadding").toReal();
+    const qreal room = text->width() - text->property("leftPadding").toReal() - text->property("rightPadding").toReal();
     QVERIFY2(QFontMetricsF(box->property("font").value<QFont>()).horizontalAdvance(shown) <= room,
              qPrintable(QStringLiteral("%1 in %2 pixels").arg(shown).arg(room)));
 

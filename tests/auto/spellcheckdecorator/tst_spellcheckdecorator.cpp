@@ -427,10 +427,14 @@ private Q_SLOTS:
         QTest::addColumn<bool>("plain");
         QTest::addColumn<QString>("choice");
         QTest::addColumn<QString>("word"); // one of its own: added words outlive a row
-        QTest::newRow("Ignore, QTextEdit") << false << "Ignore" << "Hauss";
-        QTest::newRow("Ignore, QPlainTextEdit") << true << "Ignore" << "Hunnd";
-        QTest::newRow("Add to Dictionary, QTextEdit") << false << "Add to Dictionary" << "Katzze";
-        QTest::newRow("Add to Dictionary, QPlainTextEdit") << true << "Add to Dictionary" << "Strasse";
+        QTest::newRow("Ignore, QTextEdit") << false << "Ignore"
+                                           << "Hauss";
+        QTest::newRow("Ignore, QPlainTextEdit") << true << "Ignore"
+                                                << "Hunnd";
+        QTest::newRow("Add to Dictionary, QTextEdit") << false << "Add to Dictionary"
+                                                      << "Katzze";
+        QTest::newRow("Add to Dictionary, QPlainTextEdit") << true << "Add to Dictionary"
+                                                           << "Strasse";
     }
 
     void menuActsInTheWordsLanguage()
@@ -472,11 +476,14 @@ private Q_SLOTS:
         QTest::addColumn<QString>("choice");
         QTest::addColumn<QString>("after");
 
-        QTest::newRow("apostrophe, suggestion") << "It dosn't work." << "dosn't" << 1 << "doesn't"
+        QTest::newRow("apostrophe, suggestion") << "It dosn't work."
+                                                << "dosn't" << 1 << "doesn't"
                                                 << "It doesn't work.";
-        QTest::newRow("after the apostrophe") << "It dosn't work." << "dosn't" << 5 << "doesn't"
+        QTest::newRow("after the apostrophe") << "It dosn't work."
+                                              << "dosn't" << 5 << "doesn't"
                                               << "It doesn't work.";
-        QTest::newRow("possessive, Ignore") << "the colour's name" << "colour's" << 2 << "Ignore"
+        QTest::newRow("possessive, Ignore") << "the colour's name"
+                                            << "colour's" << 2 << "Ignore"
                                             << "the colour's name";
     }
 
@@ -493,8 +500,7 @@ private Q_SLOTS:
         Highlighter *highlighter = editor.decorate()->highlighter();
         QVERIFY(settle(highlighter));
         QVERIFY(underlinedWords(editor.document()).contains(clicked));
-        if (choice != QLatin1String("Ignore")
-            && !highlighter->suggestionsForWord(clicked, -1).contains(choice))
+        if (choice != QLatin1String("Ignore") && !highlighter->suggestionsForWord(clicked, -1).contains(choice))
             QSKIP("The backend does not offer the replacement");
 
         MenuRobot robot(editor, choice);
@@ -516,11 +522,16 @@ private Q_SLOTS:
         QTest::addColumn<bool>("checkUppercase");
         QTest::addColumn<bool>("offered");
 
-        QTest::newRow("shouted word, capitals skipped") << "The WRDO is here" << "WRDO" << false << false;
-        QTest::newRow("shouted word, capitals checked") << "The WRDO is here" << "WRDO" << true << true;
-        QTest::newRow("word of an address") << "write to wrold@example.com now" << "wrold" << true << false;
-        QTest::newRow("a word starting with a digit") << "the 4wrold day" << "4wrold" << true << false;
-        QTest::newRow("a word of the ignore list") << "the Lexorn day" << "Lexorn" << true << false;
+        QTest::newRow("shouted word, capitals skipped") << "The WRDO is here"
+                                                        << "WRDO" << false << false;
+        QTest::newRow("shouted word, capitals checked") << "The WRDO is here"
+                                                        << "WRDO" << true << true;
+        QTest::newRow("word of an address") << "write to wrold@example.com now"
+                                            << "wrold" << true << false;
+        QTest::newRow("a word starting with a digit") << "the 4wrold day"
+                                                      << "4wrold" << true << false;
+        QTest::newRow("a word of the ignore list") << "the Lexorn day"
+                                                   << "Lexorn" << true << false;
     }
 
     void menuJudgesAsTheUnderline()
@@ -558,7 +569,8 @@ private Q_SLOTS:
             MenuRobot robot(editor);
             userRightClick(editor, 6);
             QTRY_VERIFY(robot.seen);
-            QVERIFY2(robot.entries.contains(QStringLiteral("Ignore")), qPrintable(robot.entries.join(QLatin1Char(' '))));
+            QVERIFY2(robot.entries.contains(QStringLiteral("Ignore")),
+                     qPrintable(robot.entries.join(QLatin1Char(' '))));
             QCOMPARE(robot.selectionWhileOpen, QStringLiteral("wrold"));
         }
 

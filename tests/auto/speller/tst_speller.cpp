@@ -208,10 +208,18 @@ private Q_SLOTS:
         QTest::addColumn<QString>("asking");
         QTest::addColumn<QString>("word");
 
-        QTest::newRow("default language, then its code") << "" << "en_US" << "zorpdef";
-        QTest::newRow("code, then the default language") << "en_US" << "" << "zorpcode";
-        QTest::newRow("C, then the code it falls back to") << "C" << "en_US" << "zorpc";
-        QTest::newRow("default language, then C") << "" << "C" << "zorpdefc";
+        QTest::newRow("default language, then its code") << ""
+                                                         << "en_US"
+                                                         << "zorpdef";
+        QTest::newRow("code, then the default language") << "en_US"
+                                                         << ""
+                                                         << "zorpcode";
+        QTest::newRow("C, then the code it falls back to") << "C"
+                                                           << "en_US"
+                                                           << "zorpc";
+        QTest::newRow("default language, then C") << ""
+                                                  << "C"
+                                                  << "zorpdefc";
     }
 
     void wordsReachEveryCodeOfTheirDictionary()
