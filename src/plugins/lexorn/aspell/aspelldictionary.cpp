@@ -3,23 +3,12 @@
 #include "aspellpersonallists.h"
 #include "lexornaspell_debug_p.h"
 #include "replacementlines.h"
-#include "utf8encoder.h"
 
 #include <aspell.h>
 
 namespace Lexorn {
 
 namespace {
-
-// Aspell copies the word onto the stack: one of some million letters
-// overflows it. No dictionary word comes near this length.
-constexpr int maxWordLength = 100;
-
-// Refuses over-long words as well as what the encoder refuses.
-bool encodeWord(const QString &word, std::string &out)
-{
-    return word.size() <= maxWordLength && Utf8Encoder::encode(word, out);
-}
 
 QStringList toStringList(const AspellWordList *words)
 {
@@ -61,12 +50,12 @@ AspellDictionary::~AspellDictionary() = default;
 // which are then never correct, as are over-long words.
 bool AspellDictionary::isCorrect(const QString &word) const
 {
-    return encodeWord(word, m_buffer) && aspell_speller_check(m_speller, m_buffer.data(), int(m_buffer.size())) == 1;
+    return AspellPersonalLists::encodeWord(word, m_buffer) && aspell_speller_check(m_speller, m_buffer.data(), int(m_buffer.size())) == 1;
 }
 
 QStringList AspellDictionary::suggest(const QString &word) const
 {
-    if (word.isEmpty() || !encodeWord(word, m_buffer))
+    if (word.isEmpty() || !AspellPersonalLists::encodeWord(word, m_buffer))
         return {};
     return toStringList(aspell_speller_suggest(m_speller, m_buffer.data(), int(m_buffer.size())));
 }
@@ -75,7 +64,7 @@ bool AspellDictionary::storeReplacement(const QString &bad, const QString &good)
 {
     std::string goodUtf8;
     if (!AspellPersonalFile::isStorableWord(bad) || !AspellPersonalFile::isStorableWord(good) || bad == good
-        || !encodeWord(good, goodUtf8) || !encodeWord(bad, m_buffer))
+        || !AspellPersonalLists::encodeWord(good, goodUtf8) || !AspellPersonalLists::encodeWord(bad, m_buffer))
         return false;
     QStringList entries;
     const bool stored = m_lists->replacements().update(
@@ -92,7 +81,7 @@ bool AspellDictionary::storeReplacement(const QString &bad, const QString &good)
 
 bool AspellDictionary::addToPersonal(const QString &word)
 {
-    if (!AspellPersonalFile::isStorableWord(word) || !encodeWord(word, m_buffer))
+    if (!AspellPersonalFile::isStorableWord(word) || !AspellPersonalLists::encodeWord(word, m_buffer))
         return false;
     // Aspell refuses words its language's letters cannot spell: ask it
     // first, so that the list never holds what it refuses. After a failed
@@ -112,7 +101,7 @@ bool AspellDictionary::addToPersonal(const QString &word)
 
 bool AspellDictionary::addToSession(const QString &word)
 {
-    if (word.isEmpty() || !encodeWord(word, m_buffer))
+    if (word.isEmpty() || !AspellPersonalLists::encodeWord(word, m_buffer))
         return false;
     return aspell_speller_add_to_session(m_speller, m_buffer.data(), int(m_buffer.size()));
 }

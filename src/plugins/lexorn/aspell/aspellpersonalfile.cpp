@@ -85,16 +85,19 @@ bool AspellPersonalFile::parse(const QByteArray &data, Content &content) const
             return false;
         }
     }
-    for (QByteArray &raw : lines) {
+    for (int i = 0; i < lines.size(); ++i) {
+        QByteArray &raw = lines[i];
         if (raw.endsWith('\r'))
             raw.chop(1);
         if (raw.trimmed().isEmpty())
             continue;
         QString entry;
-        if (decode(codec, raw, entry))
+        if (decode(codec, raw, entry)) {
             content.entries.append(entry);
-        else
+            content.entryLines.append(i + 2);
+        } else {
             content.undecodable.append(raw);
+        }
     }
     return true;
 }
@@ -110,7 +113,7 @@ QByteArray AspellPersonalFile::serialize(const Content &content) const
     return data;
 }
 
-bool AspellPersonalFile::read(QStringList &entries) const
+bool AspellPersonalFile::read(QStringList &entries, QVector<int> *lines) const
 {
     m_error.clear();
     QByteArray data;
@@ -118,6 +121,8 @@ bool AspellPersonalFile::read(QStringList &entries) const
     if (!m_file.read(data) || !parse(data, content))
         return false;
     entries = content.entries;
+    if (lines)
+        *lines = content.entryLines;
     return true;
 }
 

@@ -4,6 +4,7 @@
 #include "lockedfile.h"
 
 #include <QtCore/QStringList>
+#include <QtCore/QVector>
 
 class QTextCodec;
 
@@ -34,9 +35,10 @@ public:
     QString errorString() const;
 
     // The entries (words, or misspelling and replacement separated by a
-    // space) in the file's order; false when the file exists but cannot be
-    // read or is no Aspell list of this kind.
-    bool read(QStringList &entries) const;
+    // space) in the file's order, with the line of each in @p lines when
+    // asked; false when the file exists but cannot be read or is no Aspell
+    // list of this kind.
+    bool read(QStringList &entries, QVector<int> *lines = nullptr) const;
 
     // Under the file's lock: reads it again and lets @p edit change the
     // entries; when @p edit returns true writes them. @p entries receives
@@ -52,6 +54,8 @@ private:
     struct Content {
         QByteArray language;
         QStringList entries;
+        // The line of each entry, counting the header as line 1.
+        QVector<int> entryLines;
         QList<QByteArray> undecodable;
     };
 

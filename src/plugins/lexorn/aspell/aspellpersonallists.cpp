@@ -81,6 +81,7 @@ std::unique_ptr<AspellPersonalLists> AspellPersonalLists::open(const QString &co
 AspellPersonalLists::AspellPersonalLists(AspellSpeller *speller, const QString &language, const QString &wordsPath,
                                          const QString &replacementsPath, QTextCodec *legacyCodec, LockedFile::Log log)
     : m_speller(speller)
+    , m_log(log)
     , m_language(language)
     , m_words(AspellPersonalFile::Kind::Words, wordsPath, language, legacyCodec, log)
     , m_replacements(AspellPersonalFile::Kind::Replacements, replacementsPath, language, legacyCodec, log)
@@ -117,23 +118,41 @@ AspellPersonalFile &AspellPersonalLists::replacements()
     return m_replacements;
 }
 
+bool AspellPersonalLists::encodeWord(const QString &word, std::string &out)
+{
+    return word.size() <= maxWordLength && Utf8Encoder::encode(word, out);
+}
+
 bool AspellPersonalLists::loadIntoSpeller()
 {
     QStringList words;
     QStringList replacements;
-    const bool wordsRead = m_words.read(words);
-    const bool replacementsRead = m_replacements.read(replacements);
+    QVector<int> wordLines;
+    QVector<int> replacementLines;
+    const bool wordsRead = m_words.read(words, &wordLines);
+    const bool replacementsRead = m_replacements.read(replacements, &replacementLines);
+    const auto skip = [this](const AspellPersonalFile &file, int line) {
+        qCWarning(m_log).noquote() << QStringLiteral("Line %1 of %2 is no word Aspell can take (longer than %3 "
+                                                     "characters, or with a control character), skipped")
+                                          .arg(line)
+                                          .arg(file.path())
+                                          .arg(maxWordLength);
+    };
     std::string word;
-    for (const QString &entry : qAsConst(words)) {
-        if (Utf8Encoder::encode(entry, word))
+    for (int i = 0; i < words.size(); ++i) {
+        if (encodeWord(words.at(i), word))
             aspell_speller_add_to_personal(m_speller, word.data(), int(word.size()));
+        else
+            skip(m_words, wordLines.at(i));
     }
     std::string good;
-    for (const QString &entry : qAsConst(replacements)) {
+    for (int i = 0; i < replacements.size(); ++i) {
+        const QString &entry = replacements.at(i);
         const int space = entry.indexOf(QLatin1Char(' '));
-        if (space > 0 && Utf8Encoder::encode(entry.left(space), word)
-            && Utf8Encoder::encode(entry.mid(space + 1), good))
+        if (space > 0 && encodeWord(entry.left(space), word) && encodeWord(entry.mid(space + 1), good))
             aspell_speller_store_replacement(m_speller, word.data(), int(word.size()), good.data(), int(good.size()));
+        else
+            skip(m_replacements, replacementLines.at(i));
     }
     return wordsRead && replacementsRead;
 }

@@ -4,6 +4,7 @@
 #include "aspellpersonalfile.h"
 
 #include <memory>
+#include <string>
 
 struct AspellSpeller;
 
@@ -18,6 +19,15 @@ namespace Lexorn {
 class AspellPersonalLists
 {
 public:
+    // Aspell copies a word onto the stack: one of some million letters
+    // overflows it, and a word of a personal list of a thousand bytes fails
+    // an assertion. No dictionary word comes near this length.
+    static constexpr int maxWordLength = 100;
+
+    // Puts @p word into @p out as Aspell takes it; false for what it cannot
+    // take: a word longer than maxWordLength, or one Utf8Encoder refuses.
+    static bool encodeWord(const QString &word, std::string &out);
+
     // Null, with @p error, when Aspell cannot open the dictionary @p code.
     // Without a home folder the lists are empty and never written.
     static std::unique_ptr<AspellPersonalLists> open(const QString &code, LockedFile::Log log, QString &error);
@@ -32,7 +42,8 @@ public:
     AspellPersonalFile &replacements();
 
     // Hands the user's words and replacements to the speller; false when a
-    // list cannot be read (warned about).
+    // list cannot be read (warned about). Entries Aspell cannot take are
+    // skipped, each with a warning naming its file and line.
     bool loadIntoSpeller();
 
 private:
@@ -40,6 +51,7 @@ private:
                         const QString &replacementsPath, QTextCodec *legacyCodec, LockedFile::Log log);
 
     AspellSpeller *m_speller;
+    LockedFile::Log m_log;
     QString m_language;
     AspellPersonalFile m_words;
     AspellPersonalFile m_replacements;

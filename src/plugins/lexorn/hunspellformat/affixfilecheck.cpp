@@ -89,16 +89,23 @@ bool isValidUtf8(const QByteArray &bytes)
     return true;
 }
 
-// The flags after the first unescaped slash of @p text, or empty.
-QByteArray flagsAfterSlash(const QByteArray &text)
+// The first unescaped slash of @p text, which starts its flags, or -1.
+int flagSlash(const QByteArray &text)
 {
     for (int i = 0; i < text.size(); ++i) {
         if (text.at(i) == '\\')
             ++i;
         else if (text.at(i) == '/')
-            return text.mid(i + 1);
+            return i;
     }
-    return {};
+    return -1;
+}
+
+// The flags after the first unescaped slash of @p text, or empty.
+QByteArray flagsAfterSlash(const QByteArray &text)
+{
+    const int slash = flagSlash(text);
+    return slash < 0 ? QByteArray() : text.mid(slash + 1);
 }
 
 QList<QByteArray> lines(QByteArray data)
@@ -177,6 +184,52 @@ int incompletePhoneTable(const QList<QByteArray> &affLines)
     return 0;
 }
 
+// The number of entries of the alias table @p directive ("AF" or "AM"):
+// those of its first line's count that follow it, or 0 when there is none.
+int aliasCount(const QList<QByteArray> &affLines, const QByteArray &directive)
+{
+    for (int i = 0; i < affLines.size(); ++i) {
+        const QList<QByteArray> header = fields(affLines.at(i));
+        if (header.at(0) != directive)
+            continue;
+        const int count = header.value(1).toInt();
+        int present = 0;
+        while (present < count && fields(affLines.value(i + 1 + present)).at(0) == directive)
+            ++present;
+        return present;
+    }
+    return 0;
+}
+
+// Whether @p text, up to the first blank, is the number of an entry of an
+// alias table of @p count entries. The engines take any other text for an
+// index as well; Hunspell dereferences the entry it does not find.
+bool isAliasIndex(const QByteArray &text, int count)
+{
+    const QByteArray index = text.simplified().split(' ').first();
+    bool numeric = !index.isEmpty();
+    for (const char c : index)
+        numeric = numeric && c >= '0' && c <= '9';
+    return numeric && index.size() <= 9 && index.toInt() >= 1 && index.toInt() <= count;
+}
+
+// The morphological field of a word list line as Hunspell finds it: after
+// a tab, or from the first "xx:" field that follows a blank.
+QByteArray morphologicalField(const QByteArray &line)
+{
+    int start = -1;
+    for (int colon = line.indexOf(':'); colon >= 0; colon = line.indexOf(':', colon + 1)) {
+        if (colon > 3 && (line.at(colon - 3) == ' ' || line.at(colon - 3) == '\t')) {
+            start = colon - 2;
+            break;
+        }
+    }
+    const int tab = line.indexOf('\t');
+    if (tab >= 0 && (start < 0 || tab < start))
+        start = tab + 1;
+    return start < 0 ? QByteArray() : line.mid(start);
+}
+
 // The engines size their tables by the count, not by the words that follow:
 // a count far beyond the lines would have them allocate gigabytes. Counts
 // that are somewhat off, as of a list edited by hand, are common.
@@ -244,6 +297,26 @@ bool AffixFileCheck::isLoadable(const DictionaryLocator::Files &files, LockedLin
         qCWarning(log) << "Incomplete PHONE table in" << files.affPath << "line" << phoneLine;
         return false;
     }
+    // Under AF a flag string is the number of a flag alias, and under AM a
+    // morphological field that of a morphological alias.
+    const int flagAliases = aliasCount(affLines, "AF");
+    const int morphologicalAliases = aliasCount(affLines, "AM");
+    for (int i = 0; i < affLines.size(); ++i) {
+        const QList<QByteArray> tokens = fields(affLines.at(i));
+        if ((tokens.at(0) != "PFX" && tokens.at(0) != "SFX") || tokens.size() < 5)
+            continue;
+        const int slash = tokens.at(3).indexOf('/');
+        const bool badFlags = flagAliases > 0 && slash >= 0 && !isAliasIndex(tokens.at(3).mid(slash + 1), flagAliases);
+        const QByteArray morphology = tokens.value(5);
+        const bool badMorphology = morphologicalAliases > 0 && !morphology.isEmpty()
+            && std::isdigit(static_cast<unsigned char>(morphology.at(0)))
+            && !isAliasIndex(morphology, morphologicalAliases);
+        if (badFlags || badMorphology) {
+            qCWarning(log) << "An alias index out of range in" << files.affPath << "line" << i + 1;
+            return false;
+        }
+    }
+
     QByteArray dic;
     if (UserFile::read(files.dicPath, dic, error) != UserFile::ReadStatus::Read) {
         qCWarning(log).noquote() << (error.isEmpty() ? QStringLiteral("Cannot read %1").arg(files.dicPath) : error);
@@ -256,20 +329,26 @@ bool AffixFileCheck::isLoadable(const DictionaryLocator::Files &files, LockedLin
                        << "lines";
         return false;
     }
-    if (!utf8Flags)
+    if (!utf8Flags && flagAliases == 0 && morphologicalAliases == 0)
         return true;
     const QList<QByteArray> dicLines = lines(dic);
     for (int i = 1; i < dicLines.size(); ++i) {
-        // The word and its flags end at a tab, which most lines lack.
         const QByteArray &line = dicLines.at(i);
-        const int tab = line.indexOf('\t');
-        const QByteArray entry = tab < 0 ? line : line.left(tab);
-        QByteArray flags = flagsAfterSlash(entry);
+        const QByteArray morphology = morphologicalField(line);
+        // The word and its flags end where the morphological field starts.
+        const QByteArray entry = line.left(line.size() - morphology.size());
+        const int slash = flagSlash(entry);
+        QByteArray flags = slash < 0 ? QByteArray() : entry.mid(slash + 1);
         const int end = flags.indexOf(' ');
         if (end >= 0)
             flags.truncate(end);
-        if (!isValidUtf8(flags)) {
+        if (utf8Flags && !isValidUtf8(flags)) {
             qCWarning(log) << "A flag is not valid UTF-8 in" << files.dicPath << "line" << i + 1;
+            return false;
+        }
+        if ((flagAliases > 0 && slash >= 0 && !isAliasIndex(flags, flagAliases))
+            || (morphologicalAliases > 0 && !morphology.isNull() && !isAliasIndex(morphology, morphologicalAliases))) {
+            qCWarning(log) << "An alias index out of range in" << files.dicPath << "line" << i + 1;
             return false;
         }
     }

@@ -14,8 +14,10 @@ namespace Lexorn {
 // run); an encoding ICU does not know crashes Nuspell on the next line. One
 // such file among the user's dictionaries would crash every application
 // that checks spelling. Hunspell also crashes on a PHONE table with fewer
-// entries than its header counts, and a word count far beyond the word
-// list's lines makes the engines allocate gigabytes.
+// entries than its header counts and on a morphological alias ("AM") that
+// is not there, and a word count far beyond the word list's lines makes the
+// engines allocate gigabytes. Every alias index (of "AF" and "AM") a word or
+// a rule gives must name an entry of its table.
 class AffixFileCheck
 {
 public:
