@@ -36,6 +36,21 @@ export UBSAN_OPTIONS="print_stacktrace=1:halt_on_error=1"
 export LSAN_OPTIONS="suppressions=$root/scripts/lsan.supp:print_suppressions=0"
 
 failed=()
+# A stage that cannot see a crash proves nothing: with the affix check
+# bypassed, the seeds kept for crashes of the engine libraries that the
+# check now prevents must still end them. (The seed of the short PHONE
+# table is not among them: Hunspell reads memory it never set there, which
+# ends it only now and then.)
+known_crashes=(crash-morphological-alias-out-of-range crash-joined-set-directive crash-lower-case-set-directive)
+for crash in "${known_crashes[@]}"; do
+    if LEXORN_FUZZ_UNCHECKED=1 "$build_dir/tests/fuzz/fuzz_hunspellformat" \
+        "$root/tests/fuzz/corpus/fuzz_hunspellformat/$crash" >"$build_dir/unchecked.log" 2>&1; then
+        echo "fuzz_hunspellformat no longer finds the known crash $crash of the unchecked engines"
+        failed+=("fuzz_hunspellformat (known crash $crash)")
+    fi
+done
+echo "== fuzz_hunspellformat on ${#known_crashes[@]} known crashes of the unchecked engines: $((${#known_crashes[@]} - ${#failed[@]})) found"
+
 for target in "${targets[@]}"; do
     corpus="$build_dir/fuzz-corpus/$target"
     mkdir -p "$corpus"

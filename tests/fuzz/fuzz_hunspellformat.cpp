@@ -5,6 +5,12 @@
 // end the fuzzer, so each input is loaded in a child process, and whatever
 // ends the child is the finding. The check that runs before the engines read
 // a dictionary also runs here, where libFuzzer sees its coverage.
+//
+// With LEXORN_FUZZ_UNCHECKED set, the child hands the files to the engine
+// libraries as they are, without that check: scripts/fuzz.sh runs the seeds
+// of the crashes the check prevents that way, and fails unless each still
+// ends the child, so that a harness that no longer reaches the engines
+// cannot pass for a clean run.
 
 #include "fuzzsupport.h"
 
@@ -16,9 +22,13 @@
 #include <QtCore/QLoggingCategory>
 #include <QtCore/QTemporaryDir>
 
+#include <hunspell.hxx>
+#include <nuspell/dictionary.hxx>
+
 #include <cerrno>
 #include <csignal>
 #include <cstdio>
+#include <fstream>
 #include <new>
 
 #include <sys/resource.h>
@@ -58,6 +68,27 @@ void exercise(const Lexorn::DictionaryLocator::Files &files)
     engine->suggest(QStringLiteral("helo"));
 }
 
+// The libraries alone, as they would read the files without the check.
+void exerciseUnchecked(const Lexorn::DictionaryLocator::Files &files)
+{
+    const QByteArray aff = QFile::encodeName(files.affPath);
+    const QByteArray dic = QFile::encodeName(files.dicPath);
+    try {
+        std::ifstream affStream(aff.constData());
+        std::ifstream dicStream(dic.constData());
+        nuspell::Dictionary dictionary;
+        dictionary.load_aff_dic(affStream, dicStream);
+        std::vector<std::string> suggestions;
+        dictionary.spell("hello");
+        dictionary.suggest("helo", suggestions);
+    } catch (const std::exception &) {
+        // Nuspell refuses what it cannot read by throwing.
+    }
+    Hunspell hunspell(aff.constData(), dic.constData());
+    hunspell.spell(std::string("hello"));
+    hunspell.suggest(std::string("helo"));
+}
+
 bool underAddressSanitizer()
 {
 #if defined(__has_feature)
@@ -83,8 +114,12 @@ bool underAddressSanitizer()
     // for a dictionary that merely did not load.
     std::set_new_handler([] { std::abort(); });
     alarm(childSeconds);
-    exercise<Lexorn::NuspellEngine>(files);
-    exercise<Lexorn::HunspellEngine>(files);
+    if (qEnvironmentVariableIsSet("LEXORN_FUZZ_UNCHECKED")) {
+        exerciseUnchecked(files);
+    } else {
+        exercise<Lexorn::NuspellEngine>(files);
+        exercise<Lexorn::HunspellEngine>(files);
+    }
     _exit(0);
 }
 
