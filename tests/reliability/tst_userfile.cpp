@@ -149,6 +149,40 @@ private Q_SLOTS:
         QCOMPARE(scratchFiles(QFileInfo(targetPath).path()), QStringList());
     }
 
+    // One user's link must not make another user's process rewrite a file:
+    // root, writing a list in a user's home, follows no link of the user's.
+    void writeRefusesLinksOfAnotherUser_data()
+    {
+        QTest::addColumn<bool>("linkOfAnother");
+        QTest::addColumn<bool>("fileOfAnother");
+        QTest::newRow("link of another user") << true << false;
+        QTest::newRow("link to a file of another user") << false << true;
+        QTest::newRow("link of another user to a file of the same") << true << true;
+    }
+
+    void writeRefusesLinksOfAnotherUser()
+    {
+        QFETCH(bool, linkOfAnother);
+        QFETCH(bool, fileOfAnother);
+        if (::geteuid() != 0)
+            QSKIP("needs root, to give a link or a file to another user");
+        const uid_t another = 65534;
+        const QString target = m_dir->filePath(QStringLiteral("target.txt"));
+        writeFile(target, "old\n");
+        QVERIFY(QFile::link(target, m_path));
+        if (fileOfAnother)
+            QCOMPARE(::chown(QFile::encodeName(target).constData(), another, gid_t(-1)), 0);
+        if (linkOfAnother)
+            QCOMPARE(::lchown(QFile::encodeName(m_path).constData(), another, gid_t(-1)), 0);
+
+        QString error;
+        QVERIFY(!UserFile::write(m_path, "new\n", error));
+        QVERIFY2(error.contains(m_path) && error.contains(QLatin1String("symbolic link")), qPrintable(error));
+        QCOMPARE(contentOf(target), QByteArray("old\n"));
+        QVERIFY(QFileInfo(m_path).isSymLink());
+        QCOMPARE(scratchFiles(m_dir->path()), QStringList());
+    }
+
     void writeKeepsPermissionsAndOwner()
     {
         writeFile(m_path, "old\n");

@@ -10,6 +10,8 @@
 #include <QtCore/QLockFile>
 #include <QtCore/QThread>
 
+#include <sys/stat.h>
+
 namespace Lexorn {
 
 namespace {
@@ -21,6 +23,15 @@ constexpr int lockTimeoutMs = 10000;
 // over once it is this old, well within the time a writer waits.
 constexpr qint64 unreadableLockMs = 3000;
 
+// Whether @p path is missing or a regular file. A lock file is opened for
+// reading to learn its owner: a FIFO would block that for good, and a folder
+// would pass for a lock another process holds.
+bool isRegularOrMissing(const QString &path)
+{
+    struct stat status;
+    return ::lstat(QFile::encodeName(path).constData(), &status) != 0 || S_ISREG(status.st_mode);
+}
+
 // A lock file that names no owner, left so long ago that no live process
 // can still be filling it in. As for QLockFile, a time far in the future
 // (a clock set back since) is old too.
@@ -30,18 +41,23 @@ bool isAbandoned(const QString &lockPath)
     qint64 pid = 0;
     QString host;
     QString application;
-    return info.exists() && !QLockFile(lockPath).getLockInfo(&pid, &host, &application)
+    return info.exists() && isRegularOrMissing(lockPath) && !QLockFile(lockPath).getLockInfo(&pid, &host, &application)
         && qAbs(info.lastModified().msecsTo(QDateTime::currentDateTime())) > unreadableLockMs;
+}
+
+// QLockFile removes a dead owner's lock while holding a lock file of its own
+// beside it; one killed right then leaves that empty too, and no one could
+// take the dead owner's lock over for half a minute.
+QString takeOverPathOf(const QString &lockPath)
+{
+    return lockPath + QStringLiteral(".rmlock");
 }
 
 // QLockFile's own waiting starts at 100 ms and doubles, far more than the
 // lock is ever held; poll in short, growing steps instead.
 bool acquire(QLockFile &lock, const QString &lockPath)
 {
-    // QLockFile removes a dead owner's lock while holding a lock file of its
-    // own beside it; one killed right then leaves that empty too, and no
-    // one could take the dead owner's lock over for half a minute.
-    const QString takeOverPath = lockPath + QStringLiteral(".rmlock");
+    const QString takeOverPath = takeOverPathOf(lockPath);
     QDeadlineTimer deadline(lockTimeoutMs);
     unsigned long pause = 1;
     while (!lock.tryLock(0)) {
@@ -116,6 +132,10 @@ bool LockedFile::update(const std::function<bool(QByteArray &content)> &edit)
     if (!QDir().mkpath(folder))
         return fail(QStringLiteral("Cannot create the folder %1").arg(folder));
     const QString lockPath = m_path + QStringLiteral(".lock");
+    for (const QString &path : {lockPath, takeOverPathOf(lockPath)}) {
+        if (!isRegularOrMissing(path))
+            return fail(QStringLiteral("Cannot lock %1: the lock file %2 is not a regular file").arg(m_path, path));
+    }
     QLockFile lock(lockPath);
     if (!acquire(lock, lockPath)) {
         return fail(lock.error() == QLockFile::LockFailedError

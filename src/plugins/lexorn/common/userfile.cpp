@@ -1,5 +1,7 @@
 #include "userfile.h"
 
+#include "writethrough_p.h"
+
 #include <QtCore/QDir>
 #include <QtCore/QFile>
 #include <QtCore/QFileInfo>
@@ -18,8 +20,6 @@ namespace {
 
 const QString scratchInfix = QStringLiteral(".lexorn-");
 constexpr int scratchSuffixLength = 6;
-// As the kernel's own limit on nested links.
-constexpr int maxLinkDepth = 40;
 
 QString systemError(int error)
 {
@@ -115,24 +115,18 @@ UserFile::ReadStatus UserFile::read(const QString &path, QByteArray &content, QS
 
 QString UserFile::writeTarget(const QString &path)
 {
-    QString target = QFileInfo(path).absoluteFilePath();
-    for (int depth = 0; depth < maxLinkDepth; ++depth) {
-        const QByteArray native = QFile::encodeName(target);
-        struct stat status;
-        if (::lstat(native.constData(), &status) != 0 || !S_ISLNK(status.st_mode))
-            return target;
-        char link[4096];
-        const ssize_t length = ::readlink(native.constData(), link, sizeof link - 1);
-        if (length < 0)
-            return target;
-        const QString next = QFile::decodeName(QByteArray(link, int(length)));
-        target = QDir::cleanPath(QFileInfo(target).absoluteDir().absoluteFilePath(next));
-    }
-    return target;
+    return WriteThrough::target(path);
 }
 
 bool UserFile::write(const QString &path, const QByteArray &content, QString &error)
 {
+    const QString refusedLink = WriteThrough::refusedLink(path);
+    if (!refusedLink.isEmpty()) {
+        error = QStringLiteral("Not written through the symbolic link %1, which belongs to another user than the "
+                               "file it names or than this process: %2")
+                    .arg(refusedLink, path);
+        return false;
+    }
     const QString target = writeTarget(path);
     const QByteArray nativeTarget = QFile::encodeName(target);
     struct stat existing;

@@ -26,9 +26,10 @@ public:
     // Replaces @p path by a file holding @p content: written to a new file
     // beside it, flushed to the disk, then renamed over it. A symbolic link
     // is written through to the file it names (dotfile managers rely on
-    // that), and an existing file keeps its permissions, and its owner
-    // where the process may set it. On failure the old file is untouched
-    // and the new one removed.
+    // that) when it belongs to this process's user and to the owner of that
+    // file (see WriteThrough), and an existing file keeps its permissions,
+    // and its owner where the process may set it. On failure the old file
+    // is untouched and the new one removed.
     static bool write(const QString &path, const QByteArray &content, QString &error);
 
     // The file a write of @p path replaces: @p path with its symbolic
