@@ -371,6 +371,7 @@ private Q_SLOTS:
     void configSetFailsWhenTheSettingsCannotBeSaved_data();
     void configSetFailsWhenTheSettingsCannotBeSaved();
     void readOnlySettingsFailTheConfigSet();
+    void linkedSettingsFileIsWrittenThrough_data();
     void linkedSettingsFileIsWrittenThrough();
     void unparsableSettingsFileIsKept();
     void emptySettingsLockIsTakenOver_data();
@@ -780,27 +781,51 @@ void tst_LexornReliability::readOnlySettingsFailTheConfigSet()
     QCOMPARE(contentOf(home.settingsFile()), QByteArray("[General]\ncheckUppercase=true\n"));
 }
 
+void tst_LexornReliability::linkedSettingsFileIsWrittenThrough_data()
+{
+    QTest::addColumn<bool>("linkOfAnother");
+    QTest::addColumn<bool>("fileOfAnother");
+    QTest::newRow("link and file of the user") << false << false;
+    // Root, running in a user's home, must not follow the user's link
+    // into a file of the link's choosing.
+    QTest::newRow("link to a file of another user") << false << true;
+    QTest::newRow("link of another user") << true << false;
+}
+
 void tst_LexornReliability::linkedSettingsFileIsWrittenThrough()
 {
+    QFETCH(bool, linkOfAnother);
+    QFETCH(bool, fileOfAnother);
+    const bool refused = linkOfAnother || fileOfAnother;
+    if (refused && ::geteuid() != 0)
+        QSKIP("needs root, to give a link or a file to another user");
     Home home;
     const QString target = home.path() + QStringLiteral("/dotfiles/lexorn.conf");
-    writeFile(target, "[General]\ncheckUppercase=true\n");
+    const QByteArray old = "[General]\ncheckUppercase=true\n";
+    writeFile(target, old);
     QVERIFY(QFile::setPermissions(target, QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ReadGroup));
     QDir().mkpath(QFileInfo(home.settingsFile()).path());
     QVERIFY(QFile::link(target, home.settingsFile()));
-    if (::geteuid() == 0)
+    if (fileOfAnother)
         QCOMPARE(::chown(QFile::encodeName(target).constData(), m_nobodyUid, m_nobodyGid), 0);
+    if (linkOfAnother)
+        QCOMPARE(::lchown(QFile::encodeName(home.settingsFile()).constData(), m_nobodyUid, m_nobodyGid), 0);
 
     const Run run = lexorn(
         {QStringLiteral("config"), QStringLiteral("set"), QStringLiteral("checkUppercase"), QStringLiteral("false")},
         home.environment());
-    QVERIFY2(run.exitCode == 0, qPrintable(describe(run)));
     QVERIFY(QFileInfo(home.settingsFile()).isSymLink());
+    if (refused) {
+        QVERIFY2(run.exitCode == 2, qPrintable(describe(run)));
+        QVERIFY2(run.err.contains(QLatin1String("symbolic link")) && run.err.contains(home.settingsFile()),
+                 qPrintable(run.err));
+        QCOMPARE(contentOf(target), old);
+        return;
+    }
+    QVERIFY2(run.exitCode == 0, qPrintable(describe(run)));
     QVERIFY(contentOf(target).contains("checkUppercase=false"));
     QCOMPARE(QFile::permissions(target) & 0x7077,
              QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ReadGroup);
-    if (::geteuid() == 0)
-        QCOMPARE(QFileInfo(target).ownerId(), uint(m_nobodyUid));
 }
 
 void tst_LexornReliability::unparsableSettingsFileIsKept()

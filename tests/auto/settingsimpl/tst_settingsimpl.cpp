@@ -13,9 +13,13 @@
 #include <QtCore/QRegularExpression>
 #include <QtCore/QScopeGuard>
 #include <QtCore/QSettings>
+#include <QtCore/QStandardPaths>
+#include <QtCore/QTemporaryDir>
 #include <QtTest/QSignalSpy>
 
 #include <algorithm>
+
+#include <sys/stat.h>
 
 using Lexorn::Loader;
 using Lexorn::SettingsImpl;
@@ -271,6 +275,203 @@ private Q_SLOTS:
         QCOMPARE(storage().value(QStringLiteral("skipRunTogether")).toBool(), store()->skipRunTogether());
         QCOMPARE(storage().value(QStringLiteral("checkUppercase")).toBool(), false);
         QCOMPARE(storage().value(QStringLiteral("preferredLanguages")).toStringList(), preferred);
+    }
+
+    // QSettings would write back only what it took: a save must not drop
+    // the rest of a file edited by hand.
+    void linesASaveWouldDropAreKept_data()
+    {
+        QTest::addColumn<QByteArray>("content");
+        QTest::addColumn<int>("line");
+
+        QTest::newRow("comment") << QByteArray("[General]\ncheckUppercase=false\n# my note\n") << 3;
+        QTest::newRow("comment after a semicolon") << QByteArray("; my note\n[General]\ncheckUppercase=false\n") << 1;
+        QTest::newRow("comment after a value")
+            << QByteArray("[General]\ncheckUppercase=false ; was true\n") << 2;
+        QTest::newRow("key given twice")
+            << QByteArray("[General]\ncheckUppercase=true\nskipRunTogether=true\ncheckUppercase=false\n") << 4;
+        QTest::newRow("text that is not UTF-8")
+            << QByteArray("[General]\ncheckUppercase=false\npreferredLanguages=d\xe9j\xe0\n") << 3;
+    }
+
+    void linesASaveWouldDropAreKept()
+    {
+        QFETCH(QByteArray, content);
+        QFETCH(int, line);
+
+        const QString path = storage().fileName();
+        LexornTest::writeFile(path, content);
+        MessageCapture messages;
+        store()->restore();
+        messages.stop();
+        // What QSettings took is read.
+        QVERIFY(!store()->checkUppercase());
+        const QRegularExpression named(QStringLiteral("line %1 .*\"%2\"$").arg(line).arg(QRegularExpression::escape(path)));
+        QVERIFY2(messages.contains(QtWarningMsg, named), qPrintable(messages.messages(QtWarningMsg).join(u'\n')));
+
+        QVERIFY(store()->setAutodetectLanguage(!store()->autodetectLanguage()));
+        QTest::ignoreMessage(QtWarningMsg, QRegularExpression(QStringLiteral("^Lexorn: Unable to save the settings, "
+                                                                             "line %1 .*which a save would drop")
+                                                                  .arg(line)));
+        QVERIFY(!store()->save());
+        QVERIFY(store()->modified());
+        QCOMPARE(LexornTest::contentOf(path), content);
+    }
+
+    // Hand edits are UTF-8, and so are the values the store writes; the
+    // escapes QSettings writes for every other character read the same.
+    void settingsFileIsUtf8_data()
+    {
+        QTest::addColumn<QByteArray>("content");
+        QTest::addColumn<QStringList>("preferred");
+
+        QTest::newRow("typed in UTF-8") << QByteArray("[General]\npreferredLanguages=Qwertz\xc3\xa4, \xe2\x82\xac\n")
+                                        << QStringList {QStringLiteral("Qwertz\u00e4"), QStringLiteral("\u20ac")};
+        QTest::newRow("escaped by QSettings")
+            << QByteArray("[General]\npreferredLanguages=Qwertz\\xe4, \\x20ac\n")
+            << QStringList {QStringLiteral("Qwertz\u00e4"), QStringLiteral("\u20ac")};
+    }
+
+    void settingsFileIsUtf8()
+    {
+        QFETCH(QByteArray, content);
+        QFETCH(QStringList, preferred);
+
+        const QString path = storage().fileName();
+        LexornTest::writeFile(path, content);
+        store()->restore();
+        QCOMPARE(store()->preferredLanguages(), preferred);
+
+        QVERIFY(store()->setCheckUppercase(!store()->checkUppercase()));
+        QVERIFY(store()->save());
+        store()->restore();
+        QCOMPARE(store()->preferredLanguages(), preferred);
+        // A value the store writes anew is UTF-8 too.
+        QVERIFY(store()->setPreferredLanguages({QStringLiteral("\u00e4\u00df")}));
+        QVERIFY(store()->save());
+        QVERIFY2(LexornTest::contentOf(path).contains("preferredLanguages=\xc3\xa4\xc3\x9f\n"),
+                 LexornTest::contentOf(path).constData());
+    }
+
+    // Qt would keep the settings in "/.config" without a home, and below
+    // the current folder with a relative one.
+    void withoutAFolderNothingIsWritten_data()
+    {
+        QTest::addColumn<QByteArray>("home");
+        QTest::addColumn<QByteArray>("configHome");
+
+        QTest::newRow("neither HOME nor XDG_CONFIG_HOME") << QByteArray() << QByteArray();
+        QTest::newRow("relative HOME") << QByteArray("relhome") << QByteArray();
+        QTest::newRow("relative XDG_CONFIG_HOME") << QByteArray("/nonexistent") << QByteArray("relconfig");
+    }
+
+    void withoutAFolderNothingIsWritten()
+    {
+        QFETCH(QByteArray, home);
+        QFETCH(QByteArray, configHome);
+
+        QTemporaryDir current;
+        QVERIFY(current.isValid());
+        const QString previousFolder = QDir::currentPath();
+        const QByteArray previousHome = qgetenv("HOME");
+        const QByteArray previousConfigHome = qgetenv("XDG_CONFIG_HOME");
+        const auto restoreEnvironment = qScopeGuard([&] {
+            QDir::setCurrent(previousFolder);
+            qputenv("HOME", previousHome);
+            qputenv("XDG_CONFIG_HOME", previousConfigHome);
+        });
+        QVERIFY(QDir::setCurrent(current.path()));
+        // Where Qt would have put them without a home: gone again should a
+        // save get there.
+        const QString rootFolder = QStringLiteral("/.config/Orvel");
+        const bool rootFolderExisted = QFileInfo::exists(rootFolder);
+        const auto removeRootFolder = qScopeGuard([&] {
+            if (!rootFolderExisted)
+                QDir(rootFolder).removeRecursively();
+        });
+        QStandardPaths::setTestModeEnabled(false);
+        const auto testMode = qScopeGuard([] { QStandardPaths::setTestModeEnabled(true); });
+        qputenv("HOME", home);
+        qputenv("XDG_CONFIG_HOME", configHome);
+
+        store()->restore();
+        QVERIFY(store()->checkUppercase());
+        QVERIFY(store()->setCheckUppercase(false));
+        QTest::ignoreMessage(QtWarningMsg,
+                             QRegularExpression(QStringLiteral("^Lexorn: Unable to save the settings, HOME is not set")));
+        QVERIFY(!store()->save());
+        QVERIFY(store()->modified());
+        QCOMPARE(QDir(current.path()).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot), QStringList());
+        QCOMPARE(QFileInfo::exists(rootFolder), rootFolderExisted);
+    }
+
+    void oversizedFileIsNeitherReadNorReplaced()
+    {
+        const QString path = storage().fileName();
+        const QByteArray content =
+            "[General]\ncheckUppercase=false\nignore_xx=" + QByteArray(5 << 20, 'a') + '\n';
+        LexornTest::writeFile(path, content);
+        QTest::ignoreMessage(QtWarningMsg, QRegularExpression(QStringLiteral("^Lexorn: The settings file is larger "
+                                                                             "than 4 MiB.*using the default settings")));
+        store()->restore();
+        QVERIFY(store()->checkUppercase());
+        QVERIFY(store()->setAutodetectLanguage(!store()->autodetectLanguage()));
+        QTest::ignoreMessage(QtWarningMsg,
+                             QRegularExpression(QStringLiteral("^Lexorn: Unable to save the settings, the settings "
+                                                               "file is larger than 4 MiB")));
+        QVERIFY(!store()->save());
+        QCOMPARE(QFileInfo(path).size(), qint64(content.size()));
+    }
+
+    // A lock is opened to read its owner: a FIFO would block for good, and a
+    // folder pass for a lock some other process holds.
+    void locksThatAreNoRegularFiles_data()
+    {
+        QTest::addColumn<QString>("suffix");
+        QTest::addColumn<bool>("fifo");
+        QTest::addColumn<bool>("readWarned");
+
+        for (const bool fifo : {true, false}) {
+            const char *kind = fifo ? "FIFO" : "folder";
+            QTest::addRow("Lexorn's lock is a %s", kind) << QStringLiteral(".sync-lock") << fifo << true;
+            QTest::addRow("the take-over lock of Lexorn's lock is a %s", kind)
+                << QStringLiteral(".sync-lock.rmlock") << fifo << true;
+            QTest::addRow("QSettings' lock is a %s", kind) << QStringLiteral(".lock") << fifo << false;
+        }
+    }
+
+    void locksThatAreNoRegularFiles()
+    {
+        QFETCH(QString, suffix);
+        QFETCH(bool, fifo);
+        QFETCH(bool, readWarned);
+
+        const QString path = storage().fileName();
+        LexornTest::writeFile(path, "[General]\ncheckUppercase=false\n");
+        const QString lock = path + suffix;
+        const auto removeLock = qScopeGuard([&] {
+            QFile::remove(lock);
+            QDir().rmdir(lock);
+        });
+        if (fifo)
+            QCOMPARE(::mkfifo(QFile::encodeName(lock).constData(), 0600), 0);
+        else
+            QVERIFY(QDir().mkpath(lock));
+
+        MessageCapture messages;
+        store()->restore();
+        messages.stop();
+        QVERIFY(!store()->checkUppercase());
+        const QRegularExpression named(QStringLiteral("not a regular file.*\"%1\"$").arg(QRegularExpression::escape(lock)));
+        QCOMPARE(messages.contains(QtWarningMsg, named), readWarned);
+
+        QVERIFY(store()->setCheckUppercase(true));
+        QTest::ignoreMessage(QtWarningMsg, QRegularExpression(QStringLiteral("^Lexorn: Unable to save the settings, a "
+                                                                             "lock file of them is not a regular file: "
+                                                                             "\"%1\"$")
+                                                                  .arg(QRegularExpression::escape(lock))));
+        QVERIFY(!store()->save());
+        QCOMPARE(LexornTest::contentOf(path), QByteArray("[General]\ncheckUppercase=false\n"));
     }
 
     void saveKeepsWhatAnotherWriterChanged()
