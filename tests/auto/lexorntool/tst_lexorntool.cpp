@@ -62,23 +62,31 @@ private:
     int m_terminal;
 };
 
-// Everything the tool writes to a terminal that is both its standard output
-// and its standard error, in the order the terminal gets it.
-QByteArray lexornOnTerminal(const QStringList &arguments)
+// Runs the tool with a terminal as both its standard output and its standard
+// error; @p output receives everything it writes there, in the order the
+// terminal gets it. False, with the reason in @p missing, where the machine
+// has no pseudo-terminal to give (a minimal root without /dev/pts).
+bool lexornOnTerminal(const QStringList &arguments, QByteArray &output, QString &missing)
 {
+    const auto fail = [&missing](const char *what) {
+        missing = QStringLiteral("%1: %2").arg(QLatin1String(what), QString::fromLocal8Bit(std::strerror(errno)));
+        return false;
+    };
     const int master = ::posix_openpt(O_RDWR | O_NOCTTY);
-    if (master < 0 || ::fcntl(master, F_SETFD, FD_CLOEXEC) < 0 || ::grantpt(master) < 0 || ::unlockpt(master) < 0)
-        qFatal("cannot open a pseudo-terminal");
+    if (master < 0)
+        return fail("cannot open a pseudo-terminal");
     const auto closeMaster = qScopeGuard([&] { ::close(master); });
-    const int terminal = ::open(::ptsname(master), O_RDWR | O_NOCTTY | O_CLOEXEC);
+    if (::fcntl(master, F_SETFD, FD_CLOEXEC) < 0 || ::grantpt(master) < 0 || ::unlockpt(master) < 0)
+        return fail("cannot set up a pseudo-terminal");
+    const char *name = ::ptsname(master);
+    const int terminal = name ? ::open(name, O_RDWR | O_NOCTTY | O_CLOEXEC) : -1;
     if (terminal < 0)
-        qFatal("cannot open the pseudo-terminal's device");
+        return fail("cannot open the pseudo-terminal's device");
     TerminalProcess process(terminal);
     process.start(QStringLiteral(LEXORN_TOOL), arguments);
     // Once the tool has ended, the terminal has no writer left and the reads
     // below end.
     ::close(terminal);
-    QByteArray output;
     char buffer[4096];
     for (;;) {
         const ssize_t count = ::read(master, buffer, sizeof buffer);
@@ -90,7 +98,7 @@ QByteArray lexornOnTerminal(const QStringList &arguments)
         output.append(buffer, int(count));
     }
     process.waitForFinished(60000);
-    return output;
+    return true;
 }
 
 // The lines a terminal shows for @p output, where a carriage return goes
@@ -530,8 +538,12 @@ void tst_LexornTool::checkProgressLeavesFindingsWhole()
     // The last line is where the bar was, cleared.
     expected.append(QString());
 
-    const QByteArray output = lexornOnTerminal(
-        {QStringLiteral("check"), QStringLiteral("--no-detect"), QStringLiteral("-l"), QStringLiteral("en_US"), path});
+    QByteArray output;
+    QString missing;
+    if (!lexornOnTerminal({QStringLiteral("check"), QStringLiteral("--no-detect"), QStringLiteral("-l"),
+                           QStringLiteral("en_US"), path},
+                          output, missing))
+        QSKIP(qPrintable(QStringLiteral("no pseudo-terminal on this machine (%1)").arg(missing)));
     QVERIFY2(output.contains("% "), "no progress bar was drawn");
     QCOMPARE(shownLines(output), expected);
 }
