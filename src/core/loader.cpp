@@ -109,6 +109,11 @@ Loader *Loader::openLoader()
 Loader::Loader()
     : d(new LoaderPrivate)
 {
+    // The category, and Qt's logging rules with it, must outlive the Loader,
+    // which the exit handlers destroy: one made first in the destructor
+    // would come after the rules are gone and log its debug message
+    // whatever they say.
+    LEXORN_CORE_LOG();
     d->settings = new SettingsImpl(this);
     loadPlugins();
     // Read again once the dictionaries are known: the ignore list is the one
