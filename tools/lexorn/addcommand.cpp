@@ -32,7 +32,7 @@ int AddCommand::run(const QCommandLineParser &parser)
     int status = Success;
     for (const QString &word : words) {
         if (speller->addToPersonal(word)) {
-            out() << tr("added \"%1\" to %2").arg(word, speller->language()) << '\n';
+            out() << shown(tr("added \"%1\" to %2").arg(word, speller->language())) << '\n';
         } else {
             status = fail(tr("could not add \"%1\" to the personal word list of %2").arg(word, speller->language()));
         }

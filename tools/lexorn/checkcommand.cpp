@@ -135,8 +135,7 @@ qint64 CheckCommand::checkInput(const QString &displayName, QFile &device, const
 {
     TextSource source(&device);
     if (source.isBinary()) {
-        out().flush();
-        err() << tr("lexorn: %1: binary file, skipped").arg(displayName) << Qt::endl;
+        warn(tr("lexorn: %1: binary file, skipped").arg(displayName));
         return 0;
     }
 
@@ -162,10 +161,10 @@ qint64 CheckCommand::checkInput(const QString &displayName, QFile &device, const
             };
             out() << QJsonDocument(object).toJson(QJsonDocument::Compact) << '\n';
         } else {
-            out() << displayName << ':' << finding.location.line << ':' << finding.location.column << ": "
-                  << finding.word;
+            out() << shown(displayName) << ':' << finding.location.line << ':' << finding.location.column << ": "
+                  << shown(finding.word);
             if (!finding.suggestions.isEmpty())
-                out() << " -> " << finding.suggestions.join(QStringLiteral(", "));
+                out() << " -> " << shown(finding.suggestions, QStringLiteral(", "));
             out() << '\n';
         }
         if (progress)
@@ -199,11 +198,9 @@ qint64 CheckCommand::checkInput(const QString &displayName, QFile &device, const
         return -1;
     }
     if (source.firstInvalidByte() >= 0) {
-        out().flush();
-        err() << tr("lexorn: %1: not valid UTF-8 at byte %2; invalid bytes were read as U+FFFD")
-                     .arg(displayName)
-                     .arg(source.firstInvalidByte())
-              << Qt::endl;
+        warn(tr("lexorn: %1: not valid UTF-8 at byte %2; invalid bytes were read as U+FFFD")
+                 .arg(displayName)
+                 .arg(source.firstInvalidByte()));
     }
     return found;
 }

@@ -37,13 +37,13 @@ int CheckWordsCommand::run(const QCommandLineParser &parser)
         QStringList suggestions;
         // A word the user chose to ignore is never reported as misspelled.
         if (settings->ignore(word) || speller->checkAndSuggest(word, suggestions)) {
-            out() << word << ": " << tr("correct") << '\n';
+            out() << shown(word) << ": " << tr("correct") << '\n';
             continue;
         }
         status = Findings;
-        out() << word << ": " << tr("misspelled");
+        out() << shown(word) << ": " << tr("misspelled");
         if (!suggestions.isEmpty())
-            out() << "; " << tr("suggestions: %1").arg(suggestions.join(QStringLiteral(", ")));
+            out() << "; " << tr("suggestions: %1").arg(shown(suggestions, QStringLiteral(", ")));
         out() << '\n';
     }
     return status;

@@ -1,5 +1,6 @@
 #include "command.h"
 
+#include "controlcharacter.h"
 #include "languagecodes.h"
 #include "userfile.h"
 
@@ -106,10 +107,36 @@ bool Command::checkHome()
     return false;
 }
 
-int Command::fail(const QString &message)
+QString Command::shown(const QString &text)
+{
+    QString escaped;
+    for (const QChar c : text) {
+        if (Lexorn::isControlCharacter(c.unicode()))
+            escaped += QStringLiteral("\\x%1").arg(c.unicode(), 2, 16, QLatin1Char('0'));
+        else
+            escaped += c;
+    }
+    return escaped;
+}
+
+QString Command::shown(const QStringList &texts, const QString &separator)
+{
+    QStringList escaped;
+    escaped.reserve(texts.size());
+    for (const QString &text : texts)
+        escaped.append(shown(text));
+    return escaped.join(separator);
+}
+
+void Command::warn(const QString &message)
 {
     out().flush();
-    err() << "lexorn: " << message << Qt::endl;
+    err() << shown(message) << Qt::endl;
+}
+
+int Command::fail(const QString &message)
+{
+    warn(QStringLiteral("lexorn: ") + message);
     return Failure;
 }
 

@@ -34,6 +34,15 @@ public:
     static QTextStream &out();
     static QTextStream &err();
 
+    // @p text with each control character written as an escape ("\x1b"):
+    // names from the disk or from the user's files are printed this way, so
+    // that none can end a line of the output early or send the terminal a
+    // command.
+    static QString shown(const QString &text);
+    static QString shown(const QStringList &texts, const QString &separator);
+    // Writes @p message, shown, as a line of its own on standard error.
+    static void warn(const QString &message);
+
     // Why @p typed names no dictionary, with the codes meant most likely.
     static QString unknownLanguageMessage(const QString &typed, const LanguageCodes::Match &match, bool noneInstalled);
 

@@ -153,7 +153,7 @@ int ConfigCommand::show() const
 {
     const SettingsImpl &store = *Lexorn::Loader::openLoader()->settings();
     for (const QString &key : knownKeys())
-        out() << key << '=' << shownValue(store, key) << '\n';
+        out() << key << '=' << shown(shownValue(store, key)) << '\n';
     return Success;
 }
 

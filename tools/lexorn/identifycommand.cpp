@@ -44,6 +44,12 @@ int IdentifyCommand::run(const QCommandLineParser &parser)
     }
 
     TextSource source(device);
+    // As check does: a binary file holds no sentences, and its bytes are
+    // nothing to print.
+    if (device == &input && source.isBinary()) {
+        warn(tr("lexorn: %1: binary file, skipped").arg(QStringLiteral("-")));
+        return Success;
+    }
     Lexorn::LanguageFilter sentences(new Lexorn::SentenceTokenizer);
     for (QString chunk = source.next(); !chunk.isNull(); chunk = source.next()) {
         sentences.setBuffer(TextSource::joinWrappedLines(chunk));
@@ -52,7 +58,7 @@ int IdentifyCommand::run(const QCommandLineParser &parser)
             if (sentence.isEmpty())
                 continue;
             const QString language = sentences.isSpellcheckable() ? sentences.language() : QStringLiteral("-");
-            out() << language << '\t' << sentence << '\n';
+            out() << shown(language) << '\t' << shown(sentence) << '\n';
         }
     }
     // A failed read looks like the end of the input to the text source.

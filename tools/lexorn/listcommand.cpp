@@ -29,22 +29,22 @@ int ListCommand::run(const QCommandLineParser &parser)
     if (backends.isEmpty())
         out() << "  " << tr("(none)") << '\n';
     for (const QString &backend : backends)
-        out() << "  " << backend << '\n';
+        out() << "  " << shown(backend) << '\n';
 
     const QStringList codes = loader->languages();
     const DefaultLanguage defaultLanguage;
     int codeWidth = 0;
     for (const QString &code : codes)
-        codeWidth = qMax(codeWidth, code.size());
+        codeWidth = qMax(codeWidth, shown(code).size());
 
     out() << tr("Dictionaries:") << '\n';
     if (codes.isEmpty())
         out() << "  " << tr("(none)") << '\n';
     for (const QString &code : codes) {
         const char mark = code == defaultLanguage.resolved() ? '*' : ' ';
-        out() << mark << ' ' << code.leftJustified(codeWidth) << "  " << loader->languageNameForCode(code) << "  ["
-              << loader->clientsForLanguage(code).join(QStringLiteral(", ")) << "]\n";
+        out() << mark << ' ' << shown(code).leftJustified(codeWidth) << "  " << shown(loader->languageNameForCode(code))
+              << "  [" << shown(loader->clientsForLanguage(code), QStringLiteral(", ")) << "]\n";
     }
-    out() << tr("Default language: %1").arg(defaultLanguage.describe()) << '\n';
+    out() << shown(tr("Default language: %1").arg(defaultLanguage.describe())) << '\n';
     return Success;
 }

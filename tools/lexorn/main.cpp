@@ -13,7 +13,38 @@
 #include <memory>
 #include <vector>
 
+#include <cerrno>
+
+#include <fcntl.h>
+#include <unistd.h>
+
 namespace {
+
+// Qt takes the lowest free descriptors for its own files: with standard
+// input, output or error closed, "-" would be read from one of them, and
+// the findings written to it. Each closed one is held by /dev/null opened
+// the other way round, so that reading a closed standard input or writing
+// a closed standard output fails with "Bad file descriptor", as it would
+// had it stayed closed.
+void holdClosedStandardDescriptors()
+{
+    for (int fd = STDIN_FILENO; fd <= STDERR_FILENO; ++fd) {
+        if (::fcntl(fd, F_GETFD) != -1 || errno != EBADF)
+            continue;
+        const int held = ::open("/dev/null", (fd == STDIN_FILENO ? O_WRONLY : O_RDONLY) | O_CLOEXEC);
+        if (held >= 0 && held != fd) {
+            ::dup2(held, fd);
+            ::close(held);
+        }
+    }
+}
+
+// The library's warnings name files from the disk too: they are shown as the
+// tool's own messages are.
+void showMessage(QtMsgType type, const QMessageLogContext &context, const QString &message)
+{
+    Command::warn(qFormatLogMessage(type, context, message));
+}
 
 int usage(const std::vector<std::unique_ptr<Command>> &commands, QTextStream &stream)
 {
@@ -30,6 +61,8 @@ int usage(const std::vector<std::unique_ptr<Command>> &commands, QTextStream &st
 
 int main(int argc, char *argv[])
 {
+    holdClosedStandardDescriptors();
+    qInstallMessageHandler(showMessage);
     QCoreApplication app(argc, argv);
     QCoreApplication::setApplicationName(QStringLiteral("lexorn"));
     QCoreApplication::setApplicationVersion(QStringLiteral(LEXORN_VERSION));
@@ -65,7 +98,8 @@ int main(int argc, char *argv[])
         if (command->name() == requested)
             return finish(command->execute(arguments));
     }
-    Command::err() << QCoreApplication::translate("lexorn", "lexorn: unknown command \"%1\"").arg(requested) << "\n\n";
+    Command::warn(QCoreApplication::translate("lexorn", "lexorn: unknown command \"%1\"").arg(requested));
+    Command::err() << '\n';
     usage(commands, Command::err());
     return Command::Failure;
 }

@@ -74,8 +74,7 @@ std::vector<SharedList> listsOf(const QString &code)
         if (!name.isEmpty())
             addList(lists, backend, name, backend.lists->personalListFile(name));
         else if (!error.isEmpty())
-            Command::err() << PersonalCommand::tr("lexorn: %1 cannot open %2: %3").arg(backend.name, code, error)
-                           << '\n';
+            Command::warn(PersonalCommand::tr("lexorn: %1 cannot open %2: %3").arg(backend.name, code, error));
     }
     return lists;
 }
@@ -97,11 +96,12 @@ QString failure(const QString &message, const QString &error)
 void printWords(const QString &code, const SharedList &list, const QStringList &words)
 {
     QTextStream &out = Command::out();
-    out << code << " (" << list.backendNames() << "): " << list.file << '\n';
+    out << Command::shown(code) << " (" << Command::shown(list.backendNames()) << "): " << Command::shown(list.file)
+        << '\n';
     if (words.isEmpty())
         out << "  " << PersonalCommand::tr("(no words)") << '\n';
     for (const QString &word : words)
-        out << "  " << word << '\n';
+        out << "  " << Command::shown(word) << '\n';
 }
 
 } // namespace
@@ -195,7 +195,7 @@ int PersonalCommand::remove(const QString &requested, const QStringList &words)
         const bool changed = list.backends.front().lists->removePersonalWords(list.name, words, removed, error);
         for (const QString &word : qAsConst(removed)) {
             found.insert(word);
-            out() << tr("removed \"%1\" from %2 (%3)").arg(word, list.name, list.backendNames()) << '\n';
+            out() << shown(tr("removed \"%1\" from %2 (%3)").arg(word, list.name, list.backendNames())) << '\n';
         }
         // Nothing more is said about words whose lists could not be changed:
         // they may well be in them.
@@ -206,7 +206,7 @@ int PersonalCommand::remove(const QString &requested, const QStringList &words)
         return status;
     for (const QString &word : words) {
         if (!found.contains(word)) {
-            err() << tr("lexorn: \"%1\" is in no personal word list of %2").arg(word, code) << '\n';
+            warn(tr("lexorn: \"%1\" is in no personal word list of %2").arg(word, code));
             if (status == Success)
                 status = Findings;
         }
@@ -229,6 +229,6 @@ int PersonalCommand::path()
             addList(locations, backend, QString(), location);
     }
     for (const SharedList &location : locations)
-        out() << location.file << '\t' << location.backendNames() << '\n';
+        out() << shown(location.file) << '\t' << shown(location.backendNames()) << '\n';
     return Success;
 }

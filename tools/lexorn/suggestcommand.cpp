@@ -28,6 +28,6 @@ int SuggestCommand::run(const QCommandLineParser &parser)
         return Failure;
 
     for (const QString &word : words)
-        out() << word << ": " << speller->suggest(word).join(QStringLiteral(", ")) << '\n';
+        out() << shown(word) << ": " << shown(speller->suggest(word), QStringLiteral(", ")) << '\n';
     return Success;
 }
