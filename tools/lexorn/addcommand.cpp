@@ -31,11 +31,15 @@ int AddCommand::run(const QCommandLineParser &parser)
 
     int status = Success;
     for (const QString &word : words) {
+        // The backend warns why it did not add the word.
+        KeptWarnings warnings;
         if (speller->addToPersonal(word)) {
             out() << shown(tr("added \"%1\" to %2").arg(word, speller->language())) << '\n';
-        } else {
-            status = fail(tr("could not add \"%1\" to the personal word list of %2").arg(word, speller->language()));
+            continue;
         }
+        const QString message = tr("could not add \"%1\" to the personal word list of %2").arg(word, speller->language());
+        const QStringList reasons = warnings.take();
+        status = fail(reasons.isEmpty() ? message : tr("%1: %2").arg(message, reasons.join(QStringLiteral("; "))));
     }
     return status;
 }

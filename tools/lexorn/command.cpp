@@ -11,6 +11,7 @@
 #include <cerrno>
 #include <cstdio>
 #include <cstring>
+#include <utility>
 
 int Command::execute(const QStringList &arguments)
 {
@@ -126,6 +127,37 @@ QString Command::shown(const QStringList &texts, const QString &separator)
     for (const QString &text : texts)
         escaped.append(shown(text));
     return escaped.join(separator);
+}
+
+namespace {
+
+Command::KeptWarnings *keptWarnings = nullptr;
+
+} // namespace
+
+Command::KeptWarnings::KeptWarnings()
+    : m_outer(std::exchange(keptWarnings, this))
+{
+}
+
+Command::KeptWarnings::~KeptWarnings()
+{
+    keptWarnings = m_outer;
+    for (const QString &warning : qAsConst(m_warnings))
+        showMessage(QtWarningMsg, QMessageLogContext(), warning);
+}
+
+QStringList Command::KeptWarnings::take()
+{
+    return std::exchange(m_warnings, QStringList());
+}
+
+void Command::showMessage(QtMsgType type, const QMessageLogContext &context, const QString &message)
+{
+    if (keptWarnings && type == QtWarningMsg)
+        keptWarnings->m_warnings.append(message);
+    else
+        warn(qFormatLogMessage(type, context, message));
 }
 
 void Command::warn(const QString &message)

@@ -43,6 +43,28 @@ public:
     // Writes @p message, shown, as a line of its own on standard error.
     static void warn(const QString &message);
 
+    // The tool's message handler: shows a message of the library as the
+    // tool's own are, unless a KeptWarnings keeps it.
+    static void showMessage(QtMsgType type, const QMessageLogContext &context, const QString &message);
+
+    // While one lives, the library's warnings are kept in it, not shown: a
+    // failure can then say why in its own words.
+    class KeptWarnings
+    {
+    public:
+        KeptWarnings();
+        ~KeptWarnings();
+        Q_DISABLE_COPY(KeptWarnings)
+
+        // The warnings so far, and none from now on.
+        QStringList take();
+
+    private:
+        friend class Command;
+        QStringList m_warnings;
+        KeptWarnings *m_outer;
+    };
+
     // Why @p typed names no dictionary, with the codes meant most likely.
     static QString unknownLanguageMessage(const QString &typed, const LanguageCodes::Match &match, bool noneInstalled);
 

@@ -39,13 +39,6 @@ void holdClosedStandardDescriptors()
     }
 }
 
-// The library's warnings name files from the disk too: they are shown as the
-// tool's own messages are.
-void showMessage(QtMsgType type, const QMessageLogContext &context, const QString &message)
-{
-    Command::warn(qFormatLogMessage(type, context, message));
-}
-
 int usage(const std::vector<std::unique_ptr<Command>> &commands, QTextStream &stream)
 {
     stream << QCoreApplication::translate("lexorn", "Usage: lexorn COMMAND [options] [arguments]") << "\n\n"
@@ -62,7 +55,19 @@ int usage(const std::vector<std::unique_ptr<Command>> &commands, QTextStream &st
 int main(int argc, char *argv[])
 {
     holdClosedStandardDescriptors();
-    qInstallMessageHandler(showMessage);
+    // The library's warnings name files from the disk too. The handler
+    // writes to the tool's streams, which the exit handlers destroy: it is
+    // in place until main() returns.
+    struct MessageHandler {
+        MessageHandler()
+        {
+            qInstallMessageHandler(Command::showMessage);
+        }
+        ~MessageHandler()
+        {
+            qInstallMessageHandler(nullptr);
+        }
+    } messageHandler;
     QCoreApplication app(argc, argv);
     QCoreApplication::setApplicationName(QStringLiteral("lexorn"));
     QCoreApplication::setApplicationVersion(QStringLiteral(LEXORN_VERSION));

@@ -81,13 +81,21 @@ bool AspellDictionary::storeReplacement(const QString &bad, const QString &good)
 
 bool AspellDictionary::addToPersonal(const QString &word)
 {
-    if (!AspellPersonalFile::isStorableWord(word) || !AspellPersonalLists::encodeWord(word, m_buffer))
+    const auto refuse = [this, &word](const QString &why) {
+        qCWarning(LEXORN_ASPELL_LOG).noquote()
+            << QStringLiteral("\"%1\" is not kept in %2: %3").arg(word, m_lists->words().path(), why);
         return false;
+    };
+    if (!AspellPersonalFile::isStorableWord(word) || !AspellPersonalLists::encodeWord(word, m_buffer))
+        return refuse(QStringLiteral("Aspell takes words of at most %1 characters, with no white space or control "
+                                     "character")
+                          .arg(AspellPersonalLists::maxWordLength));
     // Aspell refuses words its language's letters cannot spell: ask it
     // first, so that the list never holds what it refuses. After a failed
     // write the word is still accepted until the dictionary is closed.
     if (!aspell_speller_add_to_personal(m_speller, m_buffer.data(), int(m_buffer.size())))
-        return false;
+        return refuse(QStringLiteral("Aspell refuses it: %1")
+                          .arg(QString::fromUtf8(aspell_speller_error_message(m_speller))));
     QStringList words;
     return m_lists->words().update(
         [&word](QStringList &current) {

@@ -27,7 +27,8 @@ QString fileIn(const QString &folder, const QString &code, const QString &suffix
 } // namespace
 
 PersonalStore::PersonalStore(const QString &folder, const QString &code, LockedLineFile::Log log)
-    : m_wordFile(fileIn(folder, code, QStringLiteral(".dic")), log)
+    : m_log(log)
+    , m_wordFile(fileIn(folder, code, QStringLiteral(".dic")), log)
     , m_replacementFile(fileIn(folder, code, QStringLiteral(".replacements")), log)
 {
     reload();
@@ -80,10 +81,17 @@ const WordSet &PersonalStore::words() const
     return m_words;
 }
 
+bool PersonalStore::refuseWord(const QString &word, const QString &why) const
+{
+    qCWarning(m_log).noquote() << QStringLiteral("\"%1\" is not kept in %2: %3").arg(word, wordFile(), why);
+    return false;
+}
+
 bool PersonalStore::addWord(const QString &word)
 {
     if (!isStorableField(word))
-        return false;
+        return refuseWord(word, QStringLiteral("a line of the list holds no control character, tab or unpaired "
+                                               "surrogate"));
     QStringList lines;
     const bool updated = m_wordFile.update(
         [&word](QStringList &current) {

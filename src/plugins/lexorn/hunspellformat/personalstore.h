@@ -39,8 +39,10 @@ public:
     // The words as stored, in the order they were added.
     QStringList wordList() const;
     // False when @p word cannot be stored (empty, control characters, tab,
-    // unpaired surrogates) or the list cannot be written.
+    // unpaired surrogates; warned about) or the list cannot be written.
     bool addWord(const QString &word);
+    // Warns that @p word is not kept as a personal word, and why; false.
+    bool refuseWord(const QString &word, const QString &why) const;
     // Removes @p word as written (not its case variants), keeping whatever
     // other processes added in the meantime.
     Removal removeWord(const QString &word);
@@ -53,6 +55,7 @@ private:
     void takeWords(const QStringList &lines);
     void takeReplacements(const QStringList &lines);
 
+    LockedLineFile::Log m_log;
     LockedLineFile m_wordFile;
     LockedLineFile m_replacementFile;
     WordSet m_words;
