@@ -27,7 +27,10 @@ int SuggestCommand::run(const QCommandLineParser &parser)
     if (!speller)
         return Failure;
 
-    for (const QString &word : words)
-        out() << shown(word) << ": " << shown(speller->suggest(word), QStringLiteral(", ")) << '\n';
+    for (const QString &word : words) {
+        // Asked first: a warning it gives goes on a line of its own.
+        const QStringList suggestions = speller->suggest(word);
+        out() << shown(word) << ": " << shown(suggestions, QStringLiteral(", ")) << '\n';
+    }
     return Success;
 }

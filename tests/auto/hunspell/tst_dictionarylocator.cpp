@@ -20,6 +20,7 @@ private Q_SLOTS:
     void findsPairsOnly();
     void earlierFolderWins();
     void linkedCodesShareTheIdentity();
+    void onlyTheSystemsFilesAreInstalledBySystem();
 };
 
 void tst_DictionaryLocator::write(const QString &folder, const QString &name, const QByteArray &content)
@@ -104,6 +105,31 @@ void tst_DictionaryLocator::linkedCodesShareTheIdentity()
 
     QVERIFY(QFile::remove(folder + QStringLiteral("/es_ES.dic")));
     QVERIFY(found.value(QStringLiteral("es_MX")).identity().isEmpty());
+}
+
+
+// Checks of the system's dictionaries run without a time limit: only files
+// that no user can change may count as theirs.
+void tst_DictionaryLocator::onlyTheSystemsFilesAreInstalledBySystem()
+{
+    const QMap<QString, DictionaryLocator::Files> system =
+        DictionaryLocator(DictionaryLocator::systemFolders()).dictionaries();
+    if (system.isEmpty())
+        QSKIP("no dictionary is installed in the system's folders");
+    const DictionaryLocator::Files installed = system.first();
+    QVERIFY(installed.isInstalledBySystem());
+
+    QTemporaryDir user;
+    QVERIFY(user.isValid());
+    const DictionaryLocator::Files copy {user.filePath(QStringLiteral("xx.aff")), user.filePath(QStringLiteral("xx.dic"))};
+    QVERIFY(QFile::copy(installed.affPath, copy.affPath));
+    QVERIFY(QFile::copy(installed.dicPath, copy.dicPath));
+    QVERIFY(!copy.isInstalledBySystem());
+    // A link from the user's folder to the system's files names them still.
+    const DictionaryLocator::Files linked {user.filePath(QStringLiteral("yy.aff")), user.filePath(QStringLiteral("yy.dic"))};
+    QVERIFY(QFile::link(installed.affPath, linked.affPath));
+    QVERIFY(QFile::link(installed.dicPath, linked.dicPath));
+    QVERIFY(linked.isInstalledBySystem());
 }
 
 LEXORN_TEST_MAIN(tst_DictionaryLocator)

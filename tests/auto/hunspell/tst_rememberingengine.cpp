@@ -21,7 +21,12 @@ public:
     bool spell(const QString &word) const override
     {
         ++spellCalls;
+        m_known = !word.startsWith(QLatin1String("unanswered"));
         return m_words.contains(word);
+    }
+    bool lastAnswerKnown() const override
+    {
+        return m_known;
     }
     QStringList suggest(const QString &word) const override
     {
@@ -34,6 +39,7 @@ public:
 
 private:
     QSet<QString> m_words;
+    mutable bool m_known = true;
 };
 
 } // namespace
@@ -48,6 +54,7 @@ private slots:
     void asksTheEngineOncePerWord();
     void forgetsWhatIsNotAskedAgain();
     void passesSuggestionsOn();
+    void keepsNoAnswerGivenWithoutTheDictionary();
 };
 
 void tst_RememberingEngine::answersAsTheEngine_data()
@@ -113,6 +120,20 @@ void tst_RememberingEngine::passesSuggestionsOn()
     QCOMPARE(remembering.suggest(QStringLiteral("house")), QStringList {QStringLiteral("houses")});
     QCOMPARE(remembering.suggest(QStringLiteral("house")), QStringList {QStringLiteral("houses")});
     QCOMPARE(engine->suggestCalls, 2);
+}
+
+// An engine that took too long answers for now only: once it is done, the
+// word is asked again.
+void tst_RememberingEngine::keepsNoAnswerGivenWithoutTheDictionary()
+{
+    const QSharedPointer<CountingEngine> engine(new CountingEngine({QStringLiteral("unanswered")}));
+    const RememberingEngine remembering(engine);
+    QVERIFY(remembering.spell(QStringLiteral("unanswered")));
+    QVERIFY(!remembering.lastAnswerKnown());
+    QVERIFY(remembering.spell(QStringLiteral("unanswered")));
+    QCOMPARE(engine->spellCalls, 2);
+    QVERIFY(!remembering.spell(QStringLiteral("house")));
+    QVERIFY(remembering.lastAnswerKnown());
 }
 
 LEXORN_TEST_MAIN(tst_RememberingEngine)

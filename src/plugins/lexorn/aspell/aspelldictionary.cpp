@@ -40,6 +40,7 @@ AspellDictionary::AspellDictionary(const QString &language, std::unique_ptr<Aspe
     : SpellerPlugin(language)
     , m_lists(std::move(lists))
     , m_speller(m_lists->speller())
+    , m_worker(QStringLiteral("Aspell %1").arg(language), LEXORN_ASPELL_LOG)
 {
 }
 
@@ -50,20 +51,31 @@ AspellDictionary::~AspellDictionary() = default;
 // which are then never correct, as are over-long words.
 bool AspellDictionary::isCorrect(const QString &word) const
 {
-    return AspellPersonalLists::encodeWord(word, m_buffer) && aspell_speller_check(m_speller, m_buffer.data(), int(m_buffer.size())) == 1;
+    return !m_worker.isBusy() && AspellPersonalLists::encodeWord(word, m_buffer)
+        && aspell_speller_check(m_speller, m_buffer.data(), int(m_buffer.size())) == 1;
 }
 
 QStringList AspellDictionary::suggest(const QString &word) const
 {
-    if (word.isEmpty() || !AspellPersonalLists::encodeWord(word, m_buffer))
+    std::string utf8;
+    if (word.isEmpty() || !AspellPersonalLists::encodeWord(word, utf8))
         return {};
-    return toStringList(aspell_speller_suggest(m_speller, m_buffer.data(), int(m_buffer.size())));
+    const auto suggestions = std::make_shared<QStringList>();
+    const std::shared_ptr<AspellPersonalLists> lists = m_lists;
+    const bool answered = m_worker.run(
+        word,
+        [lists, utf8, suggestions] {
+            *suggestions = toStringList(aspell_speller_suggest(lists->speller(), utf8.data(), int(utf8.size())));
+        },
+        EngineWorker::suggestLimit);
+    return answered ? *suggestions : QStringList();
 }
 
 bool AspellDictionary::storeReplacement(const QString &bad, const QString &good)
 {
     std::string goodUtf8;
-    if (!AspellPersonalFile::isStorableWord(bad) || !AspellPersonalFile::isStorableWord(good) || bad == good
+    if (m_worker.isBusy() || !AspellPersonalFile::isStorableWord(bad) || !AspellPersonalFile::isStorableWord(good)
+        || bad == good
         || !AspellPersonalLists::encodeWord(good, goodUtf8) || !AspellPersonalLists::encodeWord(bad, m_buffer))
         return false;
     QStringList entries;
@@ -86,6 +98,8 @@ bool AspellDictionary::addToPersonal(const QString &word)
             << QStringLiteral("\"%1\" is not kept in %2: %3").arg(word, m_lists->words().path(), why);
         return false;
     };
+    if (m_worker.isBusy())
+        return refuse(QStringLiteral("Aspell is still busy with a word it took too long for"));
     if (!AspellPersonalFile::isStorableWord(word) || !AspellPersonalLists::encodeWord(word, m_buffer))
         return refuse(QStringLiteral("Aspell takes words of at most %1 characters, with no white space or control "
                                      "character")
@@ -109,7 +123,7 @@ bool AspellDictionary::addToPersonal(const QString &word)
 
 bool AspellDictionary::addToSession(const QString &word)
 {
-    if (word.isEmpty() || !AspellPersonalLists::encodeWord(word, m_buffer))
+    if (m_worker.isBusy() || word.isEmpty() || !AspellPersonalLists::encodeWord(word, m_buffer))
         return false;
     return aspell_speller_add_to_session(m_speller, m_buffer.data(), int(m_buffer.size()));
 }

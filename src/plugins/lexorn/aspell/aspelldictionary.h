@@ -1,6 +1,8 @@
 #ifndef LEXORN_ASPELLDICTIONARY_H
 #define LEXORN_ASPELLDICTIONARY_H
 
+#include "engineworker.h"
+
 #include <LexornCore/spellerplugin.h>
 
 #include <memory>
@@ -14,6 +16,10 @@ class AspellPersonalLists;
 
 // One Aspell speller. Personal words and replacements go to Aspell's own
 // word lists in its home folder, written at once by AspellPersonalLists.
+// Suggestions are made within EngineWorker's time limit: under a user's
+// run-together settings Aspell takes minutes for a long word. While one that
+// overran still runs, the speller is not touched: every word is misspelled
+// and none is added.
 class AspellDictionary : public SpellerPlugin
 {
 public:
@@ -30,10 +36,12 @@ public:
 private:
     AspellDictionary(const QString &language, std::unique_ptr<AspellPersonalLists> lists);
 
-    const std::unique_ptr<AspellPersonalLists> m_lists;
+    // Shared with a suggestion still running on the worker.
+    const std::shared_ptr<AspellPersonalLists> m_lists;
     AspellSpeller *m_speller;
     // Reused for every word, so that checking allocates nothing.
     mutable std::string m_buffer;
+    mutable EngineWorker m_worker;
 };
 
 } // namespace Lexorn

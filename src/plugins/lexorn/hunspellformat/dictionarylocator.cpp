@@ -5,6 +5,8 @@
 #include <QtCore/QFileInfo>
 #include <QtCore/QStandardPaths>
 
+#include <sys/stat.h>
+
 namespace Lexorn {
 
 QString DictionaryLocator::Files::identity() const
@@ -28,6 +30,26 @@ bool DictionaryLocator::Files::checkReadable(LockedLineFile::Log log) const
     return true;
 }
 
+bool DictionaryLocator::Files::isInstalledBySystem() const
+{
+    QStringList system;
+    for (const QString &folder : systemFolders())
+        system.append(QFileInfo(folder).canonicalFilePath());
+    for (const QString &path : {affPath, dicPath}) {
+        const QString file = QFileInfo(path).canonicalFilePath();
+        const QString folder = QFileInfo(file).path();
+        if (file.isEmpty() || !system.contains(folder))
+            return false;
+        for (const QString &part : {file, folder}) {
+            struct stat status;
+            if (::stat(QFile::encodeName(part).constData(), &status) != 0 || status.st_uid != 0
+                || (status.st_mode & (S_IWGRP | S_IWOTH)) != 0)
+                return false;
+        }
+    }
+    return true;
+}
+
 DictionaryLocator::DictionaryLocator(const QStringList &folders)
     : m_folders(folders)
 {
@@ -39,9 +61,12 @@ QStringList DictionaryLocator::defaultFolders()
     folders.append(QStandardPaths::writableLocation(QStandardPaths::GenericDataLocation) + QStringLiteral("/hunspell"));
     const QString dicPath = QString::fromLocal8Bit(qgetenv("DICPATH"));
     folders.append(dicPath.split(QLatin1Char(':'), Qt::SkipEmptyParts));
-    folders.append(QStringLiteral("/usr/share/hunspell"));
-    folders.append(QStringLiteral("/usr/share/myspell"));
-    return folders;
+    return folders + systemFolders();
+}
+
+QStringList DictionaryLocator::systemFolders()
+{
+    return {QStringLiteral("/usr/share/hunspell"), QStringLiteral("/usr/share/myspell")};
 }
 
 QStringList DictionaryLocator::folders() const

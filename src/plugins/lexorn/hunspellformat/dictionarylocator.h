@@ -25,6 +25,11 @@ public:
         // one that cannot. The engine libraries tell no more than that they
         // failed.
         bool checkReadable(LockedLineFile::Log log) const;
+
+        // Whether both files are the system's: in one of systemFolders(),
+        // where the system's packages put them, and only root can change
+        // them.
+        bool isInstalledBySystem() const;
     };
 
     explicit DictionaryLocator(const QStringList &folders = defaultFolders());
@@ -32,6 +37,7 @@ public:
     // The user's own folder, then every folder in DICPATH, then the
     // system folders.
     static QStringList defaultFolders();
+    static QStringList systemFolders();
 
     QStringList folders() const;
 

@@ -1,5 +1,6 @@
 #include "enginecache.h"
 
+#include "boundedengine.h"
 #include "rememberingengine.h"
 
 namespace Lexorn {
@@ -20,7 +21,8 @@ QSharedPointer<SpellingEngine> EngineCache::engine(const DictionaryLocator::File
     QSharedPointer<SpellingEngine> engine = m_engines.value(identity).toStrongRef();
     if (!engine) {
         if (const QSharedPointer<SpellingEngine> loaded = m_load(files))
-            engine.reset(new RememberingEngine(loaded));
+            engine.reset(new RememberingEngine(QSharedPointer<SpellingEngine>(
+                new BoundedEngine(loaded, files.affPath, files.isInstalledBySystem(), m_log))));
         if (engine)
             m_engines.insert(identity, engine);
         else

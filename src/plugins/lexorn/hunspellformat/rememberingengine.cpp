@@ -9,11 +9,17 @@ RememberingEngine::RememberingEngine(const QSharedPointer<SpellingEngine> &engin
 
 bool RememberingEngine::spell(const QString &word) const
 {
+    m_lastAnswerKnown = true;
     const auto known = m_answers.constFind(word);
     if (known != m_answers.cend())
         return known.value();
     const auto previous = m_previousAnswers.constFind(word);
     const bool correct = previous != m_previousAnswers.cend() ? previous.value() : m_engine->spell(word);
+    // An answer given without the dictionary holds for now only.
+    if (previous == m_previousAnswers.cend() && !m_engine->lastAnswerKnown()) {
+        m_lastAnswerKnown = false;
+        return correct;
+    }
     if (m_answers.size() >= capacity) {
         m_previousAnswers.swap(m_answers);
         m_answers.clear();
@@ -24,7 +30,14 @@ bool RememberingEngine::spell(const QString &word) const
 
 QStringList RememberingEngine::suggest(const QString &word) const
 {
-    return m_engine->suggest(word);
+    const QStringList suggestions = m_engine->suggest(word);
+    m_lastAnswerKnown = m_engine->lastAnswerKnown();
+    return suggestions;
+}
+
+bool RememberingEngine::lastAnswerKnown() const
+{
+    return m_lastAnswerKnown;
 }
 
 } // namespace Lexorn

@@ -24,9 +24,11 @@ public:
 
     bool spell(const QString &word) const override;
     QStringList suggest(const QString &word) const override;
+    bool lastAnswerKnown() const override;
 
 private:
     QSharedPointer<SpellingEngine> m_engine;
+    mutable bool m_lastAnswerKnown = true;
     // The answers given since the last generation was full, and those of
     // that generation: a word asked again moves to the current one, so the
     // words a text uses most are never forgotten all at once.

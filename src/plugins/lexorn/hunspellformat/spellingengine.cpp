@@ -4,4 +4,9 @@ namespace Lexorn {
 
 SpellingEngine::~SpellingEngine() = default;
 
+bool SpellingEngine::lastAnswerKnown() const
+{
+    return true;
+}
+
 } // namespace Lexorn

@@ -20,6 +20,9 @@ public:
     // dictionary's character set cannot represent.
     virtual bool spell(const QString &word) const = 0;
     virtual QStringList suggest(const QString &word) const = 0;
+    // Whether the last answer was the dictionary's own, and not one given
+    // without it (see BoundedEngine); only the former may be remembered.
+    virtual bool lastAnswerKnown() const;
 
 protected:
     SpellingEngine() = default;
