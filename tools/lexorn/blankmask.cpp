@@ -119,16 +119,16 @@ void BlankMask::blankRun(int begin, int end)
     }
 }
 
-QString BlankMask::apply() const
+QString BlankMask::apply(QString text) const
 {
     // Plain text usually has nothing blanked: the text itself is the prose.
     if (m_blanked == 0)
-        return m_text;
-    QString result;
-    result.resize(m_text.size());
-    QChar *out = result.data();
-    const QChar *chars = m_text.constData();
-    const int size = m_text.size();
+        return text;
+    // A blanked surrogate pair becomes one space: the prose is never longer
+    // than the text, and is written over it.
+    QChar *out = text.data();
+    const QChar *chars = out;
+    const int size = text.size();
     for (int i = 0; i < size; ++i) {
         const QChar c = chars[i];
         if (!m_bits.testBit(i) || c == QLatin1Char('\n') || c == QLatin1Char('\r')) {
@@ -140,6 +140,6 @@ QString BlankMask::apply() const
         if (c.isHighSurrogate() && i + 1 < size && chars[i + 1].isLowSurrogate())
             ++i;
     }
-    result.truncate(int(out - result.constData()));
-    return result;
+    text.truncate(int(out - text.constData()));
+    return text;
 }

@@ -38,7 +38,9 @@ public:
     // left to the word walk, which skips addresses whole.
     void blankPathsAndUnderscores();
 
-    QString apply() const;
+    // Writes the blanks into @p text, the text the mask was made for, in
+    // place: no second copy of a large text is made.
+    QString apply(QString text) const;
 
 private:
     // The path or identifier check of one run of non-space characters.

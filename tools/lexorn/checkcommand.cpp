@@ -187,7 +187,8 @@ qint64 CheckCommand::checkInput(const QString &displayName, QFile &device, const
     progress.reset();
 
     if (checker.tooLarge()) {
-        fail(tr("%1: too large for --mode %2, which reads a file whole; check it with --mode text")
+        fail(tr("%1: too large for --mode %2: its markup runs on for hundreds of millions of characters without a "
+                "place to cut it; check it with --mode text")
                  .arg(displayName, ProseFilter::nameOf(mode)));
         return -1;
     }

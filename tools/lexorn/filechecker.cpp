@@ -6,12 +6,10 @@
 
 namespace {
 
-// A filtered document is checked in pieces of about this many characters,
-// each ending after a line break, as the text read in chunks is.
-constexpr int pieceSize = 64 * 1024;
-// The largest document read whole, in characters: a QString holds at most
-// 2^31 code units, and the filter needs the text a few times over.
-constexpr qint64 maxWholeDocument = qint64(256) << 20;
+// A piece of prose larger than this many characters, a single long
+// paragraph, is checked in parts of at most this size, cut as text read in
+// chunks is.
+constexpr int partSize = 256 * 1024;
 
 } // namespace
 
@@ -19,7 +17,7 @@ FileChecker::FileChecker(TextSource &source, const ProseFilter &filter, const Le
                          FindingHandler onFinding, ProgressHandler onProgress)
     : BackgroundChecker(speller)
     , m_source(source)
-    , m_filter(filter)
+    , m_reader(source, filter)
     , m_onFinding(std::move(onFinding))
     , m_onProgress(std::move(onProgress))
 {
@@ -28,7 +26,7 @@ FileChecker::FileChecker(TextSource &source, const ProseFilter &filter, const Le
 
 bool FileChecker::tooLarge() const
 {
-    return m_tooLarge;
+    return m_reader.tooLarge();
 }
 
 void FileChecker::setSuggestionCount(int count)
@@ -47,34 +45,16 @@ qint64 FileChecker::run()
 
 QString FileChecker::nextProse()
 {
-    if (!ProseFilter::readsWholeDocument(m_filter.mode())) {
-        const QString chunk = m_source.next();
-        return chunk.isNull() ? chunk : m_filter.prose(chunk);
+    if (m_prosePosition >= m_prose.size()) {
+        m_prose = m_reader.next();
+        m_prosePosition = 0;
+        if (m_prose.size() <= partSize)
+            return std::exchange(m_prose, QString());
     }
-    if (m_documentPosition < 0) {
-        QString document;
-        for (QString chunk = m_source.next(); !chunk.isNull(); chunk = m_source.next()) {
-            if (document.size() + qint64(chunk.size()) > maxWholeDocument) {
-                m_tooLarge = true;
-                return QString();
-            }
-            document += chunk;
-        }
-        m_document = m_filter.prose(document);
-        m_documentPosition = 0;
-    }
-    if (m_documentPosition >= m_document.size())
-        return QString();
-    int end = m_documentPosition + pieceSize;
-    if (end >= m_document.size()) {
-        end = m_document.size();
-    } else {
-        const int lineBreak = m_document.indexOf(QLatin1Char('\n'), end);
-        end = lineBreak < 0 ? m_document.size() : lineBreak + 1;
-    }
-    const QString piece = m_document.mid(m_documentPosition, end - m_documentPosition);
-    m_documentPosition = end;
-    return piece;
+    const QStringView rest = QStringView(m_prose).mid(m_prosePosition);
+    const int length = rest.size() <= partSize ? int(rest.size()) : TextSource::cutPosition(rest.left(partSize));
+    m_prosePosition += length;
+    return rest.left(length).toString();
 }
 
 QString FileChecker::fetchMoreText()

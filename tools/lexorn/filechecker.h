@@ -2,6 +2,7 @@
 #define LEXORN_TOOL_FILECHECKER_H
 
 #include "prosefilter.h"
+#include "prosereader.h"
 #include "textposition.h"
 #include "textsource.h"
 
@@ -32,8 +33,8 @@ public:
 
     // Checks the whole input; returns the number of misspellings.
     qint64 run();
-    // Whether the input was too large to be read whole, as its mode needs,
-    // and so was not checked.
+    // Whether the input held a piece too large to be filtered whole, as its
+    // mode needs, and so was not checked to its end.
     bool tooLarge() const;
 
 protected:
@@ -46,11 +47,10 @@ private:
     QString nextProse();
 
     TextSource &m_source;
-    const ProseFilter &m_filter;
-    // A filtered whole document, handed out piece by piece.
-    QString m_document;
-    int m_documentPosition = -1;
-    bool m_tooLarge = false;
+    ProseReader m_reader;
+    // The prose of a piece of the input, handed out in parts.
+    QString m_prose;
+    int m_prosePosition = 0;
     TextPosition m_position;
     FindingHandler m_onFinding;
     ProgressHandler m_onProgress;

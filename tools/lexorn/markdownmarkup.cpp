@@ -117,6 +117,24 @@ int utf8Length(const QChar *text, int i, int size)
     return 3;
 }
 
+// The label of a reference link, "[text][label]", is no prose, whether md4c
+// found its definition or not: in a long document read in pieces that may be
+// in a later piece, and the prose of a piece must not depend on that.
+void blankReferenceLabels(BlankMask &mask)
+{
+    const QString &text = mask.text();
+    const QLatin1String between("][");
+    for (int i = text.indexOf(between); i >= 0; i = text.indexOf(between, i + 1)) {
+        const int close = text.indexOf(QLatin1Char(']'), i + 2);
+        if (close < 0)
+            return;
+        const QStringView label = QStringView(text).mid(i + 2, close - i - 2);
+        if (mask.isBlank(i + 1) || label.contains(QLatin1Char('[')) || label.contains(QLatin1Char('\n')))
+            continue;
+        mask.blank(i + 1, close + 1);
+    }
+}
+
 } // namespace
 
 void MarkdownMarkup::markProse(BlankMask &mask)
@@ -157,4 +175,5 @@ void MarkdownMarkup::markProse(BlankMask &mask)
         if (range.html)
             HtmlMarkup::blankMarkup(mask, begin, end);
     }
+    blankReferenceLabels(mask);
 }

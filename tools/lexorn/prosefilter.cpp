@@ -82,7 +82,7 @@ ProseFilter::ProseFilter(Mode mode, const QString &fileName, CommentMarkup::Stri
 {
 }
 
-QString ProseFilter::prose(const QString &text) const
+QString ProseFilter::prose(QString text) const
 {
     const bool proseMarked = m_mode == Markdown || m_mode == Comments;
     BlankMask mask(text, proseMarked);
@@ -106,5 +106,5 @@ QString ProseFilter::prose(const QString &text) const
         break;
     }
     mask.blankPathsAndUnderscores();
-    return mask.apply();
+    return mask.apply(std::move(text));
 }

@@ -39,7 +39,8 @@ public:
     {
         return m_mode;
     }
-    QString prose(const QString &text) const;
+    // The prose of the whole of @p text, written into it.
+    QString prose(QString text) const;
 
 private:
     Mode m_mode;

@@ -8,23 +8,21 @@ namespace {
 // this many times the block size, then it is cut after the last space.
 constexpr int maxBlocksWithoutBreak = 4;
 
-int cutPosition(const QString &text, bool atEnd)
+} // namespace
+
+int TextSource::cutPosition(QStringView text)
 {
-    if (atEnd)
-        return text.size();
-    int cut = text.lastIndexOf(QLatin1Char('\n')) + 1;
+    int cut = int(text.lastIndexOf(QLatin1Char('\n'))) + 1;
     if (cut > 0)
         return cut;
-    cut = text.lastIndexOf(QLatin1Char(' ')) + 1;
+    cut = int(text.lastIndexOf(QLatin1Char(' '))) + 1;
     if (cut > 0)
         return cut;
-    cut = text.size();
+    cut = int(text.size());
     if (cut > 0 && text.at(cut - 1).isHighSurrogate())
         --cut;
     return cut;
 }
-
-} // namespace
 
 QString TextSource::joinWrappedLines(QString text)
 {
@@ -130,7 +128,7 @@ QString TextSource::next()
             return QString();
         if (!atEnd && text.lastIndexOf(QLatin1Char('\n')) < 0 && blocks + 1 < maxBlocksWithoutBreak)
             continue;
-        const int cut = cutPosition(text, atEnd);
+        const int cut = atEnd ? text.size() : cutPosition(text);
         if (cut == 0 && !atEnd)
             continue;
         m_carry = text.mid(cut);

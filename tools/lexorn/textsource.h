@@ -20,6 +20,11 @@ public:
     // The next chunk, or a null string at the end of the input.
     QString next();
 
+    // Where a piece of @p text that is not its last ends: after its last
+    // line break, else after its last space, else before a surrogate pair
+    // it would split.
+    static int cutPosition(QStringView text);
+
     // @p text with every line break inside a paragraph turned into a space,
     // so that a sentence wrapped over several lines stays one sentence.
     // Positions do not change: each character is replaced by one.
