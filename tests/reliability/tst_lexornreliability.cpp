@@ -3,6 +3,8 @@
 // disk, on read-only files, on FIFOs and devices, without a home. The rounds
 // are LEXORN_RELIABILITY_ROUNDS (default 3); the figures of each test are
 // printed as INFO lines.
+#include "childruns.h"
+
 #include <lexorntest.h>
 
 #include <QtCore/QDateTime>
@@ -389,6 +391,9 @@ private Q_SLOTS:
     void invalidUtf8WordIsRejected();
     void malformedDictionariesAreRefused_data();
     void malformedDictionariesAreRefused();
+
+    void userFileFaultsAreHandled_data();
+    void userFileFaultsAreHandled();
 };
 
 void tst_LexornReliability::initTestCase()
@@ -1087,6 +1092,263 @@ void tst_LexornReliability::malformedDictionariesAreRefused()
     QVERIFY2(run.err.contains(message), qPrintable(run.err));
     // The failure names the dictionary asked for.
     QVERIFY2(run.err.contains(QStringLiteral("lexorn: the dictionary \"%1\"").arg(code)), qPrintable(run.err));
+}
+
+
+void tst_LexornReliability::userFileFaultsAreHandled_data()
+{
+    QTest::addColumn<QString>("needs");
+    QTest::addColumn<QString>("setup");
+    QTest::addColumn<QString>("command");
+    // -1: 0 or 1, a check that ran.
+    QTest::addColumn<int>("exitCode");
+    QTest::addColumn<QStringList>("errHas");
+    QTest::addColumn<QStringList>("outHas");
+    QTest::addColumn<QStringList>("lacks");
+    QTest::addColumn<QString>("after");
+    QTest::addColumn<int>("timeoutMs");
+    QTest::addColumn<int>("maxPeakMiB");
+
+    // Each a file of the user's that crashed, hung or misled the tool; the
+    // scripts run in the home "$H", "$L" is the tool.
+    const QString longAspellLine = QStringLiteral(
+        "printf 'personal_ws-1.1 en 2 utf-8\\n%s\\nzeta\\n' \"$(head -c 1014 /dev/zero | tr '\\0' x)\" > .aspell.en.pws");
+    QTest::newRow("Aspell list line of 1014 bytes: suggest")
+        << QString() << longAspellLine << QStringLiteral("\"$L\" suggest -l en_US wrold") << 0
+        << QStringList {QStringLiteral(".aspell.en.pws"), QStringLiteral("Line 2")}
+        << QStringList {QStringLiteral("wrold: world")} << QStringList() << QString() << hangTimeoutMs << 0;
+    QTest::newRow("Aspell list line of 1014 bytes: the rest counts")
+        << QStringLiteral("aspell") << longAspellLine + QStringLiteral(" && \"$L\" config set defaultClient Aspell")
+        << QStringLiteral("\"$L\" check-words -l en zeta") << 0 << QStringList {QStringLiteral("Line 2")}
+        << QStringList {QStringLiteral("zeta: correct")} << QStringList() << QString() << hangTimeoutMs << 0;
+
+    const QString aliases = QStringLiteral("mkdir d && printf 'SET UTF-8\\nAF 1\\nAF A\\nAM 1\\nAM po:noun\\n' > d/xx_XX.aff "
+                                           "&& printf '2\\nword/5\\nother\\t7\\n' > d/xx_XX.dic");
+    const QString compound = QStringLiteral("mkdir d && printf 'SET UTF-8\\nCOMPOUNDFLAG Z\\nCOMPOUNDMIN 1\\n' > d/xx_XX.aff "
+                                            "&& printf '4\\na/Z\\naa/Z\\naaa/Z\\naaaa/Z\\n' > d/xx_XX.dic");
+    for (const char *backend : {"Lexorn", "Nuspell", "Hunspell"}) {
+        const QString use = QStringLiteral(" && \"$L\" config set defaultClient %1").arg(QLatin1String(backend));
+        QTest::addRow("alias index out of range: %s", backend)
+            << QString() << aliases + use << QStringLiteral("DICPATH=\"$H/d\" \"$L\" check-words -l xx_XX word") << 2
+            << QStringList {QStringLiteral("alias index out of range")} << QStringList() << QStringList() << QString()
+            << hangTimeoutMs << 0;
+        // Minutes before, for one word.
+        QTest::addRow("compound search: check of 36 letters with %s", backend)
+            << QString() << compound + use
+            << QStringLiteral("DICPATH=\"$H/d\" \"$L\" check-words -l xx_XX \"$(printf 'a%.0s' $(seq 35))b\"") << 1
+            << QStringList() << QStringList {QStringLiteral(": misspelled")} << QStringList() << QString() << 8000 << 0;
+        QTest::addRow("compound search: suggestions for 21 letters with %s", backend)
+            << QString() << compound + use
+            << QStringLiteral("DICPATH=\"$H/d\" \"$L\" suggest -l xx_XX \"$(printf 'a%.0s' $(seq 20))b\"") << 0
+            << QStringList() << QStringList() << QStringList() << QString() << 8000 << 0;
+    }
+    QTest::newRow("alias index out of range, placed as hu_HU: check --detect")
+        << QString()
+        << QStringLiteral("mkdir -p .local/share/hunspell && printf 'SET UTF-8\\nAF 1\\nAF A\\nAM 1\\nAM po:noun\\n' > "
+                          ".local/share/hunspell/hu_HU.aff && printf '2\\nword/5\\nother\\t7\\n' > "
+                          ".local/share/hunspell/hu_HU.dic && printf 'The dog runs over the street.\\nA kutya gyorsan "
+                          "fut az utc\\303\\241n \\303\\251s hangosan ugat.\\n' > text.txt")
+        << QStringLiteral("\"$L\" check --detect text.txt") << -1 << QStringList {QStringLiteral("hu_HU")}
+        << QStringList() << QStringList() << QString() << hangTimeoutMs << 0;
+    QTest::newRow("Aspell suggestions under the user's run-together settings")
+        << QStringLiteral("aspell")
+        << QStringLiteral("printf 'run-together true\\nrun-together-limit 100\\nrun-together-min 1\\n' > .aspell.conf && "
+                          "\"$L\" config set defaultClient Aspell")
+        << QStringLiteral("\"$L\" suggest -l en \"$(printf 'a%.0s' $(seq 90))\"") << 0
+        << QStringList {QStringLiteral("took more than")} << QStringList() << QStringList() << QString() << 8000 << 0;
+
+    // Before, a FIFO hung every command, a folder slowed it by 13 to 20 s.
+    const QString settingsFolder = QStringLiteral("mkdir -p .config/Orvel && ");
+    for (const char *kind : {"mkfifo", "mkdir"}) {
+        const QString make = QLatin1String(kind);
+        const char *what = make == QLatin1String("mkfifo") ? "FIFO" : "folder";
+        QTest::addRow("settings lock is a %s: list", what)
+            << QString() << settingsFolder + make + QStringLiteral(" .config/Orvel/Lexorn.conf.sync-lock")
+            << QStringLiteral("\"$L\" list") << 0 << QStringList {QStringLiteral("Lexorn.conf.sync-lock")}
+            << QStringList() << QStringList() << QString() << 5000 << 0;
+        QTest::addRow("QSettings' lock is a %s: config set", what)
+            << QString() << settingsFolder + make + QStringLiteral(" .config/Orvel/Lexorn.conf.lock")
+            << QStringLiteral("\"$L\" config set checkUppercase false") << 2
+            << QStringList {QStringLiteral("Lexorn.conf.lock"), QStringLiteral("not a regular file")} << QStringList()
+            << QStringList() << QString() << 5000 << 0;
+        QTest::addRow("word list lock is a %s: add", what)
+            << QString()
+            << QStringLiteral("\"$L\" config set defaultClient Nuspell && mkdir -p .local/share/lexorn/personal && ")
+                + make + QStringLiteral(" .local/share/lexorn/personal/en_US.dic.lock")
+            << QStringLiteral("\"$L\" add -l en_US zqword") << 2
+            << QStringList {QStringLiteral("en_US.dic.lock"), QStringLiteral("not a regular file")} << QStringList()
+            << QStringList {QStringLiteral("another process holds")} << QString() << 5000 << 0;
+        QTest::addRow("Aspell list lock is a %s: add", what)
+            << QStringLiteral("aspell")
+            << QStringLiteral("\"$L\" config set defaultClient Aspell && ") + make + QStringLiteral(" .aspell.en.pws.lock")
+            << QStringLiteral("\"$L\" add -l en zqword") << 2 << QStringList {QStringLiteral(".aspell.en.pws.lock")}
+            << QStringList() << QStringList {QStringLiteral("another process holds")} << QString() << 5000 << 0;
+    }
+
+    QTest::newRow("closed standard input read as -")
+        << QString() << QStringLiteral("echo hello > clean.txt") << QStringLiteral("\"$L\" check -l en_US clean.txt - <&-")
+        << 2 << QStringList {QStringLiteral("Bad file descriptor")} << QStringList()
+        << QStringList {QStringLiteral("binary")} << QString() << hangTimeoutMs << 0;
+    QTest::newRow("closed standard output") << QString() << QString()
+                                            << QStringLiteral("echo wrold | \"$L\" check -l en_US >&-") << 2
+                                            << QStringList {QStringLiteral("write error: Bad file descriptor")}
+                                            << QStringList() << QStringList() << QString() << hangTimeoutMs << 0;
+
+    // Nothing may land below "/" or the current folder.
+    const QString nothingWritten = QStringLiteral("test -z \"$(ls -A empty)\" && test ! -e /.config/Orvel");
+    QTest::newRow("no HOME: config set")
+        << QString() << QStringLiteral("mkdir empty")
+        << QStringLiteral("cd empty && env -u HOME -u XDG_CONFIG_HOME \"$L\" config set checkUppercase false") << 2
+        << QStringList {QStringLiteral("HOME is not set")} << QStringList() << QStringList() << nothingWritten
+        << hangTimeoutMs << 0;
+    QTest::newRow("relative HOME: config set")
+        << QString() << QStringLiteral("mkdir empty")
+        << QStringLiteral("cd empty && HOME=relhome env -u XDG_CONFIG_HOME \"$L\" config set checkUppercase false") << 2
+        << QStringList {QStringLiteral("HOME is not set")} << QStringList() << QStringList() << nothingWritten
+        << hangTimeoutMs << 0;
+    QTest::newRow("no HOME: list") << QString() << QStringLiteral("mkdir empty")
+                                   << QStringLiteral("cd empty && env -u HOME -u XDG_CONFIG_HOME \"$L\" list") << 0
+                                   << QStringList() << QStringList() << QStringList() << nothingWritten
+                                   << hangTimeoutMs << 0;
+
+    QTest::newRow("comment in the settings file")
+        << QString()
+        << settingsFolder
+            + QStringLiteral("printf '[General]\\ncheckUppercase=true\\n# my note\\n' > .config/Orvel/Lexorn.conf && "
+                             "cp .config/Orvel/Lexorn.conf kept")
+        << QStringLiteral("\"$L\" config set checkUppercase false") << 2
+        << QStringList {QStringLiteral("line 3"), QStringLiteral("Lexorn.conf")} << QStringList()
+        << QStringList {QStringLiteral("damaged")} << QStringLiteral("cmp kept .config/Orvel/Lexorn.conf")
+        << hangTimeoutMs << 0;
+    QTest::newRow("UTF-8 typed into the settings file")
+        << QString()
+        << settingsFolder
+            + QStringLiteral("printf '[General]\\ndefaultLanguage=de_DE\\nignore_de_DE=Qwertz\\303\\244\\n' > "
+                             ".config/Orvel/Lexorn.conf")
+        << QStringLiteral("\"$L\" config set checkUppercase false && \"$L\" config") << 0 << QStringList()
+        << QStringList {QStringLiteral("ignore=Qwertz\u00e4")} << QStringList()
+        << QStringLiteral("grep -q \"ignore_de_DE=Qwertz$(printf '\\303\\244')$\" .config/Orvel/Lexorn.conf")
+        << hangTimeoutMs << 0;
+    QTest::newRow("settings file of 200 MB: list")
+        << QString()
+        << settingsFolder
+            + QStringLiteral("printf '[General]\\ncheckUppercase=false\\n' > .config/Orvel/Lexorn.conf && "
+                             "truncate -s 200M .config/Orvel/Lexorn.conf")
+        << QStringLiteral("\"$L\" list") << 0 << QStringList {QStringLiteral("larger than 4 MiB")} << QStringList()
+        << QStringList() << QString() << 5000 << 100;
+    QTest::newRow("settings file of 200 MB: config set")
+        << QString()
+        << settingsFolder
+            + QStringLiteral("printf '[General]\\ncheckUppercase=false\\n' > .config/Orvel/Lexorn.conf && "
+                             "truncate -s 200M .config/Orvel/Lexorn.conf")
+        << QStringLiteral("\"$L\" config set checkUppercase false") << 2
+        << QStringList {QStringLiteral("larger than 4 MiB")} << QStringList() << QStringList()
+        << QStringLiteral("test \"$(stat -c %s .config/Orvel/Lexorn.conf)\" = 209715200") << 5000 << 100;
+
+    QTest::newRow("dictionary named with a line break and an escape")
+        << QString()
+        << QStringLiteral("mkdir d && name=\"$(printf 'evil\\n* xx_FORGED \\033[31m')\" && "
+                          "cp /usr/share/hunspell/en_US.aff \"d/$name.aff\" && cp /usr/share/hunspell/en_US.dic \"d/$name.dic\"")
+        << QStringLiteral("DICPATH=\"$H/d\" \"$L\" list") << 0 << QStringList()
+        << QStringList {QStringLiteral("evil\\x0a* xx_FORGED \\x1b[31m")}
+        << QStringList {QStringLiteral("\n* xx_FORGED"), QStringLiteral("\x1b")} << QString() << hangTimeoutMs << 0;
+    QTest::newRow("debug line of the loader at exit")
+        << QString()
+        << QStringLiteral("mkdir -p .local/share/lexorn/personal && printf 'a\\001b\\n' > "
+                          ".local/share/lexorn/personal/en_US.dic")
+        << QStringLiteral("QT_LOGGING_RULES='tavik.lexorn.core.debug=false' \"$L\" personal list") << 0
+        << QStringList() << QStringList() << QStringList {QStringLiteral("Removing loader")} << QString()
+        << hangTimeoutMs << 0;
+    QTest::newRow("identify of binary input")
+        << QString() << QString() << QStringLiteral("\"$L\" identify < /dev/zero > out.txt") << 0
+        << QStringList {QStringLiteral("binary file")} << QStringList() << QStringList()
+        << QStringLiteral("test ! -s out.txt") << 5000 << 0;
+    QTest::newRow("could not add, and why")
+        << QStringLiteral("aspell") << QStringLiteral("\"$L\" config set defaultClient Aspell")
+        << QStringLiteral("\"$L\" add -l en abc1") << 2
+        << QStringList {QStringLiteral("could not add \"abc1\""), QStringLiteral("may not appear")} << QStringList()
+        << QStringList() << QString() << hangTimeoutMs << 0;
+    QTest::newRow("word list linked to a file of another user")
+        << QStringLiteral("root")
+        << QStringLiteral("\"$L\" config set defaultClient Nuspell && mkdir -p .local/share/lexorn/personal && "
+                          "echo old > target && chown nobody target && "
+                          "ln -s \"$H/target\" .local/share/lexorn/personal/en_US.dic")
+        << QStringLiteral("\"$L\" add -l en_US zqword") << 2 << QStringList {QStringLiteral("symbolic link")}
+        << QStringList() << QStringList() << QStringLiteral("test \"$(cat target)\" = old") << hangTimeoutMs << 0;
+
+    // Memory in proportion to the largest paragraph, not the file (before:
+    // ten times the file for markup).
+    QTest::newRow("markup: Markdown of 20 MB on one line")
+        << QString()
+        << QStringLiteral("yes 'the good day and the world' | head -c 20000000 | tr '\\n' ' ' > one.md && echo >> one.md")
+        << QStringLiteral("\"$L\" check --no-detect -l en_US one.md") << 0 << QStringList() << QStringList()
+        << QStringList() << QString() << commandTimeoutMs << 120;
+    QTest::newRow("markup: Markdown of 20 MB in paragraphs")
+        << QString()
+        << QStringLiteral("yes 'The good day and the world.' | head -c 20000000 | sed G > many.md")
+        << QStringLiteral("\"$L\" check --no-detect -l en_US many.md") << 0 << QStringList() << QStringList()
+        << QStringList() << QString() << commandTimeoutMs << 60;
+}
+
+void tst_LexornReliability::userFileFaultsAreHandled()
+{
+    QFETCH(QString, needs);
+    QFETCH(QString, setup);
+    QFETCH(QString, command);
+    QFETCH(int, exitCode);
+    QFETCH(QStringList, errHas);
+    QFETCH(QStringList, outHas);
+    QFETCH(QStringList, lacks);
+    QFETCH(QString, after);
+    QFETCH(int, timeoutMs);
+    QFETCH(int, maxPeakMiB);
+    if (needs == QLatin1String("aspell"))
+        requireAspell();
+    if (needs == QLatin1String("root") && ::geteuid() != 0)
+        QSKIP("needs root, to give a file to another user");
+
+    Home home;
+    QProcessEnvironment env = home.environment();
+    env.insert(QStringLiteral("L"), QStringLiteral(LEXORN_TOOL));
+    env.insert(QStringLiteral("H"), home.path());
+    const auto inHome = [&home](const QString &script) {
+        return QStringList {QStringLiteral("/bin/sh"), QStringLiteral("-c"),
+                            QStringLiteral("cd \"%1\" && %2").arg(home.path(), script)};
+    };
+    if (!setup.isEmpty()) {
+        const ChildRuns::Result prepared = ChildRuns::run(inHome(setup), env, commandTimeoutMs);
+        QVERIFY2(prepared.exitCode == 0, prepared.err.constData());
+    }
+
+    const ChildRuns::Result run = ChildRuns::run(inHome(command), env, timeoutMs);
+    const QString out = QString::fromUtf8(run.out);
+    const QString err = QString::fromUtf8(run.err);
+    const QString described = QStringLiteral("finished %1, signal %2, exit %3, %4 ms, %5 KiB\nstdout: %6\nstderr: %7")
+                                  .arg(run.finished)
+                                  .arg(run.signal)
+                                  .arg(run.exitCode)
+                                  .arg(run.elapsedMs)
+                                  .arg(run.peakKiB)
+                                  .arg(out.left(2000), err.left(2000));
+    QVERIFY2(run.finished && !run.crashed, qPrintable(described));
+    if (exitCode < 0)
+        QVERIFY2(run.exitCode == 0 || run.exitCode == 1, qPrintable(described));
+    else
+        QVERIFY2(run.exitCode == exitCode, qPrintable(described));
+    for (const QString &text : errHas)
+        QVERIFY2(err.contains(text), qPrintable(described));
+    for (const QString &text : outHas)
+        QVERIFY2(out.contains(text), qPrintable(described));
+    for (const QString &text : lacks)
+        QVERIFY2(!out.contains(text) && !err.contains(text), qPrintable(described));
+    if (maxPeakMiB > 0) {
+        QVERIFY2(run.peakKiB < maxPeakMiB * 1024L, qPrintable(described));
+        qInfo("%ld KiB at the most, in %lld ms", run.peakKiB, run.elapsedMs);
+    }
+    if (!after.isEmpty()) {
+        const ChildRuns::Result checked = ChildRuns::run(inHome(after), env, commandTimeoutMs);
+        QVERIFY2(checked.exitCode == 0, qPrintable(QStringLiteral("%1 failed after: %2").arg(after, described)));
+    }
 }
 
 LEXORN_TEST_MAIN(tst_LexornReliability)
