@@ -15,7 +15,7 @@ export LEXORN_RELIABILITY_ROUNDS=${LEXORN_RELIABILITY_ROUNDS:-10}
 if [ ! -f "$build_dir/CTestTestfile.cmake" ]; then
     "$root/scripts/setup.sh"
 fi
-cmake --build "$build_dir" --target tst_lexornreliability lexorn
+cmake --build "$build_dir" --target tst_lexornreliability tst_mutateddictionaries lexorn
 
 log="$build_dir/reliability.log"
 status=0

@@ -25,9 +25,7 @@ ChildRuns::~ChildRuns()
 void ChildRuns::start(int id, const QStringList &argv, const QProcessEnvironment &env, int timeoutMs,
                       const QString &input)
 {
-    while (m_running.size() >= m_parallel)
-        m_ended.append(next());
-
+    Q_ASSERT(!full());
     Child child {id, QElapsedTimer(), timeoutMs};
     child.outPath = m_outputs.filePath(QStringLiteral("%1.out").arg(m_counter));
     child.errPath = m_outputs.filePath(QStringLiteral("%1.err").arg(m_counter));
@@ -68,15 +66,18 @@ void ChildRuns::start(int id, const QStringList &argv, const QProcessEnvironment
     m_running.insert(pid, child);
 }
 
+bool ChildRuns::full() const
+{
+    return m_running.size() >= m_parallel;
+}
+
 bool ChildRuns::pending() const
 {
-    return !m_running.isEmpty() || !m_ended.isEmpty();
+    return !m_running.isEmpty();
 }
 
 QPair<int, ChildRuns::Result> ChildRuns::next()
 {
-    if (!m_ended.isEmpty())
-        return m_ended.takeFirst();
     for (;;) {
         for (auto it = m_running.begin(); it != m_running.end(); ++it) {
             if (!it->killed && it->clock.elapsed() > it->timeoutMs) {

@@ -27,14 +27,16 @@ public:
         QByteArray err;
     };
 
-    // Runs at most @p parallel programs at once.
+    // Runs at most @p parallel programs at once; the destructor waits for
+    // those still running.
     explicit ChildRuns(int parallel);
     ~ChildRuns();
 
+    // Whether as many run as may.
+    bool full() const;
     // Starts @p argv in @p env, reading standard input from @p input (empty:
-    // /dev/null), once fewer than the limit run; waits for one to end
-    // first otherwise, and returns it in @p ended with its @p endedId.
-    // @p id names the run in what next() returns.
+    // /dev/null), when not full(); killed after @p timeoutMs. @p id names
+    // the run in what next() returns.
     void start(int id, const QStringList &argv, const QProcessEnvironment &env, int timeoutMs,
                const QString &input = QString());
     // Whether some run has not been collected yet.
@@ -60,7 +62,6 @@ private:
     QTemporaryDir m_outputs;
     int m_counter = 0;
     QMap<pid_t, Child> m_running;
-    QList<QPair<int, Result>> m_ended;
 };
 
 #endif
