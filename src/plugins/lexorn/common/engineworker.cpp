@@ -3,6 +3,7 @@
 #include <QtCore/QElapsedTimer>
 #include <QtCore/QtGlobal>
 
+#include <atomic>
 #include <condition_variable>
 #include <mutex>
 #include <string>
@@ -24,8 +25,10 @@ struct EngineWorker::State {
     std::condition_variable wake;
     std::condition_variable done;
     std::function<void()> call;
-    unsigned long long started = 0;
-    unsigned long long ended = 0;
+    // Changed under the mutex; read without it by isBusy(), which a check
+    // on the calling thread asks every time.
+    std::atomic<unsigned long long> started {0};
+    std::atomic<unsigned long long> ended {0};
     bool stop = false;
 
     void work()
@@ -100,8 +103,7 @@ bool EngineWorker::run(const QString &word, std::function<void()> call, std::chr
 
 bool EngineWorker::isBusy() const
 {
-    const std::lock_guard<std::mutex> lock(m_state->mutex);
-    return m_state->started != m_state->ended;
+    return m_state->started.load(std::memory_order_acquire) != m_state->ended.load(std::memory_order_acquire);
 }
 
 double EngineWorker::timeScale()
