@@ -22,7 +22,7 @@ rss_mb=${FUZZ_RSS_MB:-2048}
 malloc_mb=${FUZZ_MALLOC_MB:-512}
 seed=${FUZZ_SEED:-1}
 targets=(fuzz_textbreaks fuzz_tokenizers fuzz_trigrammodels fuzz_guesslanguage fuzz_backgroundchecker fuzz_hunspellformat
-    fuzz_lsp)
+    fuzz_lsp fuzz_aspellpersonal)
 
 "$root/scripts/install-deps.sh"
 cmake -S "$root" -B "$build_dir" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DCMAKE_CXX_COMPILER=clang++ \
