@@ -225,6 +225,12 @@ struct StorageCheck {
     {
         return problem == None || problem == DroppedLine || problem == Unparsable;
     }
+
+    // "line 3 (a comment)", for the warnings.
+    QString heldLine() const
+    {
+        return QStringLiteral("line %1 (%2)").arg(line).arg(QLatin1String(what));
+    }
 };
 
 StorageCheck checkStorage(const QString &fileName)
@@ -395,17 +401,14 @@ ReadProblem warnAboutRead(const QSettings &storage, const StorageCheck &check, R
             break;
         case StorageCheck::DroppedLine:
             qCWarning(LEXORN_CORE_LOG) << qUtf8Printable(
-                QStringLiteral("Lexorn: The settings file is read, but not saved while its line %1 holds %2, "
-                               "which a save would drop:")
-                    .arg(check.line)
-                    .arg(QLatin1String(check.what))) << fileName;
+                QStringLiteral("Lexorn: The settings file is read, but not saved while a save would drop its %1:")
+                    .arg(check.heldLine())) << fileName;
             break;
         case StorageCheck::Unparsable:
             qCWarning(LEXORN_CORE_LOG) << qUtf8Printable(
-                QStringLiteral("Lexorn: The settings file is damaged, line %1 holds %2, and unreadable settings take "
-                               "their defaults:")
-                    .arg(check.line)
-                    .arg(QLatin1String(check.what))) << fileName;
+                QStringLiteral("Lexorn: The settings file is damaged, at %1, and unreadable settings take their "
+                               "defaults:")
+                    .arg(check.heldLine())) << fileName;
             break;
         }
         break;
@@ -466,17 +469,15 @@ bool refuseSave(const QString &fileName, const StorageCheck &check)
         return true;
     case StorageCheck::DroppedLine:
         qCWarning(LEXORN_CORE_LOG) << qUtf8Printable(
-            QStringLiteral("Lexorn: Unable to save the settings, line %1 of the settings file holds %2, which a save "
-                           "would drop; the file is kept as it is:")
-                .arg(check.line)
-                .arg(QLatin1String(check.what))) << fileName;
+            QStringLiteral("Lexorn: Unable to save the settings, a save would drop %1 of the settings file, which is "
+                           "kept as it is:")
+                .arg(check.heldLine())) << fileName;
         return true;
     case StorageCheck::Unparsable:
         qCWarning(LEXORN_CORE_LOG) << qUtf8Printable(
-            QStringLiteral("Lexorn: Unable to save the settings, the settings file cannot be parsed (line %1 holds "
-                           "%2) and is kept as it is:")
-                .arg(check.line)
-                .arg(QLatin1String(check.what))) << fileName;
+            QStringLiteral("Lexorn: Unable to save the settings, the settings file cannot be parsed at %1 and is kept "
+                           "as it is:")
+                .arg(check.heldLine())) << fileName;
         return true;
     }
     return false;

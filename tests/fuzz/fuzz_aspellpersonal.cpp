@@ -14,13 +14,9 @@
 #include <QtCore/QFile>
 #include <QtCore/QLoggingCategory>
 
-#include <cerrno>
 #include <csignal>
-#include <cstdio>
-#include <cstring>
 #include <memory>
 
-#include <sys/wait.h>
 #include <unistd.h>
 
 using LexornFuzz::require;
@@ -35,7 +31,7 @@ const QLoggingCategory &quiet()
     return category;
 }
 
-[[noreturn]] void runChild()
+void runChild()
 {
     // The fuzzer's timeout handler would take the child for the fuzzer.
     std::signal(SIGALRM, SIG_DFL);
@@ -45,7 +41,6 @@ const QLoggingCategory &quiet()
         dictionary->isCorrect(QStringLiteral("zeta"));
         dictionary->suggest(QStringLiteral("wrold"));
     }
-    _exit(0);
 }
 
 } // namespace
@@ -71,19 +66,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
         .read(entries, &lines);
     require(entries.size() == lines.size(), "every entry has its line");
 
-    std::fflush(nullptr);
-    const pid_t child = fork();
-    require(child >= 0, "a child process starts");
-    if (child == 0)
-        runChild();
-    int status = 0;
-    pid_t waited = -1;
-    do
-        waited = waitpid(child, &status, 0);
-    while (waited < 0 && errno == EINTR);
-    require(waited == child, "the child is waited for");
-    if (WIFSIGNALED(status))
-        std::fprintf(stderr, "Aspell was ended by signal %d (%s)\n", WTERMSIG(status), strsignal(WTERMSIG(status)));
-    require(WIFEXITED(status) && WEXITSTATUS(status) == 0, "Aspell reads the list or refuses it");
+    struct rusage usage = {};
+    require(LexornFuzz::endsCleanlyInChild(runChild, usage), "Aspell reads the list or refuses it");
     return 0;
 }

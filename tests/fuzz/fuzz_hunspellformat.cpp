@@ -25,14 +25,12 @@
 #include <hunspell.hxx>
 #include <nuspell/dictionary.hxx>
 
-#include <cerrno>
 #include <csignal>
-#include <cstdio>
+#include <cstring>
 #include <fstream>
 #include <new>
 
 #include <sys/resource.h>
-#include <sys/wait.h>
 #include <unistd.h>
 
 using LexornFuzz::require;
@@ -99,7 +97,7 @@ bool underAddressSanitizer()
     return false;
 }
 
-[[noreturn]] void runChild(const Lexorn::DictionaryLocator::Files &files)
+void runChild(const Lexorn::DictionaryLocator::Files &files)
 {
     // The fuzzer's timeout handler would take the child for the fuzzer; the
     // sanitizer's handlers stay, to tell where a crash was.
@@ -120,7 +118,6 @@ bool underAddressSanitizer()
         exercise<Lexorn::NuspellEngine>(files);
         exercise<Lexorn::HunspellEngine>(files);
     }
-    _exit(0);
 }
 
 } // namespace
@@ -148,23 +145,9 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
 
     Lexorn::AffixFileCheck::isLoadable(files, quiet);
 
-    std::fflush(nullptr);
-    const pid_t child = fork();
-    require(child >= 0, "a child process starts");
-    if (child == 0)
-        runChild(files);
-    int status = 0;
     struct rusage usage = {};
-    pid_t waited = -1;
-    do
-        waited = wait4(child, &status, 0, &usage);
-    while (waited < 0 && errno == EINTR);
-    require(waited == child, "the child is waited for");
-    if (WIFSIGNALED(status))
-        std::fprintf(stderr, "an engine was ended by signal %d (%s)\n", WTERMSIG(status), strsignal(WTERMSIG(status)));
-    else if (WEXITSTATUS(status) != 0)
-        std::fprintf(stderr, "an engine crashed: the child exited with %d\n", WEXITSTATUS(status));
-    require(WIFEXITED(status) && WEXITSTATUS(status) == 0, "both engines load the dictionary or refuse it");
+    require(LexornFuzz::endsCleanlyInChild([&files] { runChild(files); }, usage),
+            "both engines load the dictionary or refuse it");
     require(usage.ru_maxrss < maxResidentKiB, "the engines stay within 512 MiB");
     return 0;
 }

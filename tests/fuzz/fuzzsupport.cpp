@@ -4,9 +4,14 @@
 
 #include <QtCore/QCoreApplication>
 
+#include <cerrno>
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
 #include <vector>
+
+#include <sys/wait.h>
+#include <unistd.h>
 
 namespace LexornFuzz {
 
@@ -54,6 +59,28 @@ void require(bool holds, const char *what)
         return;
     std::fprintf(stderr, "broken promise: %s\n", what);
     std::abort();
+}
+
+bool endsCleanlyInChild(const std::function<void()> &work, struct rusage &usage)
+{
+    std::fflush(nullptr);
+    const pid_t child = fork();
+    require(child >= 0, "a child process starts");
+    if (child == 0) {
+        work();
+        _exit(0);
+    }
+    int status = 0;
+    pid_t waited = -1;
+    do
+        waited = wait4(child, &status, 0, &usage);
+    while (waited < 0 && errno == EINTR);
+    require(waited == child, "the child is waited for");
+    if (WIFSIGNALED(status))
+        std::fprintf(stderr, "the child was ended by signal %d (%s)\n", WTERMSIG(status), strsignal(WTERMSIG(status)));
+    else if (WEXITSTATUS(status) != 0)
+        std::fprintf(stderr, "the child exited with %d\n", WEXITSTATUS(status));
+    return WIFEXITED(status) && WEXITSTATUS(status) == 0;
 }
 
 } // namespace LexornFuzz

@@ -5,6 +5,10 @@
 
 #include <fuzzer/FuzzedDataProvider.h>
 
+#include <functional>
+
+#include <sys/resource.h>
+
 namespace LexornFuzz {
 
 // Once per process, before any input: isolates the user's folders as the
@@ -18,6 +22,12 @@ QString takeText(FuzzedDataProvider &input, int maxUnits);
 
 // Aborts, so that libFuzzer keeps the input, when @p holds is false.
 void require(bool holds, const char *what);
+
+// Runs @p work in a child process, for code that is not Lexorn's: what ends
+// the child does not end the fuzzer. Waits for it, says on standard error
+// what ended it when that was not a clean exit, and tells whether it was;
+// @p usage receives what the child used.
+bool endsCleanlyInChild(const std::function<void()> &work, struct rusage &usage);
 
 } // namespace LexornFuzz
 

@@ -311,7 +311,7 @@ private Q_SLOTS:
 
         QVERIFY(store()->setAutodetectLanguage(!store()->autodetectLanguage()));
         QTest::ignoreMessage(QtWarningMsg, QRegularExpression(QStringLiteral("^Lexorn: Unable to save the settings, "
-                                                                             "line %1 .*which a save would drop")
+                                                                             "a save would drop line %1 ")
                                                                   .arg(line)));
         QVERIFY(!store()->save());
         QVERIFY(store()->modified());
