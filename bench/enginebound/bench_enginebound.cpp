@@ -90,7 +90,8 @@ Sample sampleOf(const QStringList &words, bool compounding, int checks, int sugg
     if (words.isEmpty())
         return sample;
     QStringList longest = words;
-    std::stable_sort(longest.begin(), longest.end(), [](const QString &a, const QString &b) { return a.size() > b.size(); });
+    std::stable_sort(longest.begin(), longest.end(),
+                     [](const QString &a, const QString &b) { return a.size() > b.size(); });
     longest = longest.mid(0, qMax(1, suggestions / 3));
     const int step = qMax(1, int(words.size()) / qMax(1, checks));
     QStringList plain;
@@ -192,10 +193,12 @@ int main(int argc, char *argv[])
 
     using Load = std::function<QSharedPointer<SpellingEngine>(const DictionaryLocator::Files &)>;
     const QList<QPair<QString, Load>> loaders {
-        {QStringLiteral("nuspell"), [](const DictionaryLocator::Files &files) {
+        {QStringLiteral("nuspell"),
+         [](const DictionaryLocator::Files &files) {
              return QSharedPointer<SpellingEngine>(Lexorn::NuspellEngine::load(files));
          }},
-        {QStringLiteral("hunspell"), [](const DictionaryLocator::Files &files) {
+        {QStringLiteral("hunspell"),
+         [](const DictionaryLocator::Files &files) {
              return QSharedPointer<SpellingEngine>(Lexorn::HunspellEngine::load(files));
          }},
     };

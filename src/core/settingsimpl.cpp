@@ -402,13 +402,15 @@ ReadProblem warnAboutRead(const QSettings &storage, const StorageCheck &check, R
         case StorageCheck::DroppedLine:
             qCWarning(LEXORN_CORE_LOG) << qUtf8Printable(
                 QStringLiteral("Lexorn: The settings file is read, but not saved while a save would drop its %1:")
-                    .arg(check.heldLine())) << fileName;
+                    .arg(check.heldLine()))
+                                       << fileName;
             break;
         case StorageCheck::Unparsable:
             qCWarning(LEXORN_CORE_LOG) << qUtf8Printable(
                 QStringLiteral("Lexorn: The settings file is damaged, at %1, and unreadable settings take their "
                                "defaults:")
-                    .arg(check.heldLine())) << fileName;
+                    .arg(check.heldLine()))
+                                       << fileName;
             break;
         }
         break;
@@ -471,13 +473,15 @@ bool refuseSave(const QString &fileName, const StorageCheck &check)
         qCWarning(LEXORN_CORE_LOG) << qUtf8Printable(
             QStringLiteral("Lexorn: Unable to save the settings, a save would drop %1 of the settings file, which is "
                            "kept as it is:")
-                .arg(check.heldLine())) << fileName;
+                .arg(check.heldLine()))
+                                   << fileName;
         return true;
     case StorageCheck::Unparsable:
         qCWarning(LEXORN_CORE_LOG) << qUtf8Printable(
             QStringLiteral("Lexorn: Unable to save the settings, the settings file cannot be parsed at %1 and is kept "
                            "as it is:")
-                .arg(check.heldLine())) << fileName;
+                .arg(check.heldLine()))
+                                   << fileName;
         return true;
     }
     return false;

@@ -100,7 +100,8 @@ QPair<int, ChildRuns::Result> ChildRuns::next()
         result.signal = WIFSIGNALED(status) ? WTERMSIG(status) : 0;
         result.exitCode = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
         result.peakKiB = usage.ru_maxrss;
-        for (const auto &[path, content] : {std::pair(child->outPath, &result.out), std::pair(child->errPath, &result.err)}) {
+        for (const auto &[path, content] :
+             {std::pair(child->outPath, &result.out), std::pair(child->errPath, &result.err)}) {
             QFile file(path);
             if (file.open(QIODevice::ReadOnly))
                 *content = file.readAll();

@@ -1094,7 +1094,6 @@ void tst_LexornReliability::malformedDictionariesAreRefused()
     QVERIFY2(run.err.contains(QStringLiteral("lexorn: the dictionary \"%1\"").arg(code)), qPrintable(run.err));
 }
 
-
 void tst_LexornReliability::userFileFaultsAreHandled_data()
 {
     QTest::addColumn<QString>("needs");
@@ -1111,8 +1110,8 @@ void tst_LexornReliability::userFileFaultsAreHandled_data()
 
     // Each a file of the user's that crashed, hung or misled the tool; the
     // scripts run in the home "$H", "$L" is the tool.
-    const QString longAspellLine = QStringLiteral(
-        "printf 'personal_ws-1.1 en 2 utf-8\\n%s\\nzeta\\n' \"$(head -c 1014 /dev/zero | tr '\\0' x)\" > .aspell.en.pws");
+    const QString longAspellLine = QStringLiteral("printf 'personal_ws-1.1 en 2 utf-8\\n%s\\nzeta\\n' \"$(head -c 1014 "
+                                                  "/dev/zero | tr '\\0' x)\" > .aspell.en.pws");
     QTest::newRow("Aspell list line of 1014 bytes: suggest")
         << QString() << longAspellLine << QStringLiteral("\"$L\" suggest -l en_US wrold") << 0
         << QStringList {QStringLiteral(".aspell.en.pws"), QStringLiteral("Line 2")}
@@ -1122,10 +1121,12 @@ void tst_LexornReliability::userFileFaultsAreHandled_data()
         << QStringLiteral("\"$L\" check-words -l en zeta") << 0 << QStringList {QStringLiteral("Line 2")}
         << QStringList {QStringLiteral("zeta: correct")} << QStringList() << QString() << hangTimeoutMs << 0;
 
-    const QString aliases = QStringLiteral("mkdir d && printf 'SET UTF-8\\nAF 1\\nAF A\\nAM 1\\nAM po:noun\\n' > d/xx_XX.aff "
-                                           "&& printf '2\\nword/5\\nother\\t7\\n' > d/xx_XX.dic");
-    const QString compound = QStringLiteral("mkdir d && printf 'SET UTF-8\\nCOMPOUNDFLAG Z\\nCOMPOUNDMIN 1\\n' > d/xx_XX.aff "
-                                            "&& printf '4\\na/Z\\naa/Z\\naaa/Z\\naaaa/Z\\n' > d/xx_XX.dic");
+    const QString aliases =
+        QStringLiteral("mkdir d && printf 'SET UTF-8\\nAF 1\\nAF A\\nAM 1\\nAM po:noun\\n' > d/xx_XX.aff "
+                       "&& printf '2\\nword/5\\nother\\t7\\n' > d/xx_XX.dic");
+    const QString compound =
+        QStringLiteral("mkdir d && printf 'SET UTF-8\\nCOMPOUNDFLAG Z\\nCOMPOUNDMIN 1\\n' > d/xx_XX.aff "
+                       "&& printf '4\\na/Z\\naa/Z\\naaa/Z\\naaaa/Z\\n' > d/xx_XX.dic");
     for (const char *backend : {"Lexorn", "Nuspell", "Hunspell"}) {
         const QString use = QStringLiteral(" && \"$L\" config set defaultClient %1").arg(QLatin1String(backend));
         QTest::addRow("alias index out of range: %s", backend)
@@ -1152,8 +1153,9 @@ void tst_LexornReliability::userFileFaultsAreHandled_data()
         << QStringList() << QStringList() << QString() << hangTimeoutMs << 0;
     QTest::newRow("Aspell suggestions under the user's run-together settings")
         << QStringLiteral("aspell")
-        << QStringLiteral("printf 'run-together true\\nrun-together-limit 100\\nrun-together-min 1\\n' > .aspell.conf && "
-                          "\"$L\" config set defaultClient Aspell")
+        << QStringLiteral(
+               "printf 'run-together true\\nrun-together-limit 100\\nrun-together-min 1\\n' > .aspell.conf && "
+               "\"$L\" config set defaultClient Aspell")
         << QStringLiteral("\"$L\" suggest -l en \"$(printf 'a%.0s' $(seq 90))\"") << 0
         << QStringList {QStringLiteral("took more than")} << QStringList() << QStringList() << QString() << 8000 << 0;
 
@@ -1180,19 +1182,21 @@ void tst_LexornReliability::userFileFaultsAreHandled_data()
             << QStringList {QStringLiteral("another process holds")} << QString() << 5000 << 0;
         QTest::addRow("Aspell list lock is a %s: add", what)
             << QStringLiteral("aspell")
-            << QStringLiteral("\"$L\" config set defaultClient Aspell && ") + make + QStringLiteral(" .aspell.en.pws.lock")
+            << QStringLiteral("\"$L\" config set defaultClient Aspell && ") + make
+                + QStringLiteral(" .aspell.en.pws.lock")
             << QStringLiteral("\"$L\" add -l en zqword") << 2 << QStringList {QStringLiteral(".aspell.en.pws.lock")}
             << QStringList() << QStringList {QStringLiteral("another process holds")} << QString() << 5000 << 0;
     }
 
     QTest::newRow("closed standard input read as -")
-        << QString() << QStringLiteral("echo hello > clean.txt") << QStringLiteral("\"$L\" check -l en_US clean.txt - <&-")
-        << 2 << QStringList {QStringLiteral("Bad file descriptor")} << QStringList()
+        << QString() << QStringLiteral("echo hello > clean.txt")
+        << QStringLiteral("\"$L\" check -l en_US clean.txt - <&-") << 2
+        << QStringList {QStringLiteral("Bad file descriptor")} << QStringList()
         << QStringList {QStringLiteral("binary")} << QString() << hangTimeoutMs << 0;
-    QTest::newRow("closed standard output") << QString() << QString()
-                                            << QStringLiteral("echo wrold | \"$L\" check -l en_US >&-") << 2
-                                            << QStringList {QStringLiteral("write error: Bad file descriptor")}
-                                            << QStringList() << QStringList() << QString() << hangTimeoutMs << 0;
+    QTest::newRow("closed standard output")
+        << QString() << QString() << QStringLiteral("echo wrold | \"$L\" check -l en_US >&-") << 2
+        << QStringList {QStringLiteral("write error: Bad file descriptor")} << QStringList() << QStringList()
+        << QString() << hangTimeoutMs << 0;
 
     // Nothing may land below "/" or the current folder.
     const QString nothingWritten = QStringLiteral("test -z \"$(ls -A empty)\" && test ! -e /.config/Orvel");
@@ -1208,8 +1212,8 @@ void tst_LexornReliability::userFileFaultsAreHandled_data()
         << hangTimeoutMs << 0;
     QTest::newRow("no HOME: list") << QString() << QStringLiteral("mkdir empty")
                                    << QStringLiteral("cd empty && env -u HOME -u XDG_CONFIG_HOME \"$L\" list") << 0
-                                   << QStringList() << QStringList() << QStringList() << nothingWritten
-                                   << hangTimeoutMs << 0;
+                                   << QStringList() << QStringList() << QStringList() << nothingWritten << hangTimeoutMs
+                                   << 0;
 
     QTest::newRow("comment in the settings file")
         << QString()
@@ -1247,8 +1251,9 @@ void tst_LexornReliability::userFileFaultsAreHandled_data()
 
     QTest::newRow("dictionary named with a line break and an escape")
         << QString()
-        << QStringLiteral("mkdir d && name=\"$(printf 'evil\\n* xx_FORGED \\033[31m')\" && "
-                          "cp /usr/share/hunspell/en_US.aff \"d/$name.aff\" && cp /usr/share/hunspell/en_US.dic \"d/$name.dic\"")
+        << QStringLiteral(
+               "mkdir d && name=\"$(printf 'evil\\n* xx_FORGED \\033[31m')\" && "
+               "cp /usr/share/hunspell/en_US.aff \"d/$name.aff\" && cp /usr/share/hunspell/en_US.dic \"d/$name.dic\"")
         << QStringLiteral("DICPATH=\"$H/d\" \"$L\" list") << 0 << QStringList()
         << QStringList {QStringLiteral("evil\\x0a* xx_FORGED \\x1b[31m")}
         << QStringList {QStringLiteral("\n* xx_FORGED"), QStringLiteral("\x1b")} << QString() << hangTimeoutMs << 0;
@@ -1256,9 +1261,8 @@ void tst_LexornReliability::userFileFaultsAreHandled_data()
         << QString()
         << QStringLiteral("mkdir -p .local/share/lexorn/personal && printf 'a\\001b\\n' > "
                           ".local/share/lexorn/personal/en_US.dic")
-        << QStringLiteral("QT_LOGGING_RULES='tavik.lexorn.core.debug=false' \"$L\" personal list") << 0
-        << QStringList() << QStringList() << QStringList {QStringLiteral("Removing loader")} << QString()
-        << hangTimeoutMs << 0;
+        << QStringLiteral("QT_LOGGING_RULES='tavik.lexorn.core.debug=false' \"$L\" personal list") << 0 << QStringList()
+        << QStringList() << QStringList {QStringLiteral("Removing loader")} << QString() << hangTimeoutMs << 0;
     QTest::newRow("identify of binary input")
         << QString() << QString() << QStringLiteral("\"$L\" identify < /dev/zero > out.txt") << 0
         << QStringList {QStringLiteral("binary file")} << QStringList() << QStringList()
@@ -1280,12 +1284,12 @@ void tst_LexornReliability::userFileFaultsAreHandled_data()
     // ten times the file for markup).
     QTest::newRow("markup: Markdown of 20 MB on one line")
         << QString()
-        << QStringLiteral("yes 'the good day and the world' | head -c 20000000 | tr '\\n' ' ' > one.md && echo >> one.md")
+        << QStringLiteral(
+               "yes 'the good day and the world' | head -c 20000000 | tr '\\n' ' ' > one.md && echo >> one.md")
         << QStringLiteral("\"$L\" check --no-detect -l en_US one.md") << 0 << QStringList() << QStringList()
         << QStringList() << QString() << commandTimeoutMs << 120;
     QTest::newRow("markup: Markdown of 20 MB in paragraphs")
-        << QString()
-        << QStringLiteral("yes 'The good day and the world.' | head -c 20000000 | sed G > many.md")
+        << QString() << QStringLiteral("yes 'The good day and the world.' | head -c 20000000 | sed G > many.md")
         << QStringLiteral("\"$L\" check --no-detect -l en_US many.md") << 0 << QStringList() << QStringList()
         << QStringList() << QString() << commandTimeoutMs << 60;
 }

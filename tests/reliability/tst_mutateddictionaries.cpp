@@ -51,13 +51,46 @@ const QStringList backends = {QStringLiteral("Lexorn"), QStringLiteral("Nuspell"
 // What mutations insert: directives the engines have crashed, hung or
 // run out of memory on, or that change how every other line is read.
 const char *const riskyLines[] = {
-    "AF 3",          "AF 1\nAF A",   "AM 2",           "AM 1\nAM po:noun", "COMPOUNDFLAG Z",   "COMPOUNDMIN 1",
-    "COMPOUNDRULE Z*", "COMPOUNDBEGIN Z", "ONLYINCOMPOUND Z", "PHONE 5",    "PHONE 1\nPHONE A B", "REP 3",
-    "MAP 2",         "ICONV 2",      "OCONV 1\nOCONV a b", "BREAK 3",     "FLAG long",       "FLAG num",
-    "FLAG UTF-8",    "SET ISO8859-1", "SET UTF-8",     "SET KOI8-U",       "TRY ab\xff\xfe",   "KEY q\xc3|w",
-    "CHECKCOMPOUNDPATTERN 2", "KEEPCASE Z", "NEEDAFFIX Z", "CIRCUMFIX Z",  "FULLSTRIP",        "COMPLEXPREFIXES",
-    "SFX Z Y 1\nSFX Z 0 s/Z .", "PFX Z Y 1\nPFX Z 0 un/Z .", "SFX Z Y 2\nSFX Z 0 0/Z .", "COMPOUNDWORDMAX 0",
-    "MAXNGRAMSUGS 1000", "MAXCPDSUGS 100", "WORDCHARS 0123456789", "IGNORE aeiou", "LANG hu_HU", "FORBIDDENWORD Z",
+    "AF 3",
+    "AF 1\nAF A",
+    "AM 2",
+    "AM 1\nAM po:noun",
+    "COMPOUNDFLAG Z",
+    "COMPOUNDMIN 1",
+    "COMPOUNDRULE Z*",
+    "COMPOUNDBEGIN Z",
+    "ONLYINCOMPOUND Z",
+    "PHONE 5",
+    "PHONE 1\nPHONE A B",
+    "REP 3",
+    "MAP 2",
+    "ICONV 2",
+    "OCONV 1\nOCONV a b",
+    "BREAK 3",
+    "FLAG long",
+    "FLAG num",
+    "FLAG UTF-8",
+    "SET ISO8859-1",
+    "SET UTF-8",
+    "SET KOI8-U",
+    "TRY ab\xff\xfe",
+    "KEY q\xc3|w",
+    "CHECKCOMPOUNDPATTERN 2",
+    "KEEPCASE Z",
+    "NEEDAFFIX Z",
+    "CIRCUMFIX Z",
+    "FULLSTRIP",
+    "COMPLEXPREFIXES",
+    "SFX Z Y 1\nSFX Z 0 s/Z .",
+    "PFX Z Y 1\nPFX Z 0 un/Z .",
+    "SFX Z Y 2\nSFX Z 0 0/Z .",
+    "COMPOUNDWORDMAX 0",
+    "MAXNGRAMSUGS 1000",
+    "MAXCPDSUGS 100",
+    "WORDCHARS 0123456789",
+    "IGNORE aeiou",
+    "LANG hu_HU",
+    "FORBIDDENWORD Z",
 };
 
 const char *const numbers[] = {"0", "1", "-1", "2", "255", "65535", "2147483647", "99999999999", "9"};
@@ -141,7 +174,8 @@ public:
                 // real word has.
                 const QByteArray stem = lines.at(at).split('/').first();
                 const int form = below(4);
-                lines.insert(at, form == 0   ? stem + '/' + numbers[below(int(std::size(numbers)))]
+                lines.insert(at,
+                             form == 0       ? stem + '/' + numbers[below(int(std::size(numbers)))]
                                  : form == 1 ? stem + '\t' + numbers[below(int(std::size(numbers)))]
                                  : form == 2 ? QByteArray(5000 + below(20000), 'a') + "/Z"
                                              : stem + "/Z");
@@ -175,7 +209,8 @@ public:
         for (int change = below(3); change > 0; --change) {
             switch (below(6)) {
             case 0:
-                header = below(2) ? "personal_ws-1.1 " + language.toUtf8() + " 99999999999 bogus-encoding" : QByteArray();
+                header =
+                    below(2) ? "personal_ws-1.1 " + language.toUtf8() + " 99999999999 bogus-encoding" : QByteArray();
                 break;
             case 1:
                 lines.insert(below(lines.size() + 1), QByteArray(1014 + below(4000), 'x'));
@@ -255,7 +290,10 @@ void tst_MutatedDictionaries::noMutationCrashesOrHangsAnyBackend()
     };
     const Wanted wanted[] = {
         {"en_US", "en", "The dog runs quickly over the street and barks loudly at the cars."},
-        {"de_DE", "de", "Der Hund l\xc3\xa4uft schnell \xc3\xbc" "ber die Stra\xc3\x9f" "e und bellt laut die Autos an."},
+        {"de_DE", "de",
+         "Der Hund l\xc3\xa4uft schnell \xc3\xbc"
+         "ber die Stra\xc3\x9f"
+         "e und bellt laut die Autos an."},
         {"hu_HU", "hu", "A kutya gyorsan fut az utc\xc3\xa1n \xc3\xa9s hangosan ugat az aut\xc3\xb3kra."},
         {"nl", "nl", "De hond rent snel over de straat en blaft luid naar de auto's."},
         {"fr_FR", "fr", "Le chien court vite dans la rue et aboie fort contre les voitures."},
@@ -269,7 +307,8 @@ void tst_MutatedDictionaries::noMutationCrashesOrHangsAnyBackend()
             continue;
         QList<QByteArray> counted = dic;
         counted[0] = QByteArray::number(dic.size() - 1);
-        sources.append({QLatin1String(source.code), QLatin1String(source.aspellLanguage), source.sentence, aff, counted});
+        sources.append(
+            {QLatin1String(source.code), QLatin1String(source.aspellLanguage), source.sentence, aff, counted});
     }
     if (sources.isEmpty())
         QSKIP("none of the dictionaries the probe mutates is installed");
@@ -363,7 +402,8 @@ void tst_MutatedDictionaries::noMutationCrashesOrHangsAnyBackend()
             QVERIFY(QDir().mkpath(QFileInfo(own).path()));
             QVERIFY(QFile::link(affPath, own + QStringLiteral(".aff")));
             QVERIFY(QFile::link(dicPath, own + QStringLiteral(".dic")));
-            QVERIFY(QFile::link(listPath, home + QStringLiteral("/.aspell.") + source.language + QStringLiteral(".pws")));
+            QVERIFY(
+                QFile::link(listPath, home + QStringLiteral("/.aspell.") + source.language + QStringLiteral(".pws")));
             QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
             env.insert(QStringLiteral("HOME"), home);
             env.insert(QStringLiteral("XDG_CONFIG_HOME"), home + QStringLiteral("/.config"));

@@ -37,7 +37,8 @@ int AddCommand::run(const QCommandLineParser &parser)
             out() << shown(tr("added \"%1\" to %2").arg(word, speller->language())) << '\n';
             continue;
         }
-        const QString message = tr("could not add \"%1\" to the personal word list of %2").arg(word, speller->language());
+        const QString message =
+            tr("could not add \"%1\" to the personal word list of %2").arg(word, speller->language());
         const QStringList reasons = warnings.take();
         status = fail(reasons.isEmpty() ? message : tr("%1: %2").arg(message, reasons.join(QStringLiteral("; "))));
     }

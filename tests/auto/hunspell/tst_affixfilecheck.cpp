@@ -81,8 +81,7 @@ void tst_AffixFileCheck::aliasIndicesMustNameAnEntry_data()
     QTest::newRow("flag alias beyond the table")
         << aliases << QByteArray("2\nword/3\nother\n") << QStringLiteral("dic") << 2;
     QTest::newRow("flag alias 0") << aliases << QByteArray("1\nword/0\n") << QStringLiteral("dic") << 2;
-    QTest::newRow("flag alias that is no number")
-        << aliases << QByteArray("1\nword/A\n") << QStringLiteral("dic") << 2;
+    QTest::newRow("flag alias that is no number") << aliases << QByteArray("1\nword/A\n") << QStringLiteral("dic") << 2;
     QTest::newRow("morphological alias beyond the table after a tab")
         << aliases << QByteArray("2\nword\nother\t7\n") << QStringLiteral("dic") << 3;
     QTest::newRow("morphological field that is no alias")
@@ -95,12 +94,14 @@ void tst_AffixFileCheck::aliasIndicesMustNameAnEntry_data()
     QTest::newRow("a table shorter than its count counts what is there")
         << QByteArray("SET UTF-8\nAM 3\nAM po:noun\n") << QByteArray("1\nword\t2\n") << QStringLiteral("dic") << 2;
     QTest::newRow("rule whose continuation is beyond the flag aliases")
-        << aliases + "SFX C Y 1\nSFX C 0 s/9 .\n" << QByteArray("1\nword\n") << QStringLiteral("aff") << 9;
+        << aliases + "SFX C Y 1\nSFX C 0 s/9 .\n"
+        << QByteArray("1\nword\n") << QStringLiteral("aff") << 9;
     QTest::newRow("rule whose morphology is beyond the morphological aliases")
-        << aliases + "SFX C Y 1\nSFX C 0 s . 3\n" << QByteArray("1\nword\n") << QStringLiteral("aff") << 9;
+        << aliases + "SFX C Y 1\nSFX C 0 s . 3\n"
+        << QByteArray("1\nword\n") << QStringLiteral("aff") << 9;
     QTest::newRow("without tables the same lines are plain flags and morphology")
-        << QByteArray("SET UTF-8\nSFX C Y 1\nSFX C 0 s/9 . 3\n") << QByteArray("2\nword/5\nother\t7\n")
-        << QString() << 0;
+        << QByteArray("SET UTF-8\nSFX C Y 1\nSFX C 0 s/9 . 3\n") << QByteArray("2\nword/5\nother\t7\n") << QString()
+        << 0;
 }
 
 void tst_AffixFileCheck::aliasIndicesMustNameAnEntry()
@@ -118,10 +119,10 @@ void tst_AffixFileCheck::aliasIndicesMustNameAnEntry()
     LexornTest::writeFile(files.dicPath, dic);
 
     if (!badFile.isEmpty())
-        QTest::ignoreMessage(QtWarningMsg,
-                             QRegularExpression(QStringLiteral("^An alias index out of range in .*xx\\.%1.* %2$")
-                                                    .arg(badFile)
-                                                    .arg(badLine)));
+        QTest::ignoreMessage(
+            QtWarningMsg,
+            QRegularExpression(
+                QStringLiteral("^An alias index out of range in .*xx\\.%1.* %2$").arg(badFile).arg(badLine)));
     QCOMPARE(AffixFileCheck::isLoadable(files, checkLog), badFile.isEmpty());
 }
 

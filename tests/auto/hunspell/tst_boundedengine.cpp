@@ -136,8 +136,9 @@ void tst_BoundedEngine::overrunWordIsMisspelledAndTheEngineLeftAlone()
     const auto releaseAtTheEnd = qScopeGuard([&calls] { calls.release(); });
     const QString slow = QStringLiteral("slowword");
 
-    QTest::ignoreMessage(QtWarningMsg, QRegularExpression(QStringLiteral("^The dictionary xx\\.aff took more than "
-                                                                         "[0-9]+ ms for \"slowword\": it is misspelled")));
+    QTest::ignoreMessage(QtWarningMsg,
+                         QRegularExpression(QStringLiteral("^The dictionary xx\\.aff took more than "
+                                                           "[0-9]+ ms for \"slowword\": it is misspelled")));
     if (overrunInCheck)
         QVERIFY(!engine.spell(slow));
     else

@@ -107,7 +107,6 @@ void tst_DictionaryLocator::linkedCodesShareTheIdentity()
     QVERIFY(found.value(QStringLiteral("es_MX")).identity().isEmpty());
 }
 
-
 // Checks of the system's dictionaries run without a time limit: only files
 // that no user can change may count as theirs.
 void tst_DictionaryLocator::onlyTheSystemsFilesAreInstalledBySystem()
@@ -121,12 +120,14 @@ void tst_DictionaryLocator::onlyTheSystemsFilesAreInstalledBySystem()
 
     QTemporaryDir user;
     QVERIFY(user.isValid());
-    const DictionaryLocator::Files copy {user.filePath(QStringLiteral("xx.aff")), user.filePath(QStringLiteral("xx.dic"))};
+    const DictionaryLocator::Files copy {user.filePath(QStringLiteral("xx.aff")),
+                                         user.filePath(QStringLiteral("xx.dic"))};
     QVERIFY(QFile::copy(installed.affPath, copy.affPath));
     QVERIFY(QFile::copy(installed.dicPath, copy.dicPath));
     QVERIFY(!copy.isInstalledBySystem());
     // A link from the user's folder to the system's files names them still.
-    const DictionaryLocator::Files linked {user.filePath(QStringLiteral("yy.aff")), user.filePath(QStringLiteral("yy.dic"))};
+    const DictionaryLocator::Files linked {user.filePath(QStringLiteral("yy.aff")),
+                                           user.filePath(QStringLiteral("yy.dic"))};
     QVERIFY(QFile::link(installed.affPath, linked.affPath));
     QVERIFY(QFile::link(installed.dicPath, linked.dicPath));
     QVERIFY(linked.isInstalledBySystem());

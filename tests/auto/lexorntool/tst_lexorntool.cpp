@@ -726,22 +726,25 @@ void tst_LexornTool::longDocumentsAreCutWhereTheirMarkupAllows_data()
 
     // In each unit "teh" is the one misspelling, at that line and column.
     QTest::newRow("markdown") << QStringLiteral("long.md")
-                              << QByteArray("The day is good.\n\n```\nzorp\n\nzorp zorp\n```\n\n<!-- zorp\n\nzorp -->\n\n"
-                                            "See [the day][zorp] and teh.\n\n    zorp\n\n    zorp\n\n")
+                              << QByteArray(
+                                     "The day is good.\n\n```\nzorp\n\nzorp zorp\n```\n\n<!-- zorp\n\nzorp -->\n\n"
+                                     "See [the day][zorp] and teh.\n\n    zorp\n\n    zorp\n\n")
                               << QByteArray("[zorp]: https://zorp.example/zorp\n") << 13 << 25;
     QTest::newRow("html") << QStringLiteral("long.html")
                           << QByteArray("<p>The day.</p>\n\n<pre>zorp\n\nzorp</pre>\n\n<!-- zorp\n\nzorp -->\n\n"
                                         "<script>\nzorp\n\nzorp\n</script>\n\n<p>A teh day.</p>\n\n")
                           << QByteArray() << 17 << 6;
     QTest::newRow("tex") << QStringLiteral("long.tex")
-                         << QByteArray("The day.\n\n\\begin{verbatim}\nzorp\n\nzorp\n\\end{verbatim}\n\nA teh day. % zorp\n\n")
+                         << QByteArray(
+                                "The day.\n\n\\begin{verbatim}\nzorp\n\nzorp\n\\end{verbatim}\n\nA teh day. % zorp\n\n")
                          << QByteArray() << 9 << 3;
     QTest::newRow("nroff") << QStringLiteral("long.1")
                            << QByteArray(".de ZZ\nzorp\n\nzorp\n..\nThe day.\n\n.ig\nzorp\n\nzorp\n..\nA teh day.\n\n")
                            << QByteArray() << 13 << 3;
     QTest::newRow("comments") << QStringLiteral("long.cpp")
-                              << QByteArray("int zorp = 1;\n\nconst char *zorp = R\"x(zorp\n\nzorp)x\";\n\n/* A good\n\n"
-                                            "teh day. */\n\n")
+                              << QByteArray(
+                                     "int zorp = 1;\n\nconst char *zorp = R\"x(zorp\n\nzorp)x\";\n\n/* A good\n\n"
+                                     "teh day. */\n\n")
                               << QByteArray() << 9 << 1;
 }
 
@@ -763,10 +766,9 @@ void tst_LexornTool::longDocumentsAreCutWhereTheirMarkupAllows()
         expected.append(QStringLiteral("%1:%2: teh").arg(i * unitLines + line).arg(column));
     }
     content += end;
-    const Run run = lexorn(
-        {QStringLiteral("check"), QStringLiteral("--no-detect"), QStringLiteral("-l"), QStringLiteral("en_US"),
-         writeFile(fileName, content)},
-        QByteArray());
+    const Run run = lexorn({QStringLiteral("check"), QStringLiteral("--no-detect"), QStringLiteral("-l"),
+                            QStringLiteral("en_US"), writeFile(fileName, content)},
+                           QByteArray());
     QCOMPARE(run.err, QString());
     QCOMPARE(findings(run), expected);
 }

@@ -286,10 +286,10 @@ private Q_SLOTS:
 
         QTest::newRow("comment") << QByteArray("[General]\ncheckUppercase=false\n# my note\n") << 3;
         QTest::newRow("comment after a semicolon") << QByteArray("; my note\n[General]\ncheckUppercase=false\n") << 1;
-        QTest::newRow("comment after a value")
-            << QByteArray("[General]\ncheckUppercase=false ; was true\n") << 2;
-        QTest::newRow("key given twice")
-            << QByteArray("[General]\ncheckUppercase=true\nskipRunTogether=true\ncheckUppercase=false\n") << 4;
+        QTest::newRow("comment after a value") << QByteArray("[General]\ncheckUppercase=false ; was true\n") << 2;
+        QTest::newRow("key given twice") << QByteArray(
+            "[General]\ncheckUppercase=true\nskipRunTogether=true\ncheckUppercase=false\n")
+                                         << 4;
         QTest::newRow("text that is not UTF-8")
             << QByteArray("[General]\ncheckUppercase=false\npreferredLanguages=d\xe9j\xe0\n") << 3;
     }
@@ -306,13 +306,15 @@ private Q_SLOTS:
         messages.stop();
         // What QSettings took is read.
         QVERIFY(!store()->checkUppercase());
-        const QRegularExpression named(QStringLiteral("line %1 .*\"%2\"$").arg(line).arg(QRegularExpression::escape(path)));
+        const QRegularExpression named(
+            QStringLiteral("line %1 .*\"%2\"$").arg(line).arg(QRegularExpression::escape(path)));
         QVERIFY2(messages.contains(QtWarningMsg, named), qPrintable(messages.messages(QtWarningMsg).join(u'\n')));
 
         QVERIFY(store()->setAutodetectLanguage(!store()->autodetectLanguage()));
-        QTest::ignoreMessage(QtWarningMsg, QRegularExpression(QStringLiteral("^Lexorn: Unable to save the settings, "
-                                                                             "a save would drop line %1 ")
-                                                                  .arg(line)));
+        QTest::ignoreMessage(QtWarningMsg,
+                             QRegularExpression(QStringLiteral("^Lexorn: Unable to save the settings, "
+                                                               "a save would drop line %1 ")
+                                                    .arg(line)));
         QVERIFY(!store()->save());
         QVERIFY(store()->modified());
         QCOMPARE(LexornTest::contentOf(path), content);
@@ -327,9 +329,8 @@ private Q_SLOTS:
 
         QTest::newRow("typed in UTF-8") << QByteArray("[General]\npreferredLanguages=Qwertz\xc3\xa4, \xe2\x82\xac\n")
                                         << QStringList {QStringLiteral("Qwertz\u00e4"), QStringLiteral("\u20ac")};
-        QTest::newRow("escaped by QSettings")
-            << QByteArray("[General]\npreferredLanguages=Qwertz\\xe4, \\x20ac\n")
-            << QStringList {QStringLiteral("Qwertz\u00e4"), QStringLiteral("\u20ac")};
+        QTest::newRow("escaped by QSettings") << QByteArray("[General]\npreferredLanguages=Qwertz\\xe4, \\x20ac\n")
+                                              << QStringList {QStringLiteral("Qwertz\u00e4"), QStringLiteral("\u20ac")};
     }
 
     void settingsFileIsUtf8()
@@ -397,8 +398,8 @@ private Q_SLOTS:
         store()->restore();
         QVERIFY(store()->checkUppercase());
         QVERIFY(store()->setCheckUppercase(false));
-        QTest::ignoreMessage(QtWarningMsg,
-                             QRegularExpression(QStringLiteral("^Lexorn: Unable to save the settings, HOME is not set")));
+        QTest::ignoreMessage(
+            QtWarningMsg, QRegularExpression(QStringLiteral("^Lexorn: Unable to save the settings, HOME is not set")));
         QVERIFY(!store()->save());
         QVERIFY(store()->modified());
         QCOMPARE(QDir(current.path()).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot), QStringList());
@@ -408,11 +409,11 @@ private Q_SLOTS:
     void oversizedFileIsNeitherReadNorReplaced()
     {
         const QString path = storage().fileName();
-        const QByteArray content =
-            "[General]\ncheckUppercase=false\nignore_xx=" + QByteArray(5 << 20, 'a') + '\n';
+        const QByteArray content = "[General]\ncheckUppercase=false\nignore_xx=" + QByteArray(5 << 20, 'a') + '\n';
         LexornTest::writeFile(path, content);
-        QTest::ignoreMessage(QtWarningMsg, QRegularExpression(QStringLiteral("^Lexorn: The settings file is larger "
-                                                                             "than 4 MiB.*using the default settings")));
+        QTest::ignoreMessage(QtWarningMsg,
+                             QRegularExpression(QStringLiteral("^Lexorn: The settings file is larger "
+                                                               "than 4 MiB.*using the default settings")));
         store()->restore();
         QVERIFY(store()->checkUppercase());
         QVERIFY(store()->setAutodetectLanguage(!store()->autodetectLanguage()));
@@ -462,14 +463,16 @@ private Q_SLOTS:
         store()->restore();
         messages.stop();
         QVERIFY(!store()->checkUppercase());
-        const QRegularExpression named(QStringLiteral("not a regular file.*\"%1\"$").arg(QRegularExpression::escape(lock)));
+        const QRegularExpression named(
+            QStringLiteral("not a regular file.*\"%1\"$").arg(QRegularExpression::escape(lock)));
         QCOMPARE(messages.contains(QtWarningMsg, named), readWarned);
 
         QVERIFY(store()->setCheckUppercase(true));
-        QTest::ignoreMessage(QtWarningMsg, QRegularExpression(QStringLiteral("^Lexorn: Unable to save the settings, a "
-                                                                             "lock file of them is not a regular file: "
-                                                                             "\"%1\"$")
-                                                                  .arg(QRegularExpression::escape(lock))));
+        QTest::ignoreMessage(QtWarningMsg,
+                             QRegularExpression(QStringLiteral("^Lexorn: Unable to save the settings, a "
+                                                               "lock file of them is not a regular file: "
+                                                               "\"%1\"$")
+                                                    .arg(QRegularExpression::escape(lock))));
         QVERIFY(!store()->save());
         QCOMPARE(LexornTest::contentOf(path), QByteArray("[General]\ncheckUppercase=false\n"));
     }

@@ -75,8 +75,8 @@ bool AspellDictionary::storeReplacement(const QString &bad, const QString &good)
 {
     std::string goodUtf8;
     if (m_worker.isBusy() || !AspellPersonalFile::isStorableWord(bad) || !AspellPersonalFile::isStorableWord(good)
-        || bad == good
-        || !AspellPersonalLists::encodeWord(good, goodUtf8) || !AspellPersonalLists::encodeWord(bad, m_buffer))
+        || bad == good || !AspellPersonalLists::encodeWord(good, goodUtf8)
+        || !AspellPersonalLists::encodeWord(bad, m_buffer))
         return false;
     QStringList entries;
     const bool stored = m_lists->replacements().update(
@@ -108,8 +108,8 @@ bool AspellDictionary::addToPersonal(const QString &word)
     // first, so that the list never holds what it refuses. After a failed
     // write the word is still accepted until the dictionary is closed.
     if (!aspell_speller_add_to_personal(m_speller, m_buffer.data(), int(m_buffer.size())))
-        return refuse(QStringLiteral("Aspell refuses it: %1")
-                          .arg(QString::fromUtf8(aspell_speller_error_message(m_speller))));
+        return refuse(
+            QStringLiteral("Aspell refuses it: %1").arg(QString::fromUtf8(aspell_speller_error_message(m_speller))));
     QStringList words;
     return m_lists->words().update(
         [&word](QStringList &current) {

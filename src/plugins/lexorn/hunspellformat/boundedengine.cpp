@@ -18,8 +18,8 @@ bool BoundedEngine::spell(const QString &word) const
     }
     const auto correct = std::make_shared<bool>(false);
     const QSharedPointer<SpellingEngine> engine = m_engine;
-    m_lastAnswerKnown =
-        m_worker.run(word, [engine, word, correct] { *correct = engine->spell(word); }, EngineWorker::checkLimit);
+    m_lastAnswerKnown = m_worker.run(
+        word, [engine, word, correct] { *correct = engine->spell(word); }, EngineWorker::checkLimit);
     return m_lastAnswerKnown && *correct;
 }
 

@@ -60,9 +60,10 @@ bool HunspellFormatDictionary::storeReplacement(const QString &bad, const QStrin
 bool HunspellFormatDictionary::addToPersonal(const QString &word)
 {
     if (!isCheckable(word))
-        return m_personal->refuseWord(word, QStringLiteral("a word has 1 to %1 characters, and no control character, "
-                                                           "tab or unpaired surrogate")
-                                                .arg(maxWordLength));
+        return m_personal->refuseWord(word,
+                                      QStringLiteral("a word has 1 to %1 characters, and no control character, "
+                                                     "tab or unpaired surrogate")
+                                          .arg(maxWordLength));
     return m_personal->addWord(word);
 }
 

@@ -90,8 +90,9 @@ bool PersonalStore::refuseWord(const QString &word, const QString &why) const
 bool PersonalStore::addWord(const QString &word)
 {
     if (!isStorableField(word))
-        return refuseWord(word, QStringLiteral("a line of the list holds no control character, tab or unpaired "
-                                               "surrogate"));
+        return refuseWord(word,
+                          QStringLiteral("a line of the list holds no control character, tab or unpaired "
+                                         "surrogate"));
     QStringList lines;
     const bool updated = m_wordFile.update(
         [&word](QStringList &current) {
