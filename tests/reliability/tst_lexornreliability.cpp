@@ -1311,6 +1311,13 @@ void tst_LexornReliability::userFileFaultsAreHandled()
     if (needs == QLatin1String("root") && ::geteuid() != 0)
         QSKIP("needs root, to give a file to another user");
 
+    // An emulated run takes many times as long and the emulator's own
+    // memory: the limits say nothing there, the outcome does.
+    const bool emulated = qEnvironmentVariableIsSet("LEXORN_TEST_EMULATED");
+    if (emulated) {
+        timeoutMs *= 20;
+        maxPeakMiB = 0;
+    }
     Home home;
     QProcessEnvironment env = home.environment();
     env.insert(QStringLiteral("L"), QStringLiteral(LEXORN_TOOL));
