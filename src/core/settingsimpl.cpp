@@ -178,16 +178,16 @@ StorageLines inspectStorageLines(QByteArray data)
 // The lock files beside the settings file: QSettings' own, which it takes
 // while it saves, and Lexorn's (see SyncLock), each with the lock QLockFile
 // takes while it removes a dead owner's.
-QString syncLockName(const QString &fileName)
+QStringList syncLockNames(const QString &fileName)
 {
-    return fileName + QStringLiteral(".sync-lock");
+    const QString syncLock = fileName + QStringLiteral(".sync-lock");
+    return {syncLock, syncLock + QStringLiteral(".rmlock")};
 }
 
 QStringList lockNames(const QString &fileName)
 {
     const QString ownLock = fileName + QStringLiteral(".lock");
-    const QString syncLock = syncLockName(fileName);
-    return {ownLock, ownLock + QStringLiteral(".rmlock"), syncLock, syncLock + QStringLiteral(".rmlock")};
+    return QStringList {ownLock, ownLock + QStringLiteral(".rmlock")} + syncLockNames(fileName);
 }
 
 // The first of @p locks that is there but not a regular file, or empty.
@@ -331,10 +331,10 @@ class SyncLock
 {
 public:
     SyncLock()
-        : m_name(syncLockName(storageFileName()))
+        : m_name(syncLockNames(storageFileName()).first())
         , m_lock(m_name)
     {
-        if (!hasConfigFolder() || !unusableLock({m_name, m_name + QStringLiteral(".rmlock")}).isEmpty())
+        if (!hasConfigFolder() || !unusableLock(syncLockNames(storageFileName())).isEmpty())
             return;
         // The first save makes the folder, and a read racing it needs the
         // lock as much as any other.
@@ -373,7 +373,7 @@ ReadProblem warnAboutRead(const QSettings &storage, const StorageCheck &check, R
                           StorageCheck::Problem checkBefore)
 {
     const QString fileName = storageFileName();
-    const QString lock = unusableLock({syncLockName(fileName), syncLockName(fileName) + QStringLiteral(".rmlock")});
+    const QString lock = unusableLock(syncLockNames(fileName));
     ReadProblem found = ReadProblem::None;
     if (check.problem != StorageCheck::None && check.problem != StorageCheck::NoFolder)
         found = ReadProblem::FileProblem;

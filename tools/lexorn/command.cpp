@@ -143,21 +143,25 @@ Command::KeptWarnings::KeptWarnings()
 Command::KeptWarnings::~KeptWarnings()
 {
     keptWarnings = m_outer;
-    for (const QString &warning : qAsConst(m_warnings))
-        showMessage(QtWarningMsg, QMessageLogContext(), warning);
+    for (const auto &warning : qAsConst(m_warnings))
+        warn(warning.second);
 }
 
 QStringList Command::KeptWarnings::take()
 {
-    return std::exchange(m_warnings, QStringList());
+    QStringList messages;
+    for (const auto &warning : std::exchange(m_warnings, {}))
+        messages.append(warning.first);
+    return messages;
 }
 
 void Command::showMessage(QtMsgType type, const QMessageLogContext &context, const QString &message)
 {
+    const QString shownMessage = qFormatLogMessage(type, context, message);
     if (keptWarnings && type == QtWarningMsg)
-        keptWarnings->m_warnings.append(message);
+        keptWarnings->m_warnings.append({message, shownMessage});
     else
-        warn(qFormatLogMessage(type, context, message));
+        warn(shownMessage);
 }
 
 void Command::warn(const QString &message)

@@ -61,7 +61,8 @@ public:
 
     private:
         friend class Command;
-        QStringList m_warnings;
+        // Each as the library gave it, and as it would have been shown.
+        QList<QPair<QString, QString>> m_warnings;
         KeptWarnings *m_outer;
     };
 

@@ -69,7 +69,7 @@ ProseFilter::Mode ProseFilter::modeForFile(const QString &fileName)
     return Text;
 }
 
-bool ProseFilter::readsWholeDocument(Mode mode)
+bool ProseFilter::markupCrossesLines(Mode mode)
 {
     // Reference links, code fences and comments reach across any chunk cut.
     return mode != Text;

@@ -28,8 +28,9 @@ public:
     static QString nameOf(Mode mode);
     // The mode for a file of this name: by its extension, text otherwise.
     static Mode modeForFile(const QString &fileName);
-    // Whether the mode needs the whole document at once.
-    static bool readsWholeDocument(Mode mode);
+    // Whether the mode's markup may reach across lines and paragraphs, so
+    // that its text may not be cut just anywhere (see ProseReader).
+    static bool markupCrossesLines(Mode mode);
 
     // @p fileName picks the comment syntax of the comments mode, and
     // @p strings whether it checks string literals too.

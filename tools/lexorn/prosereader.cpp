@@ -55,7 +55,7 @@ bool ProseReader::cutsCleanly(int cut, const QString &whole, QString &head) cons
 
 QString ProseReader::next()
 {
-    if (!ProseFilter::readsWholeDocument(m_filter.mode())) {
+    if (!ProseFilter::markupCrossesLines(m_filter.mode())) {
         const QString chunk = m_source.next();
         return chunk.isNull() ? chunk : m_filter.prose(chunk);
     }
