@@ -41,6 +41,9 @@ void tst_TypingDistance::costs_data()
     row("letter not doubled", "ocured", "occured", 0.5);
     row("single extra letter", "housee", "house", 0.5);
     row("single missing letter", "hose", "house", 1);
+    row("missing silent h", "wich", "which", 0.5);
+    row("extra silent h", "whith", "with", 0.5);
+    row("an h after a vowel is heard", "bead", "behead", 2);
     row("missing space", "alot", "a lot", 1);
     row("extra hyphen", "to-day", "today", 1);
     row("wrong first letter", "gouse", "house", 1.5);

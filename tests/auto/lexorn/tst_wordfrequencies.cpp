@@ -13,7 +13,10 @@ class tst_WordFrequencies : public QObject
 private Q_SLOTS:
     void ranksFollowTheList_data();
     void ranksFollowTheList();
+    void prefixesOfOneAnother();
     void commonnessFallsWithRank();
+    void neighbours_data();
+    void neighbours();
     void compiledInListsByLanguage_data();
     void compiledInListsByLanguage();
     void listsAreSharedWhileHeld();
@@ -43,6 +46,59 @@ void tst_WordFrequencies::ranksFollowTheList()
                                        QStringLiteral("of"), QStringLiteral("THE"), QStringLiteral("straße")});
     QCOMPARE(frequencies.size(), 4);
     QCOMPARE(frequencies.rank(word), rank);
+}
+
+void tst_WordFrequencies::prefixesOfOneAnother()
+{
+    const WordFrequencies frequencies({QStringLiteral("and"), QStringLiteral("a"), QStringLiteral("andy"),
+                                       QStringLiteral("an"), QStringLiteral("b")});
+    QCOMPARE(frequencies.size(), 5);
+    QCOMPARE(frequencies.rank(QStringLiteral("and")), 1);
+    QCOMPARE(frequencies.rank(QStringLiteral("a")), 2);
+    QCOMPARE(frequencies.rank(QStringLiteral("andy")), 3);
+    QCOMPARE(frequencies.rank(QStringLiteral("an")), 4);
+    QCOMPARE(frequencies.rank(QStringLiteral("b")), 5);
+    QCOMPARE(frequencies.rank(QStringLiteral("andx")), 0);
+    QCOMPARE(frequencies.rank(QStringLiteral("andys")), 0);
+    QCOMPARE(frequencies.rank(QStringLiteral("bn")), 0);
+}
+
+void tst_WordFrequencies::neighbours_data()
+{
+    QTest::addColumn<QString>("word");
+    QTest::addColumn<int>("maxEdits");
+    // Each neighbour as "word:edits", in the order given.
+    QTest::addColumn<QStringList>("expected");
+
+    const auto list = [](const char *items) { return QString::fromUtf8(items).split(QLatin1Char(' ')); };
+    QTest::newRow("one swap, one missing letter; ties by rank")
+        << QStringLiteral("hosue") << 1 << list("house:1 hose:1");
+    QTest::newRow("two edits, fewest first") << QStringLiteral("hosue") << 2 << list("house:1 hose:1 horse:2 houses:2");
+    QTest::newRow("case ignored") << QStringLiteral("HOSUE") << 1 << list("house:1 hose:1");
+    QTest::newRow("the word itself") << QStringLiteral("house") << 1 << list("house:0 hose:1 horse:1 houses:1");
+    QTest::newRow("a wrong first letter is not looked at") << QStringLiteral("gouse") << 2 << QStringList();
+    QTest::newRow("the first two letters swapped") << QStringLiteral("ohuse") << 1 << list("house:1");
+    QTest::newRow("an accent on the first letter") << QStringLiteral("ecole") << 1 << list("école:1");
+    QTest::newRow("a letter outside the list's") << QStringLiteral("hoüse") << 1 << list("house:1 hose:1 horse:1");
+    QTest::newRow("too long for any word") << QStringLiteral("househousehouse") << 2 << QStringList();
+    QTest::newRow("empty") << QString() << 2 << QStringList();
+    QTest::newRow("no edits allowed") << QStringLiteral("hosue") << 0 << QStringList();
+}
+
+void tst_WordFrequencies::neighbours()
+{
+    QFETCH(QString, word);
+    QFETCH(int, maxEdits);
+    QFETCH(QStringList, expected);
+    const WordFrequencies frequencies({QStringLiteral("the"), QStringLiteral("house"), QStringLiteral("mouse"),
+                                       QStringLiteral("hose"), QStringLiteral("horse"), QStringLiteral("houses"),
+                                       QStringLiteral("école"), QStringLiteral("households")});
+    QStringList found;
+    for (const WordFrequencies::Neighbour &neighbour : frequencies.neighbours(word, maxEdits)) {
+        QCOMPARE(neighbour.rank, frequencies.rank(neighbour.word));
+        found.append(neighbour.word + QLatin1Char(':') + QString::number(neighbour.edits));
+    }
+    QCOMPARE(found, expected);
 }
 
 void tst_WordFrequencies::commonnessFallsWithRank()

@@ -1,5 +1,7 @@
 #include "typingdistance.h"
 
+#include "baseletter.h"
+
 #include <QtCore/QVector>
 
 #include <algorithm>
@@ -15,18 +17,12 @@ constexpr double accentCost = 0.25;
 constexpr double firstLetterCost = 1.0;
 constexpr double doubledLetterCost = 0.5;
 constexpr double apostropheCost = 0.5;
+// An "h" that is not heard: the second letter of "ch", "gh", "ph", "rh",
+// "sh", "th", "wh" ("wich", "rythm", "tecnology").
+constexpr double silentLetterCost = 0.5;
 constexpr double neighbourKeyCost = 0.5;
 constexpr double swapCost = 0.75;
 constexpr double vowelCost = 0.75;
-
-// The letter without its accents: "é" is "e".
-QChar baseLetter(QChar c)
-{
-    if (c.unicode() < 0x80)
-        return c;
-    const QString decomposed = c.decomposition();
-    return decomposed.isEmpty() || c.decompositionTag() != QChar::Canonical ? c : decomposed.at(0);
-}
 
 bool isVowel(QChar c)
 {
@@ -45,7 +41,11 @@ double insertionCost(const QString &word, int index)
     if (isApostrophe(c))
         return apostropheCost;
     const bool doubled = (index > 0 && word.at(index - 1) == c) || (index + 1 < word.size() && word.at(index + 1) == c);
-    return doubled ? doubledLetterCost : TypingDistance::editCost;
+    if (doubled)
+        return doubledLetterCost;
+    if (c == QLatin1Char('h') && index > 0 && QStringView(u"cgprstw").contains(word.at(index - 1)))
+        return silentLetterCost;
+    return TypingDistance::editCost;
 }
 
 } // namespace

@@ -8,9 +8,10 @@ namespace Lexorn {
 // How far a typed word is from a word that may have been meant: an edit
 // distance (insertions, deletions, substitutions, swaps of neighbouring
 // letters) whose costs follow the errors people make. A letter typed twice
-// or once too few, a missing or extra apostrophe, a slip to a neighbouring
-// key, a wrong accent, one vowel for another and two letters swapped all
-// cost less than an unrelated letter; a wrong first letter costs more.
+// or once too few, a missing or extra apostrophe or silent "h", a slip to a
+// neighbouring key, a wrong accent, one vowel for another and two letters
+// swapped all cost less than an unrelated letter; a wrong first letter costs
+// more.
 class TypingDistance
 {
 public:

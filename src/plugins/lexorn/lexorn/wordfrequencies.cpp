@@ -1,8 +1,11 @@
 #include "wordfrequencies.h"
 
+#include "baseletter.h"
 #include "languagepart.h"
 
 #include <QtCore/QFile>
+#include <QtCore/QHash>
+#include <QtCore/QSet>
 #include <QtCore/QTextStream>
 
 #include <algorithm>
@@ -17,14 +20,78 @@ static void registerWordFrequencies()
 
 namespace Lexorn {
 
+namespace {
+
+struct Entry {
+    QString word;
+    int rank;
+};
+
+} // namespace
+
+// One walk of neighbours(): the typed word, and for each depth of the trie
+// the row of edit costs between the letters walked so far and every prefix
+// of the typed word.
+struct WordFrequencies::Walk {
+    QString typed;
+    int maxEdits;
+    QVector<int> rows;
+    QString path;
+    QVector<Neighbour> found;
+
+    int *row(int depth)
+    {
+        return rows.data() + depth * (typed.size() + 1);
+    }
+};
+
 WordFrequencies::WordFrequencies(const QStringList &words)
 {
-    m_ranks.reserve(words.size());
+    QVector<Entry> entries;
+    entries.reserve(words.size());
+    QSet<QString> seen;
     for (const QString &word : words) {
         const QString key = word.toLower();
-        if (!key.isEmpty() && !m_ranks.contains(key))
-            m_ranks.insert(key, m_ranks.size() + 1);
+        if (key.isEmpty() || seen.contains(key))
+            continue;
+        seen.insert(key);
+        entries.append({key, int(entries.size()) + 1});
+        m_longest = std::max(m_longest, int(key.size()));
     }
+    m_size = entries.size();
+    std::sort(entries.begin(), entries.end(), [](const Entry &a, const Entry &b) { return a.word < b.word; });
+
+    // Breadth first, so that the children of a node come out side by side:
+    // each pending node covers the sorted entries that share its prefix.
+    struct Pending {
+        int node;
+        int begin;
+        int end;
+        int depth;
+    };
+    m_nodes.append(Node());
+    QVector<Pending> pending = {{0, 0, int(entries.size()), 0}};
+    for (int next = 0; next < pending.size(); ++next) {
+        Pending current = pending.at(next);
+        if (current.begin < current.end && entries.at(current.begin).word.size() == current.depth) {
+            m_nodes[current.node].rank = entries.at(current.begin).rank;
+            ++current.begin;
+        }
+        m_nodes[current.node].firstChild = m_nodes.size();
+        for (int first = current.begin; first < current.end;) {
+            const QChar letter = entries.at(first).word.at(current.depth);
+            int last = first + 1;
+            while (last < current.end && entries.at(last).word.at(current.depth) == letter)
+                ++last;
+            Node node;
+            node.letter = letter;
+            pending.append({int(m_nodes.size()), first, last, current.depth + 1});
+            m_nodes.append(node);
+            ++m_nodes[current.node].childCount;
+            first = last;
+        }
+    }
+    m_nodes.squeeze();
 }
 
 QSharedPointer<const WordFrequencies> WordFrequencies::forLanguage(const QString &code)
@@ -69,12 +136,31 @@ QStringList WordFrequencies::read(const QString &path)
 
 int WordFrequencies::size() const
 {
-    return m_ranks.size();
+    return m_size;
+}
+
+int WordFrequencies::child(int node, QChar letter) const
+{
+    const Node &parent = m_nodes.at(node);
+    const auto begin = m_nodes.cbegin() + parent.firstChild;
+    const auto end = begin + parent.childCount;
+    const auto found =
+        std::lower_bound(begin, end, letter, [](const Node &child, QChar value) { return child.letter < value; });
+    return found != end && found->letter == letter ? int(found - m_nodes.cbegin()) : -1;
 }
 
 int WordFrequencies::rank(const QString &word) const
 {
-    return m_ranks.value(word.toLower());
+    const QString key = word.toLower();
+    if (key.isEmpty())
+        return 0;
+    int node = 0;
+    for (const QChar letter : key) {
+        node = child(node, letter);
+        if (node < 0)
+            return 0;
+    }
+    return m_nodes.at(node).rank;
 }
 
 double WordFrequencies::commonness(const QString &word) const
@@ -82,7 +168,66 @@ double WordFrequencies::commonness(const QString &word) const
     const int place = rank(word);
     if (place == 0)
         return 0;
-    return 1.0 - std::log(double(place)) / std::log(double(size() + 1));
+    return 1.0 - std::log(double(place)) / std::log(double(m_size + 1));
+}
+
+QVector<WordFrequencies::Neighbour> WordFrequencies::neighbours(const QString &word, int maxEdits) const
+{
+    Walk walk {word.toLower(), std::max(maxEdits, 0), {}, {}, {}};
+    if (walk.typed.isEmpty() || walk.typed.size() > m_longest + walk.maxEdits)
+        return {};
+    const int columns = walk.typed.size() + 1;
+    const int depths = m_longest + 1;
+    walk.rows.resize(depths * columns);
+    walk.path.resize(m_longest);
+    for (int column = 0; column < columns; ++column)
+        walk.row(0)[column] = column;
+
+    const Node &root = m_nodes.at(0);
+    const QChar first = baseLetter(walk.typed.at(0));
+    const QChar second = walk.typed.size() > 1 ? walk.typed.at(1) : first;
+    for (int node = root.firstChild; node < root.firstChild + root.childCount; ++node) {
+        const QChar letter = m_nodes.at(node).letter;
+        if (baseLetter(letter) == first || letter == second)
+            visit(walk, node, 1);
+    }
+    std::sort(walk.found.begin(), walk.found.end(), [](const Neighbour &a, const Neighbour &b) {
+        return a.edits != b.edits ? a.edits < b.edits : a.rank < b.rank;
+    });
+    return walk.found;
+}
+
+// Optimal string alignment, one trie letter at a time: the row of @p depth
+// extends the row of its parent, so words that share a prefix share its
+// cost, and a branch whose every cost is already too high is left.
+void WordFrequencies::visit(Walk &walk, int node, int depth) const
+{
+    const Node &current = m_nodes.at(node);
+    const QChar letter = current.letter;
+    const QString &typed = walk.typed;
+    const int columns = typed.size() + 1;
+    int *row = walk.row(depth);
+    const int *above = walk.row(depth - 1);
+    const int *twoAbove = depth > 1 ? walk.row(depth - 2) : nullptr;
+    const QChar previous = depth > 1 ? walk.path.at(depth - 2) : QChar();
+    row[0] = depth;
+    int lowest = depth;
+    for (int column = 1; column < columns; ++column) {
+        const QChar typedLetter = typed.at(column - 1);
+        int cost = std::min({above[column] + 1, row[column - 1] + 1, above[column - 1] + (typedLetter == letter ? 0 : 1)});
+        if (twoAbove && column > 1 && letter == typed.at(column - 2) && previous == typedLetter && letter != previous)
+            cost = std::min(cost, twoAbove[column - 2] + 1);
+        row[column] = cost;
+        lowest = std::min(lowest, cost);
+    }
+    if (lowest > walk.maxEdits)
+        return;
+    walk.path[depth - 1] = letter;
+    const int edits = row[columns - 1];
+    if (current.rank > 0 && edits <= walk.maxEdits)
+        walk.found.append({walk.path.left(depth), current.rank, edits});
+    for (int next = current.firstChild; next < current.firstChild + current.childCount; ++next)
+        visit(walk, next, depth + 1);
 }
 
 } // namespace Lexorn
