@@ -2,6 +2,9 @@
 // which codes it serves, that it checks words as the backend it takes the
 // place of, and that its suggestions follow the misspelling's case.
 
+#include "suggestionranker.h"
+#include "wordfrequencies.h"
+
 #include <LexornCore/client.h>
 #include <LexornCore/loader.h>
 #include <LexornCore/settingsimpl.h>
@@ -23,6 +26,8 @@ using Lexorn::Client;
 using Lexorn::Loader;
 using Lexorn::Speller;
 using Lexorn::SpellerPlugin;
+using Lexorn::SuggestionRanker;
+using Lexorn::WordFrequencies;
 
 namespace {
 
@@ -79,6 +84,8 @@ private Q_SLOTS:
     void suggestionsFollowTheCase_data();
     void suggestionsFollowTheCase();
     void suggestionsBeatTheEnginesOnWellKnownErrors();
+    void compoundsAndAffixedFormsNoListHolds_data();
+    void compoundsAndAffixedFormsNoListHolds();
     void defaultClientSettingReturnsToThePreviousPick();
     void filesNuspellRefusesAreCheckedByHunspell();
     void filesNoEngineLoadsGiveNull();
@@ -184,9 +191,7 @@ void tst_CombiningClient::suggestionsFollowTheCase()
     QVERIFY2(suggestions.value(0) == first, qPrintable(suggestions.join(QLatin1Char(','))));
     QCOMPARE(QStringList(suggestions).removeDuplicates(), 0);
     QVERIFY(!suggestions.contains(word));
-    const std::unique_ptr<SpellerPlugin> checking(
-        Loader::openLoader()->createSpeller(QStringLiteral("en_US"), previousPick(QStringLiteral("en_US"))));
-    QVERIFY(suggestions.size() <= qMax(1, int(checking->suggest(word).size())));
+    QVERIFY(suggestions.size() <= SuggestionRanker::maxSuggestions);
 }
 
 void tst_CombiningClient::suggestionsBeatTheEnginesOnWellKnownErrors()
@@ -207,6 +212,40 @@ void tst_CombiningClient::suggestionsBeatTheEnginesOnWellKnownErrors()
             wrong.append(QLatin1String(bad) + QLatin1String(": ") + suggestions.mid(0, 3).join(QLatin1Char(',')));
     }
     QVERIFY2(wrong.isEmpty(), qPrintable(wrong.join(QLatin1String("; "))));
+}
+
+void tst_CombiningClient::compoundsAndAffixedFormsNoListHolds_data()
+{
+    QTest::addColumn<QString>("code");
+    QTest::addColumn<QString>("word");
+    QTest::addColumn<QString>("intended");
+    const auto row = [](const char *code, const char *word, const char *intended) {
+        QTest::newRow(qPrintable(QString::fromUtf8(code) + QLatin1Char(' ') + QString::fromUtf8(word)))
+            << QString::fromUtf8(code) << QString::fromUtf8(word) << QString::fromUtf8(intended);
+    };
+    row("de_DE", "Haustürschlüsel", "Haustürschlüssel");
+    row("de_DE", "Fahrradschlos", "Fahrradschloss");
+    row("hu_HU", "házainkbna", "házainkban");
+    row("hu_HU", "megkérdezhetnémm", "megkérdezhetném");
+    row("hu_HU", "asztalaimonn", "asztalaimon");
+    row("nl_NL", "ziekenhuisopnmae", "ziekenhuisopname");
+    row("nl_NL", "fietsenstaling", "fietsenstalling");
+}
+
+void tst_CombiningClient::compoundsAndAffixedFormsNoListHolds()
+{
+    QFETCH(QString, code);
+    QFETCH(QString, word);
+    QFETCH(QString, intended);
+    const std::unique_ptr<SpellerPlugin> combined(Loader::openLoader()->createSpeller(code, lexorn));
+    if (!combined)
+        QSKIP("the dictionary is not installed");
+    // The frequency list cannot know it: only an engine's suggester can.
+    const QSharedPointer<const WordFrequencies> frequencies = WordFrequencies::forLanguage(code);
+    QVERIFY(!frequencies || frequencies->rank(intended) == 0);
+    QVERIFY(combined->isCorrect(intended));
+    const QStringList suggestions = combined->suggest(word);
+    QVERIFY2(suggestions.value(0) == intended, qPrintable(suggestions.join(QLatin1Char(','))));
 }
 
 void tst_CombiningClient::defaultClientSettingReturnsToThePreviousPick()

@@ -60,8 +60,9 @@ private Q_SLOTS:
 
     void checksWithTheFirstEngineOnly_data();
     void checksWithTheFirstEngineOnly();
-    void suggestsFromEveryEngine();
-    void opensTheSuggestingEnginesAtTheFirstSuggestion();
+    void cheapSourcesFirst_data();
+    void cheapSourcesFirst();
+    void opensTheOtherEnginesWhenASuggestionFirstNeedsThem();
     void uncheckableWordsReachNoEngine_data();
     void uncheckableWordsReachNoEngine();
     void listsGoToTheStore();
@@ -80,10 +81,14 @@ private:
 
 void tst_CombiningDictionary::init()
 {
-    m_checking.reset(new WordListEngine(words("house,the,hose"), {{QStringLiteral("hosue"), words("hose,house")}}));
-    m_other.reset(
-        new WordListEngine(words("house,the,colour,hosue"),
-                           {{QStringLiteral("hosue"), words("house,horse")}, {QStringLiteral("teh"), words("the")}}));
+    // The checking engine knows few words; the English frequency list that
+    // comes with the code holds "house", "hose" and "the".
+    m_checking.reset(new WordListEngine(words("house,the,hose,househusbands"),
+                                        {{QStringLiteral("hosue"), words("hose,house")},
+                                         {QStringLiteral("househusbnads"), words("househusbands")}}));
+    m_other.reset(new WordListEngine(
+        words("house,the,colour,hosue"),
+        {{QStringLiteral("hosue"), words("house,horse")}, {QStringLiteral("xolour"), words("colour")}}));
     m_store.reset(new PersonalStore(m_folder.path(), QStringLiteral("en_US"), TEST_LOG));
     m_otherOpenings = 0;
     m_dictionary.reset(new CombiningDictionary(QStringLiteral("en_US"), m_checking, {openOther()}, m_store));
@@ -123,31 +128,49 @@ void tst_CombiningDictionary::checksWithTheFirstEngineOnly()
     QCOMPARE(dictionary()->language(), QStringLiteral("en_US"));
 }
 
-void tst_CombiningDictionary::suggestsFromEveryEngine()
+void tst_CombiningDictionary::cheapSourcesFirst_data()
 {
-    const QStringList suggestions = dictionary()->suggest(QStringLiteral("hosue"));
-    // Both engines agree on "house"; the checking engine gave two.
-    QCOMPARE(suggestions, words("house,hose"));
-    QCOMPARE(m_checking->suggestCalls, 1);
-    QCOMPARE(m_other->suggestCalls, 1);
-    // The checking engine has none: the other's list is taken whole.
-    QCOMPARE(dictionary()->suggest(QStringLiteral("Teh")), QStringList());
-    QCOMPARE(dictionary()->suggest(QStringLiteral("teh")), words("the"));
+    QTest::addColumn<QString>("word");
+    QTest::addColumn<QStringList>("expected");
+    QTest::addColumn<int>("otherCalls");
+    QTest::addColumn<int>("checkingCalls");
+
+    QTest::newRow("frequent words the checking engine knows, one near")
+        << QStringLiteral("hosue") << words("house,hose") << 0 << 0;
+    QTest::newRow("capitalised") << QStringLiteral("Teh") << words("The") << 0 << 0;
+    QTest::newRow("no frequent word near: the other engine")
+        << QStringLiteral("xolour") << words("colour") << 1 << 0;
+    QTest::newRow("only the checking engine's suggester knows it")
+        << QStringLiteral("househusbnads") << words("househusbands") << 1 << 1;
+    QTest::newRow("nobody knows it") << QStringLiteral("qqqqzz") << QStringList() << 1 << 1;
 }
 
-void tst_CombiningDictionary::opensTheSuggestingEnginesAtTheFirstSuggestion()
+void tst_CombiningDictionary::cheapSourcesFirst()
+{
+    QFETCH(QString, word);
+    QFETCH(QStringList, expected);
+    QFETCH(int, otherCalls);
+    QFETCH(int, checkingCalls);
+    QCOMPARE(dictionary()->suggest(word), expected);
+    QCOMPARE(m_other->suggestCalls, otherCalls);
+    QCOMPARE(m_checking->suggestCalls, checkingCalls);
+}
+
+void tst_CombiningDictionary::opensTheOtherEnginesWhenASuggestionFirstNeedsThem()
 {
     QVERIFY(dictionary()->isCorrect(QStringLiteral("house")));
     QVERIFY(dictionary()->suggest(QString()).isEmpty());
-    QCOMPARE(m_otherOpenings, 0);
     QCOMPARE(dictionary()->suggest(QStringLiteral("hosue")), words("house,hose"));
-    QCOMPARE(dictionary()->suggest(QStringLiteral("teh")), words("the"));
+    QCOMPARE(m_otherOpenings, 0);
+    QCOMPARE(dictionary()->suggest(QStringLiteral("xolour")), words("colour"));
+    QCOMPARE(dictionary()->suggest(QStringLiteral("househusbnads")), words("househusbands"));
     QCOMPARE(m_otherOpenings, 1);
 
     // An engine that cannot be opened leaves the others' suggestions.
     CombiningDictionary unopenable(QStringLiteral("en_US"), m_checking,
                                    {[] { return QSharedPointer<SpellingEngine>(); }}, m_store);
     QCOMPARE(unopenable.suggest(QStringLiteral("hosue")), words("house,hose"));
+    QCOMPARE(unopenable.suggest(QStringLiteral("househusbnads")), words("househusbands"));
 }
 
 void tst_CombiningDictionary::uncheckableWordsReachNoEngine_data()
@@ -181,7 +204,9 @@ void tst_CombiningDictionary::listsGoToTheStore()
 
     QVERIFY(dictionary()->storeReplacement(QStringLiteral("hosue"), QStringLiteral("horse")));
     QCOMPARE(m_store->replacement(QStringLiteral("hosue")), QStringLiteral("horse"));
-    QCOMPARE(dictionary()->suggest(QStringLiteral("hosue")), words("horse,house"));
+    QCOMPARE(dictionary()->suggest(QStringLiteral("hosue")), words("horse,house,hose"));
+    // It is enough: no engine is asked.
+    QCOMPARE(m_other->suggestCalls + m_checking->suggestCalls, 0);
 
     // A new object of the same code sees the personal words, not the
     // session words.

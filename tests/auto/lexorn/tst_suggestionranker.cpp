@@ -4,6 +4,7 @@
 
 using Lexorn::KeyboardLayout;
 using Lexorn::SuggestionRanker;
+using Lexorn::SuggestionWeights;
 using Lexorn::WordFrequencies;
 
 namespace {
@@ -16,12 +17,59 @@ QStringList words(const char *list)
 using Steps = SuggestionRanker::Steps;
 const Steps allSteps = Steps(SuggestionRanker::allSteps);
 
-SuggestionRanker rankerWith(Steps steps, const QStringList &frequentWords = {})
+// No candidate is ever near enough: every source is asked.
+SuggestionWeights askingEverySource()
+{
+    SuggestionWeights weights;
+    weights.nearbyEnough = -1;
+    weights.enough = -1;
+    return weights;
+}
+
+SuggestionRanker rankerWith(Steps steps, const QStringList &frequentWords = {},
+                            const SuggestionWeights &weights = SuggestionWeights())
 {
     return SuggestionRanker(KeyboardLayout::forLanguage(QStringLiteral("en_US")),
                             frequentWords.isEmpty() ? QSharedPointer<const WordFrequencies>()
                                                     : QSharedPointer<const WordFrequencies>::create(frequentWords),
-                            steps);
+                            steps, weights);
+}
+
+// Sources that give fixed lists and count how often each is asked.
+struct FixedSources {
+    QStringList fast;
+    QStringList checking;
+    // Unset: every frequent word is accepted.
+    QStringList accepted;
+    bool acceptsAll = true;
+    QString stored;
+    int fastAsked = 0;
+    int checkingAsked = 0;
+
+    SuggestionRanker::Sources sources()
+    {
+        SuggestionRanker::Sources result;
+        result.storedReplacement = stored;
+        if (!acceptsAll)
+            result.accepts = [this](const QString &word) { return accepted.contains(word); };
+        result.fastEngines = {[this] {
+            ++fastAsked;
+            return fast;
+        }};
+        result.checkingEngine = [this] {
+            ++checkingAsked;
+            return checking;
+        };
+        return result;
+    }
+};
+
+// The checking engine's list and another engine's, both asked.
+QStringList rankedBoth(const SuggestionRanker &ranker, const QString &word, const QStringList &checking,
+                       const QStringList &other, const QString &stored = QString())
+{
+    FixedSources fixed {other, checking, {}, true, stored};
+    return ranker.suggest(word, fixed.sources());
 }
 
 } // namespace
@@ -35,9 +83,14 @@ private Q_SLOTS:
     void followCase();
     void merging_data();
     void merging();
+    void atMostMaxSuggestions();
     void storedReplacementComesFirst();
     void eachStepDecides_data();
     void eachStepDecides();
+    void slowerSourcesOnlyWhenNothingIsNearEnough_data();
+    void slowerSourcesOnlyWhenNothingIsNearEnough();
+    void frequentWordsTheCheckingEngineKnows_data();
+    void frequentWordsTheCheckingEngineKnows();
     void sameOrderInEveryRun();
     void realEnglishList();
 };
@@ -76,13 +129,13 @@ void tst_SuggestionRanker::followCase()
 void tst_SuggestionRanker::merging_data()
 {
     QTest::addColumn<QString>("word");
-    QTest::addColumn<QStringList>("first");
-    QTest::addColumn<QStringList>("second");
+    QTest::addColumn<QStringList>("checking");
+    QTest::addColumn<QStringList>("other");
     QTest::addColumn<QStringList>("expected");
 
     QTest::newRow("no engine has any") << QStringLiteral("xqzv") << QStringList() << QStringList() << QStringList();
-    QTest::newRow("repeats dropped, as long as the checking engine's list")
-        << QStringLiteral("hte") << words("the,hate") << words("the,hut,ate,he") << words("the,hate");
+    QTest::newRow("repeats dropped")
+        << QStringLiteral("hte") << words("the,hate") << words("the,hate,hut") << words("the,hate,hut");
     QTest::newRow("the other engine fills in when the checking one has none")
         << QStringLiteral("teh") << QStringList() << words("the,ten") << words("the,ten");
     QTest::newRow("repeats after the case is followed")
@@ -94,29 +147,46 @@ void tst_SuggestionRanker::merging_data()
 void tst_SuggestionRanker::merging()
 {
     QFETCH(QString, word);
-    QFETCH(QStringList, first);
-    QFETCH(QStringList, second);
+    QFETCH(QStringList, checking);
+    QFETCH(QStringList, other);
     QFETCH(QStringList, expected);
-    QCOMPARE(rankerWith(allSteps).rank(word, {first, second}), expected);
+    QCOMPARE(rankedBoth(rankerWith(allSteps, {}, askingEverySource()), word, checking, other), expected);
+}
+
+void tst_SuggestionRanker::atMostMaxSuggestions()
+{
+    QStringList many;
+    for (char c = 'a'; c <= 'z'; ++c)
+        many.append(QStringLiteral("ca%1").arg(QLatin1Char(c)));
+    const QStringList ranked =
+        rankedBoth(rankerWith(allSteps, {}, askingEverySource()), QStringLiteral("cax"), many, many.mid(5));
+    QCOMPARE(ranked.size(), SuggestionRanker::maxSuggestions);
+    QCOMPARE(QStringList(ranked).removeDuplicates(), 0);
 }
 
 void tst_SuggestionRanker::storedReplacementComesFirst()
 {
-    const SuggestionRanker ranker = rankerWith(allSteps, words("the,house"));
-    QCOMPARE(ranker.rank(QStringLiteral("hosue"), {words("house,hose"), words("house")}, QStringLiteral("hose")),
+    const SuggestionRanker ranker = rankerWith(allSteps, words("the,house"), askingEverySource());
+    QCOMPARE(rankedBoth(ranker, QStringLiteral("hosue"), words("house,hose"), words("house"), QStringLiteral("hose")),
              words("hose,house"));
     // As stored, whatever the case of the word.
-    QCOMPARE(ranker.rank(QStringLiteral("Hosue"), {words("house")}, QStringLiteral("horse")), words("horse"));
-    // Even when no engine has a suggestion.
-    QCOMPARE(ranker.rank(QStringLiteral("qqqq"), {{}, {}}, QStringLiteral("straße")), words("straße"));
+    QCOMPARE(rankedBoth(ranker, QStringLiteral("Hosue"), words("house"), {}, QStringLiteral("horse")),
+             words("horse,House"));
+    // Even when nothing else has a suggestion.
+    QCOMPARE(rankedBoth(ranker, QStringLiteral("qqqq"), {}, {}, QStringLiteral("straße")), words("straße"));
+
+    // It is always enough: no engine is asked.
+    FixedSources fixed {words("horse"), words("horse"), {}, true, QStringLiteral("hose")};
+    QCOMPARE(rankerWith(allSteps).suggest(QStringLiteral("hosue"), fixed.sources()), words("hose"));
+    QCOMPARE(fixed.fastAsked + fixed.checkingAsked, 0);
 }
 
 void tst_SuggestionRanker::eachStepDecides_data()
 {
     QTest::addColumn<int>("steps");
     QTest::addColumn<QString>("word");
-    QTest::addColumn<QStringList>("first");
-    QTest::addColumn<QStringList>("second");
+    QTest::addColumn<QStringList>("checking");
+    QTest::addColumn<QStringList>("other");
     QTest::addColumn<QStringList>("frequent");
     QTest::addColumn<QString>("best");
 
@@ -144,18 +214,90 @@ void tst_SuggestionRanker::eachStepDecides_data()
     QTest::newRow("frequency without a list changes nothing")
         << int(R::Frequency) << QStringLiteral("cst") << words("cot") << words("cat") << QStringList()
         << QStringLiteral("cot");
+    QTest::newRow("nearby: a frequent word when no engine has one")
+        << int(R::Nearby) << QStringLiteral("cst") << QStringList() << QStringList() << words("the,cat")
+        << QStringLiteral("cat");
+    QTest::newRow("without nearby, only what the engines give")
+        << 0 << QStringLiteral("cst") << QStringList() << QStringList() << words("the,cat") << QString();
 }
 
 void tst_SuggestionRanker::eachStepDecides()
 {
     QFETCH(int, steps);
     QFETCH(QString, word);
-    QFETCH(QStringList, first);
-    QFETCH(QStringList, second);
+    QFETCH(QStringList, checking);
+    QFETCH(QStringList, other);
     QFETCH(QStringList, frequent);
     QFETCH(QString, best);
-    const QStringList ranked = rankerWith(Steps(steps), frequent).rank(word, {first, second});
+    const QStringList ranked =
+        rankedBoth(rankerWith(Steps(steps), frequent, askingEverySource()), word, checking, other);
     QVERIFY2(ranked.value(0) == best, qPrintable(ranked.join(QLatin1Char(','))));
+}
+
+void tst_SuggestionRanker::slowerSourcesOnlyWhenNothingIsNearEnough_data()
+{
+    QTest::addColumn<QString>("word");
+    QTest::addColumn<QStringList>("frequent");
+    QTest::addColumn<QStringList>("fast");
+    QTest::addColumn<QStringList>("checking");
+    QTest::addColumn<int>("fastAsked");
+    QTest::addColumn<int>("checkingAsked");
+    QTest::addColumn<QString>("best");
+
+    QTest::newRow("a frequent word one swap away: no engine")
+        << QStringLiteral("hosue") << words("the,house") << words("horse") << words("hose") << 0 << 0
+        << QStringLiteral("house");
+    QTest::newRow("the fast engine has one near enough: not the checking engine")
+        << QStringLiteral("hosue") << words("the") << words("house") << words("hose") << 1 << 0
+        << QStringLiteral("house");
+    QTest::newRow("a compound no list holds: the checking engine's answer")
+        << QStringLiteral("dampfschiffahrtgesellschaft") << words("der,die,das,schiff") << words("dampfschiff")
+        << words("dampfschiffahrtsgesellschaft") << 1 << 1 << QStringLiteral("dampfschiffahrtsgesellschaft");
+    QTest::newRow("an affixed form no list holds, no fast engine answer")
+        << QStringLiteral("házaimbna") << words("a,az,ház,házak") << QStringList() << words("házaimban") << 1 << 1
+        << QStringLiteral("házaimban");
+    QTest::newRow("nothing anywhere") << QStringLiteral("xqzvw") << words("the") << QStringList() << QStringList()
+                                      << 1 << 1 << QString();
+}
+
+void tst_SuggestionRanker::slowerSourcesOnlyWhenNothingIsNearEnough()
+{
+    QFETCH(QString, word);
+    QFETCH(QStringList, frequent);
+    QFETCH(QStringList, fast);
+    QFETCH(QStringList, checking);
+    QFETCH(int, fastAsked);
+    QFETCH(int, checkingAsked);
+    QFETCH(QString, best);
+    FixedSources fixed {fast, checking};
+    const QStringList ranked = rankerWith(allSteps, frequent).suggest(word, fixed.sources());
+    QCOMPARE(ranked.value(0), best);
+    QCOMPARE(fixed.fastAsked, fastAsked);
+    QCOMPARE(fixed.checkingAsked, checkingAsked);
+}
+
+void tst_SuggestionRanker::frequentWordsTheCheckingEngineKnows_data()
+{
+    QTest::addColumn<QString>("word");
+    QTest::addColumn<QStringList>("accepted");
+    QTest::addColumn<QStringList>("expected");
+
+    QTest::newRow("as listed") << QStringLiteral("hosue") << words("house") << words("house");
+    QTest::newRow("capitalised, as a noun in German")
+        << QStringLiteral("hauss") << words("Haus") << words("Haus");
+    QTest::newRow("capitalised after a capital") << QStringLiteral("Hauss") << words("Haus") << words("Haus");
+    QTest::newRow("in capitals after capitals") << QStringLiteral("HAUSS") << words("Haus") << words("HAUS");
+    QTest::newRow("one the engine does not know is none") << QStringLiteral("hosue") << QStringList() << QStringList();
+}
+
+void tst_SuggestionRanker::frequentWordsTheCheckingEngineKnows()
+{
+    QFETCH(QString, word);
+    QFETCH(QStringList, accepted);
+    QFETCH(QStringList, expected);
+    // Only the frequency list suggests.
+    FixedSources fixed {{}, {}, accepted, false};
+    QCOMPARE(rankerWith(allSteps, words("house,haus")).suggest(word, fixed.sources()), expected);
 }
 
 void tst_SuggestionRanker::sameOrderInEveryRun()
@@ -167,8 +309,9 @@ void tst_SuggestionRanker::sameOrderInEveryRun()
         first.append(QStringLiteral("x%1y").arg(QLatin1Char(c)));
         second.prepend(QStringLiteral("x%1y").arg(QLatin1Char(c)));
     }
-    const QStringList ranked = rankerWith(Steps()).rank(QStringLiteral("xy"), {first, second});
-    QCOMPARE(ranked.size(), first.size());
+    SuggestionWeights weights = askingEverySource();
+    const QStringList ranked = rankedBoth(rankerWith(Steps(), {}, weights), QStringLiteral("xy"), first, second);
+    QCOMPARE(ranked.size(), SuggestionRanker::maxSuggestions);
     QCOMPARE(ranked.mid(0, 4), words("xay,xzy,xby,xyy"));
 }
 
@@ -176,9 +319,9 @@ void tst_SuggestionRanker::realEnglishList()
 {
     // The compiled-in list of the language comes with the code.
     const SuggestionRanker ranker(QStringLiteral("en_US"));
-    QCOMPARE(ranker.rank(QStringLiteral("Teh"), {words("Tech,The,Eh"), words("The,Tea")}).value(0),
+    QCOMPARE(rankedBoth(ranker, QStringLiteral("Teh"), words("Tech,The,Eh"), words("The,Tea")).value(0),
              QStringLiteral("The"));
-    QCOMPARE(ranker.rank(QStringLiteral("TEH"), {words("the,ten"), words("THE")}).value(0), QStringLiteral("THE"));
+    QCOMPARE(rankedBoth(ranker, QStringLiteral("TEH"), words("the,ten"), words("THE")).value(0), QStringLiteral("THE"));
 }
 
 LEXORN_TEST_MAIN(tst_SuggestionRanker)

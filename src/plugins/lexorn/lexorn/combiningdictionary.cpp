@@ -10,10 +10,11 @@ CombiningDictionary::CombiningDictionary(const QString &language, const QSharedP
                                          const QSharedPointer<PersonalStore> &personal)
     : SpellerPlugin(language)
     , m_checker(language, checking, personal)
+    , m_checking(checking)
     , m_personal(personal)
-    , m_unopened(suggesting)
-    , m_engines {checking}
 {
+    for (const EngineOpener &open : suggesting)
+        m_suggesting.append({open, {}});
 }
 
 bool CombiningDictionary::isCorrect(const QString &word) const
@@ -25,19 +26,25 @@ QStringList CombiningDictionary::suggest(const QString &word) const
 {
     if (!HunspellFormatDictionary::isCheckable(word))
         return {};
-    if (!m_ranker) {
-        for (const EngineOpener &open : qAsConst(m_unopened)) {
-            if (QSharedPointer<SpellingEngine> engine = open())
-                m_engines.append(engine);
-        }
-        m_unopened.clear();
+    if (!m_ranker)
         m_ranker.emplace(language());
+    SuggestionRanker::Sources sources;
+    sources.storedReplacement = m_personal->replacement(word);
+    sources.accepts = [this](const QString &candidate) { return m_checking->spell(candidate); };
+    for (int engine = 0; engine < m_suggesting.size(); ++engine)
+        sources.fastEngines.append([this, engine, &word] { return suggestWith(engine, word); });
+    sources.checkingEngine = [this, &word] { return m_checking->suggest(word); };
+    return m_ranker->suggest(word, sources);
+}
+
+QStringList CombiningDictionary::suggestWith(int engine, const QString &word) const
+{
+    SuggestingEngine &suggesting = m_suggesting[engine];
+    if (suggesting.open) {
+        suggesting.engine = suggesting.open();
+        suggesting.open = nullptr;
     }
-    QVector<QStringList> suggestions;
-    suggestions.reserve(m_engines.size());
-    for (const QSharedPointer<SpellingEngine> &engine : qAsConst(m_engines))
-        suggestions.append(engine->suggest(word));
-    return m_ranker->rank(word, suggestions, m_personal->replacement(word));
+    return suggesting.engine ? suggesting.engine->suggest(word) : QStringList();
 }
 
 bool CombiningDictionary::storeReplacement(const QString &bad, const QString &good)

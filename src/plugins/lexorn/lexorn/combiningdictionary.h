@@ -13,11 +13,14 @@ namespace Lexorn {
 
 // One code's dictionary over several engines. Words are checked by the
 // first engine alone, as the dictionary of its own backend checks them, with
-// the session, personal and replacement lists of the Hunspell-format store;
-// suggestions come from every engine, merged by a SuggestionRanker. The
-// engines and data that only suggestions need are opened at the first
-// suggestion: a text that is only checked, or a language identification
-// vote, does not pay for them.
+// the session, personal and replacement lists of the Hunspell-format store.
+// Suggestions are built by a SuggestionRanker from the cheap sources first:
+// the stored replacement, words of the frequency list near the misspelling
+// that the checking engine accepts, then the other engines; the checking
+// engine's own suggester, by far the slowest, only when those leave no good
+// candidate. What only suggestions need is opened when a suggestion first
+// needs it: a text that is only checked, or a language identification vote,
+// does not pay for it.
 class CombiningDictionary : public SpellerPlugin
 {
 public:
@@ -35,11 +38,18 @@ public:
     bool addToSession(const QString &word) override;
 
 private:
+    struct SuggestingEngine {
+        EngineOpener open;
+        QSharedPointer<SpellingEngine> engine;
+    };
+
+    QStringList suggestWith(int engine, const QString &word) const;
+
     HunspellFormatDictionary m_checker;
+    QSharedPointer<SpellingEngine> m_checking;
     QSharedPointer<PersonalStore> m_personal;
-    // Until the first suggestion: the engines still to open, no ranker.
-    mutable QVector<EngineOpener> m_unopened;
-    mutable QVector<QSharedPointer<SpellingEngine>> m_engines;
+    // An engine is opened at its first question; its opener is then cleared.
+    mutable QVector<SuggestingEngine> m_suggesting;
     mutable std::optional<SuggestionRanker> m_ranker;
 };
 

@@ -3,10 +3,18 @@
 #include <QtCore/QHash>
 
 #include <algorithm>
+#include <limits>
 
 namespace Lexorn {
 
 namespace {
+
+// Words of the frequency list looked at for one misspelling, nearest first:
+// each costs the checking engine a look-up.
+constexpr int maxNearbyWords = 24;
+// Up to this length a misspelling's neighbours are one edit away, beyond it
+// two: short words have too many neighbours two edits away to tell apart.
+constexpr int shortWordLength = 4;
 
 enum class LetterCase {
     Lower,
@@ -33,12 +41,19 @@ LetterCase letterCaseOf(const QString &word)
     return LetterCase::Lower;
 }
 
+QString capitalised(const QString &word)
+{
+    const int head = firstLetterSize(word);
+    return word.left(head).toUpper() + word.mid(head);
+}
+
 struct Candidate {
     QString word;
-    // Where it first came in the engines' lists taken in turns: breaks
-    // ties the same way in every run.
+    // Where it first came in the sources taken in turns: breaks ties the
+    // same way in every run.
     int order = 0;
     double placeScore = 0;
+    double distance = 0;
     double score = 0;
 };
 
@@ -66,54 +81,94 @@ QString SuggestionRanker::followCase(const QString &word, const QString &candida
     switch (letterCaseOf(word)) {
     case LetterCase::Upper:
         return candidate.toUpper();
-    case LetterCase::Capitalised: {
-        const int head = firstLetterSize(candidate);
-        return candidate.left(head).toUpper() + candidate.mid(head);
-    }
+    case LetterCase::Capitalised:
+        return capitalised(candidate);
     case LetterCase::Lower:
         break;
     }
     return candidate;
 }
 
-QStringList SuggestionRanker::rank(const QString &word, const QVector<QStringList> &engineSuggestions,
-                                   const QString &storedReplacement) const
+QStringList SuggestionRanker::suggest(const QString &word, const Sources &sources) const
 {
-    int longest = 0;
-    for (const QStringList &suggestions : engineSuggestions)
-        longest = std::max(longest, int(suggestions.size()));
-    // As many as the checking engine gives on its own, so that menus and
-    // lists keep their length; what the others add competes for places.
-    const int wanted = engineSuggestions.isEmpty() || engineSuggestions.first().isEmpty()
-        ? longest
-        : int(engineSuggestions.first().size());
+    Evidence evidence;
+    evidence.storedReplacement = sources.storedReplacement;
+    if (m_steps.testFlag(Nearby))
+        evidence.nearby = nearbyWords(word, sources.accepts);
+    Ranking ranking = rank(word, evidence);
+    if (!sources.storedReplacement.isEmpty() || ranking.isEnough(m_weights.nearbyEnough, m_weights.nearbyMargin))
+        return ranking.words;
+    for (const Suggester &engine : sources.fastEngines) {
+        evidence.engines.append(engine());
+        ranking = rank(word, evidence);
+        if (ranking.isEnough(m_weights.enough, m_weights.enoughMargin))
+            return ranking.words;
+    }
+    if (sources.checkingEngine) {
+        evidence.engines.prepend(sources.checkingEngine());
+        ranking = rank(word, evidence);
+    }
+    return ranking.words;
+}
 
+QStringList SuggestionRanker::nearbyWords(const QString &word, const Accepts &accepts) const
+{
+    QStringList words;
+    if (!m_frequencies)
+        return words;
+    const int maxEdits = word.size() <= shortWordLength ? 1 : 2;
+    const QVector<WordFrequencies::Neighbour> neighbours = m_frequencies->neighbours(word, maxEdits);
+    for (int i = 0; i < neighbours.size() && i < maxNearbyWords; ++i) {
+        // As listed, or capitalised: German nouns, names, "I".
+        const QString &listed = neighbours.at(i).word;
+        if (!accepts || accepts(listed))
+            words.append(listed);
+        else if (const QString upper = capitalised(listed); upper != listed && accepts(upper))
+            words.append(upper);
+    }
+    return words;
+}
+
+bool SuggestionRanker::Ranking::isEnough(double enough, double margin) const
+{
+    return !words.isEmpty() && distance <= enough && this->margin >= margin;
+}
+
+SuggestionRanker::Ranking SuggestionRanker::rank(const QString &word, const Evidence &evidence) const
+{
     QVector<Candidate> candidates;
     QHash<QString, int> indexOf;
+    const auto add = [&](const QString &suggestion, double placeScore) {
+        const QString candidate = followCase(word, suggestion);
+        if (candidate.isEmpty() || candidate == evidence.storedReplacement || candidate == word)
+            return;
+        const auto found = indexOf.constFind(candidate);
+        if (found == indexOf.constEnd()) {
+            indexOf.insert(candidate, candidates.size());
+            candidates.append({candidate, int(candidates.size()), placeScore, 0, 0});
+        } else if (m_steps.testFlag(Agreement)) {
+            candidates[*found].placeScore += placeScore;
+        } else {
+            candidates[*found].placeScore = std::max(candidates[*found].placeScore, placeScore);
+        }
+    };
+    int longest = 0;
+    for (const QStringList &suggestions : evidence.engines)
+        longest = std::max(longest, int(suggestions.size()));
     for (int place = 0; place < longest; ++place) {
-        for (const QStringList &suggestions : engineSuggestions) {
-            if (place >= suggestions.size())
-                continue;
-            const QString candidate = followCase(word, suggestions.at(place));
-            if (candidate.isEmpty() || candidate == storedReplacement || candidate == word)
-                continue;
-            const double placeScore = 1.0 / (m_weights.placeOffset + place);
-            auto found = indexOf.constFind(candidate);
-            if (found == indexOf.constEnd()) {
-                indexOf.insert(candidate, candidates.size());
-                candidates.append({candidate, int(candidates.size()), placeScore, 0});
-            } else if (m_steps.testFlag(Agreement)) {
-                candidates[*found].placeScore += placeScore;
-            } else {
-                candidates[*found].placeScore = std::max(candidates[*found].placeScore, placeScore);
-            }
+        for (const QStringList &suggestions : evidence.engines) {
+            if (place < suggestions.size())
+                add(suggestions.at(place), 1.0 / (m_weights.placeOffset + place));
         }
     }
+    for (const QString &nearby : evidence.nearby)
+        add(nearby, m_weights.nearby);
 
     for (Candidate &candidate : candidates) {
+        candidate.distance = m_distance.between(word, candidate.word);
         candidate.score = candidate.placeScore;
         if (m_steps.testFlag(Distance))
-            candidate.score -= m_weights.distance * m_distance.between(word, candidate.word);
+            candidate.score -= m_weights.distance * candidate.distance;
         if (m_steps.testFlag(Frequency) && m_frequencies)
             candidate.score += m_weights.frequency * m_frequencies->commonness(candidate.word);
     }
@@ -121,15 +176,20 @@ QStringList SuggestionRanker::rank(const QString &word, const QVector<QStringLis
         return a.score != b.score ? a.score > b.score : a.order < b.order;
     });
 
-    QStringList ranked;
-    if (!storedReplacement.isEmpty())
-        ranked.append(storedReplacement);
-    for (const Candidate &candidate : qAsConst(candidates)) {
-        if (ranked.size() >= wanted)
-            break;
-        ranked.append(candidate.word);
+    Ranking ranking;
+    if (!evidence.storedReplacement.isEmpty())
+        ranking.words.append(evidence.storedReplacement);
+    if (!candidates.isEmpty()) {
+        ranking.distance = candidates.first().distance;
+        ranking.margin = candidates.size() > 1 ? candidates.first().score - candidates.at(1).score
+                                               : std::numeric_limits<double>::infinity();
     }
-    return ranked;
+    for (const Candidate &candidate : qAsConst(candidates)) {
+        if (ranking.words.size() >= maxSuggestions)
+            break;
+        ranking.words.append(candidate.word);
+    }
+    return ranking;
 }
 
 } // namespace Lexorn

@@ -6,10 +6,12 @@
 
 #include <QtCore/QVector>
 
+#include <functional>
+
 namespace Lexorn {
 
-// How much each piece of evidence weighs; the defaults were chosen on
-// real misspellings kept apart from those bench/suggestions reports on.
+// How much each piece of evidence weighs; the defaults were chosen on one
+// list of real misspellings, and bench/suggestions reports on others.
 struct SuggestionWeights {
     // A place in an engine's list is worth 1 / (placeOffset + place):
     // the first place weighs most, later places level off.
@@ -18,16 +20,32 @@ struct SuggestionWeights {
     double distance = 0.15;
     // Added for a commonness of 1 (WordFrequencies::commonness).
     double frequency = 0.3;
+    // Added for a word of the frequency list near the misspelling.
+    double nearby = 0.1;
+    // The best candidate at most this far (TypingDistance) from the
+    // misspelling, and ahead of the next by at least the margin, ends the
+    // search: slower sources are not asked. Among the frequent words alone,
+    // before any engine is asked, and once the fast engines answered.
+    double nearbyEnough = 1.0;
+    double nearbyMargin = 0.05;
+    double enough = 3.0;
+    double enoughMargin = 0;
 };
 
-// Merges the suggestions several engines make for one misspelled word into
-// one list, best first. The evidence, strongest first: a replacement the user
-// stored; the engines' own order, fused; how many engines agree on a word;
-// how easily the misspelling is typed for it (TypingDistance); how common the
-// word is in the language (WordFrequencies). Every candidate takes the case
-// of the misspelled word, repeats are dropped, and the list is no longer
-// than the checking engine's (the longest list when that one is empty),
-// though never without a stored replacement.
+// Builds the suggestions for one misspelled word from several sources, best
+// first. The evidence, strongest first: a replacement the user stored; the
+// engines' own order, fused; how many sources agree on a word; how easily
+// the misspelling is typed for it (TypingDistance); how common the word is
+// in the language (WordFrequencies). Every candidate takes the case of the
+// misspelled word, repeats are dropped, and at most maxSuggestions are
+// given.
+//
+// The sources are asked cheapest first, and a slower one only while the
+// candidates so far hold none near enough to the misspelling: the words of
+// the frequency list a few edits away that the checking engine accepts, then
+// the fast engines (Aspell), and last the checking engine's own suggester,
+// the only one that knows compounds and affixed forms no list holds, but
+// which takes some hundred times as long.
 class SuggestionRanker
 {
 public:
@@ -37,9 +55,29 @@ public:
         Agreement = 0x1,
         Distance = 0x2,
         Frequency = 0x4,
+        Nearby = 0x8,
     };
     Q_DECLARE_FLAGS(Steps, Step)
-    static constexpr int allSteps = Agreement | Distance | Frequency;
+    static constexpr int allSteps = Agreement | Distance | Frequency | Nearby;
+
+    static constexpr int maxSuggestions = 10;
+
+    using Accepts = std::function<bool(const QString &word)>;
+    using Suggester = std::function<QStringList()>;
+
+    // What one misspelling's suggestions may be built from.
+    struct Sources {
+        // Empty for none. A stored replacement is always enough.
+        QString storedReplacement;
+        // Whether the checking engine knows a word: frequent words it does
+        // not know are no candidates. Unset, every frequent word is one.
+        Accepts accepts;
+        // Engines that suggest fast, asked in turn while no candidate is
+        // near enough.
+        QVector<Suggester> fastEngines;
+        // The checking engine's own suggester, asked last; may be unset.
+        Suggester checkingEngine;
+    };
 
     // For the language of @p code: its keyboard and its frequency list,
     // when it has one.
@@ -48,11 +86,7 @@ public:
     SuggestionRanker(const KeyboardLayout &layout, const QSharedPointer<const WordFrequencies> &frequencies,
                      Steps steps = Steps(allSteps), const SuggestionWeights &weights = SuggestionWeights());
 
-    // @p engineSuggestions holds each engine's list in its own order, the
-    // engine that checks words first. An empty @p storedReplacement stands
-    // for none.
-    QStringList rank(const QString &word, const QVector<QStringList> &engineSuggestions,
-                     const QString &storedReplacement = QString()) const;
+    QStringList suggest(const QString &word, const Sources &sources) const;
 
     // @p candidate written in the case of @p word: capitalised after a
     // capitalised word ("Teh": "The"), in capitals after one in capitals
@@ -60,6 +94,26 @@ public:
     static QString followCase(const QString &word, const QString &candidate);
 
 private:
+    struct Evidence {
+        QString storedReplacement;
+        QStringList nearby;
+        // Each engine's list in its own order, the checking engine's first
+        // when it was asked.
+        QVector<QStringList> engines;
+    };
+    struct Ranking {
+        QStringList words;
+        // Of the best candidate but a stored replacement, and by how much
+        // its score is ahead of the next one's.
+        double distance = 0;
+        double margin = 0;
+
+        bool isEnough(double enough, double margin) const;
+    };
+
+    QStringList nearbyWords(const QString &word, const Accepts &accepts) const;
+    Ranking rank(const QString &word, const Evidence &evidence) const;
+
     TypingDistance m_distance;
     QSharedPointer<const WordFrequencies> m_frequencies;
     Steps m_steps;
