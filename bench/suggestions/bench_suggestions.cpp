@@ -228,12 +228,14 @@ double timedSuggest(const SpellerPlugin &dictionary, const QString &word, QStrin
     return std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
 }
 
-// Each word's time is the least of @p rounds, Nuspell and Lexorn asked in
+// Each word's time is the least of the rounds, Nuspell and Lexorn asked in
 // turns, so that load from other processes weighs on both alike and a word
-// slowed by it once does not decide.
+// slowed by it once does not decide. Each round asks a Lexorn dictionary of
+// its own, @p lexornRounds, as one remembers the suggestions it gave.
 QVector<Observed> observe(const QVector<Pair> &pairs, const QHash<QString, SpellerPlugin *> &dictionaries,
-                          int rounds)
+                          const std::vector<std::unique_ptr<SpellerPlugin>> &lexornRounds)
 {
+    const int rounds = int(lexornRounds.size());
     QVector<Observed> observed(pairs.size());
     for (int i = 0; i < pairs.size(); ++i) {
         const QString &word = pairs.at(i).misspelling;
@@ -249,11 +251,12 @@ QVector<Observed> observe(const QVector<Pair> &pairs, const QHash<QString, Spell
             QStringList lexornList;
             double nuspellSeconds = 0;
             double lexornSeconds = 0;
+            const SpellerPlugin &combined = *lexornRounds.at(size_t(round));
             if ((i + round) % 2 == 0) {
                 nuspellSeconds = timedSuggest(*dictionaries.value(nuspell), word, nuspellList);
-                lexornSeconds = timedSuggest(*dictionaries.value(lexorn), word, lexornList);
+                lexornSeconds = timedSuggest(combined, word, lexornList);
             } else {
-                lexornSeconds = timedSuggest(*dictionaries.value(lexorn), word, lexornList);
+                lexornSeconds = timedSuggest(combined, word, lexornList);
                 nuspellSeconds = timedSuggest(*dictionaries.value(nuspell), word, nuspellList);
             }
             one.nuspellSeconds = round == 0 ? nuspellSeconds : std::min(one.nuspellSeconds, nuspellSeconds);
@@ -703,7 +706,10 @@ int main(int argc, char *argv[])
             tune(code, pairs, observed, acceptance);
         return 0;
     }
-    const QVector<Observed> observed = observe(pairs, dictionaries, 3);
+    std::vector<std::unique_ptr<SpellerPlugin>> lexornRounds;
+    for (int round = 0; round < 3; ++round)
+        lexornRounds.emplace_back(loader->createSpeller(code, lexorn));
+    const QVector<Observed> observed = observe(pairs, dictionaries, lexornRounds);
 
     std::printf("\nBackend          first    top five\n");
     for (const QString &backend : backends) {

@@ -63,6 +63,7 @@ private Q_SLOTS:
     void cheapSourcesFirst_data();
     void cheapSourcesFirst();
     void opensTheOtherEnginesWhenASuggestionFirstNeedsThem();
+    void remembersSuggestionsButNotTheStoredReplacement();
     void uncheckableWordsReachNoEngine_data();
     void uncheckableWordsReachNoEngine();
     void listsGoToTheStore();
@@ -85,7 +86,7 @@ void tst_CombiningDictionary::init()
     // comes with the code holds "house", "hose" and "the".
     m_checking.reset(new WordListEngine(words("house,the,hose,househusbands"),
                                         {{QStringLiteral("hosue"), words("hose,house")},
-                                         {QStringLiteral("househusbnads"), words("househusbands")}}));
+                                         {QStringLiteral("hoseuhusbnads"), words("househusbands")}}));
     m_other.reset(new WordListEngine(
         words("house,the,colour,hosue"),
         {{QStringLiteral("hosue"), words("house,horse")}, {QStringLiteral("xolour"), words("colour")}}));
@@ -135,13 +136,15 @@ void tst_CombiningDictionary::cheapSourcesFirst_data()
     QTest::addColumn<int>("otherCalls");
     QTest::addColumn<int>("checkingCalls");
 
-    QTest::newRow("frequent words the checking engine knows, one near")
-        << QStringLiteral("hosue") << words("house,hose") << 0 << 0;
+    QTest::newRow("a frequent word the checking engine knows, clearly the nearest")
+        << QStringLiteral("teh") << words("the") << 0 << 0;
     QTest::newRow("capitalised") << QStringLiteral("Teh") << words("The") << 0 << 0;
+    QTest::newRow("frequent words near alike: the other engine decides")
+        << QStringLiteral("hosue") << words("house,hose,horse") << 1 << 0;
     QTest::newRow("no frequent word near: the other engine")
         << QStringLiteral("xolour") << words("colour") << 1 << 0;
     QTest::newRow("only the checking engine's suggester knows it")
-        << QStringLiteral("househusbnads") << words("househusbands") << 1 << 1;
+        << QStringLiteral("hoseuhusbnads") << words("househusbands") << 1 << 1;
     QTest::newRow("nobody knows it") << QStringLiteral("qqqqzz") << QStringList() << 1 << 1;
 }
 
@@ -160,17 +163,31 @@ void tst_CombiningDictionary::opensTheOtherEnginesWhenASuggestionFirstNeedsThem(
 {
     QVERIFY(dictionary()->isCorrect(QStringLiteral("house")));
     QVERIFY(dictionary()->suggest(QString()).isEmpty());
-    QCOMPARE(dictionary()->suggest(QStringLiteral("hosue")), words("house,hose"));
+    QCOMPARE(dictionary()->suggest(QStringLiteral("teh")), words("the"));
     QCOMPARE(m_otherOpenings, 0);
     QCOMPARE(dictionary()->suggest(QStringLiteral("xolour")), words("colour"));
-    QCOMPARE(dictionary()->suggest(QStringLiteral("househusbnads")), words("househusbands"));
+    QCOMPARE(dictionary()->suggest(QStringLiteral("hoseuhusbnads")), words("househusbands"));
     QCOMPARE(m_otherOpenings, 1);
 
     // An engine that cannot be opened leaves the others' suggestions.
     CombiningDictionary unopenable(QStringLiteral("en_US"), m_checking,
                                    {[] { return QSharedPointer<SpellingEngine>(); }}, m_store);
     QCOMPARE(unopenable.suggest(QStringLiteral("hosue")), words("house,hose"));
-    QCOMPARE(unopenable.suggest(QStringLiteral("househusbnads")), words("househusbands"));
+    QCOMPARE(unopenable.suggest(QStringLiteral("hoseuhusbnads")), words("househusbands"));
+}
+
+void tst_CombiningDictionary::remembersSuggestionsButNotTheStoredReplacement()
+{
+    const QString word = QStringLiteral("hoseuhusbnads");
+    QCOMPARE(dictionary()->suggest(word), words("househusbands"));
+    QCOMPARE(dictionary()->suggest(word), words("househusbands"));
+    QCOMPARE(m_checking->suggestCalls, 1);
+    QCOMPARE(m_other->suggestCalls, 1);
+
+    QVERIFY(dictionary()->storeReplacement(word, QStringLiteral("husbands")));
+    QCOMPARE(dictionary()->suggest(word).value(0), QStringLiteral("husbands"));
+    QVERIFY(dictionary()->suggest(QStringLiteral("xqzvw")).isEmpty());
+    QCOMPARE(m_checking->suggestCalls, 2);
 }
 
 void tst_CombiningDictionary::uncheckableWordsReachNoEngine_data()

@@ -150,7 +150,8 @@ void tst_SuggestionRanker::merging()
     QFETCH(QStringList, checking);
     QFETCH(QStringList, other);
     QFETCH(QStringList, expected);
-    QCOMPARE(rankedBoth(rankerWith(allSteps, {}, askingEverySource()), word, checking, other), expected);
+    // In the engines' fused order: what is merged, not how it is ranked.
+    QCOMPARE(rankedBoth(rankerWith(Steps(), {}, askingEverySource()), word, checking, other), expected);
 }
 
 void tst_SuggestionRanker::atMostMaxSuggestions()

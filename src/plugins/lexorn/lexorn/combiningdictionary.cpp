@@ -26,10 +26,18 @@ QStringList CombiningDictionary::suggest(const QString &word) const
 {
     if (!HunspellFormatDictionary::isCheckable(word))
         return {};
+    const QString stored = m_personal->replacement(word);
+    if (!stored.isEmpty())
+        return rankedSuggestions(word, stored);
+    return m_suggestions.answer(word, [this, &word] { return rankedSuggestions(word, QString()); });
+}
+
+QStringList CombiningDictionary::rankedSuggestions(const QString &word, const QString &storedReplacement) const
+{
     if (!m_ranker)
         m_ranker.emplace(language());
     SuggestionRanker::Sources sources;
-    sources.storedReplacement = m_personal->replacement(word);
+    sources.storedReplacement = storedReplacement;
     sources.accepts = [this](const QString &candidate) { return m_checking->spell(candidate); };
     for (int engine = 0; engine < m_suggesting.size(); ++engine)
         sources.fastEngines.append([this, engine, &word] { return suggestWith(engine, word); });

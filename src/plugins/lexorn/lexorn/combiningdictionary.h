@@ -2,6 +2,7 @@
 #define LEXORN_COMBININGDICTIONARY_H
 
 #include "hunspellformatdictionary.h"
+#include "recentanswers.h"
 #include "suggestionranker.h"
 
 #include <QtCore/QVector>
@@ -20,7 +21,8 @@ namespace Lexorn {
 // engine's own suggester, by far the slowest, only when those leave no good
 // candidate. What only suggestions need is opened when a suggestion first
 // needs it: a text that is only checked, or a language identification vote,
-// does not pay for it.
+// does not pay for it. The suggestions for the words asked last are kept: a
+// text repeats its misspellings, and the engines' answers never change.
 class CombiningDictionary : public SpellerPlugin
 {
 public:
@@ -43,6 +45,10 @@ private:
         QSharedPointer<SpellingEngine> engine;
     };
 
+    // Words whose suggestions are kept, in each of two generations.
+    static constexpr int suggestionsKept = 1024;
+
+    QStringList rankedSuggestions(const QString &word, const QString &storedReplacement) const;
     QStringList suggestWith(int engine, const QString &word) const;
 
     HunspellFormatDictionary m_checker;
@@ -51,6 +57,8 @@ private:
     // An engine is opened at its first question; its opener is then cleared.
     mutable QVector<SuggestingEngine> m_suggesting;
     mutable std::optional<SuggestionRanker> m_ranker;
+    // Without a stored replacement, which can change.
+    mutable RecentAnswers<QStringList> m_suggestions {suggestionsKept};
 };
 
 } // namespace Lexorn

@@ -15,7 +15,7 @@ namespace Lexorn {
 struct SuggestionWeights {
     // A place in an engine's list is worth 1 / (placeOffset + place):
     // the first place weighs most, later places level off.
-    double placeOffset = 3.0;
+    double placeOffset = 5.0;
     // Taken off for each unit of TypingDistance.
     double distance = 0.15;
     // Added for a commonness of 1 (WordFrequencies::commonness).
@@ -26,9 +26,9 @@ struct SuggestionWeights {
     // misspelling, and ahead of the next by at least the margin, ends the
     // search: slower sources are not asked. Among the frequent words alone,
     // before any engine is asked, and once the fast engines answered.
-    double nearbyEnough = 1.0;
-    double nearbyMargin = 0.05;
-    double enough = 3.0;
+    double nearbyEnough = 0.75;
+    double nearbyMargin = 0.2;
+    double enough = 2.0;
     double enoughMargin = 0;
 };
 

@@ -5,11 +5,11 @@
 
 #include <QtCore/QFile>
 #include <QtCore/QHash>
-#include <QtCore/QSet>
 #include <QtCore/QTextStream>
 
 #include <algorithm>
 #include <cmath>
+#include <vector>
 
 // The lists are a resource of this library: registering it by name keeps a
 // linker from dropping it as unreferenced.
@@ -47,19 +47,38 @@ struct WordFrequencies::Walk {
 
 WordFrequencies::WordFrequencies(const QStringList &words)
 {
+    // Sorted by word, then by place, so that a word's first place comes
+    // first among its repeats; the ranks count the places of first ones.
     QVector<Entry> entries;
     entries.reserve(words.size());
-    QSet<QString> seen;
     for (const QString &word : words) {
         const QString key = word.toLower();
-        if (key.isEmpty() || seen.contains(key))
-            continue;
-        seen.insert(key);
-        entries.append({key, int(entries.size()) + 1});
-        m_longest = std::max(m_longest, int(key.size()));
+        if (!key.isEmpty())
+            entries.append({key, int(entries.size())});
+    }
+    std::sort(entries.begin(), entries.end(), [](const Entry &a, const Entry &b) {
+        const int order = a.word.compare(b.word);
+        return order != 0 ? order < 0 : a.rank < b.rank;
+    });
+    std::vector<bool> first(size_t(entries.size()), false);
+    int kept = 0;
+    for (int i = 0; i < entries.size(); ++i) {
+        if (i == 0 || entries.at(i).word != entries.at(kept - 1).word) {
+            first[size_t(entries.at(i).rank)] = true;
+            entries[kept++] = entries.at(i);
+        }
+    }
+    entries.resize(kept);
+    std::vector<int> ranks(first.size(), 0);
+    for (size_t place = 0, rank = 0; place < first.size(); ++place) {
+        if (first[place])
+            ranks[place] = int(++rank);
+    }
+    for (Entry &entry : entries) {
+        entry.rank = ranks[size_t(entry.rank)];
+        m_longest = std::max(m_longest, int(entry.word.size()));
     }
     m_size = entries.size();
-    std::sort(entries.begin(), entries.end(), [](const Entry &a, const Entry &b) { return a.word < b.word; });
 
     // Breadth first, so that the children of a node come out side by side:
     // each pending node covers the sorted entries that share its prefix.
@@ -71,6 +90,8 @@ WordFrequencies::WordFrequencies(const QStringList &words)
     };
     m_nodes.append(Node());
     QVector<Pending> pending = {{0, 0, int(entries.size()), 0}};
+    pending.reserve(entries.size() * 3);
+    m_nodes.reserve(entries.size() * 3);
     for (int next = 0; next < pending.size(); ++next) {
         Pending current = pending.at(next);
         if (current.begin < current.end && entries.at(current.begin).word.size() == current.depth) {
