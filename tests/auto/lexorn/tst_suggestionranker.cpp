@@ -251,6 +251,9 @@ void tst_SuggestionRanker::slowerSourcesOnlyWhenNothingIsNearEnough_data()
     QTest::newRow("the fast engine has one near enough: not the checking engine")
         << QStringLiteral("hosue") << words("the") << words("house") << words("hose") << 1 << 0
         << QStringLiteral("house");
+    QTest::newRow("the fast engine's first is not the best: the checking engine too")
+        << QStringLiteral("hosue") << words("the") << words("horse,house") << words("house") << 1 << 1
+        << QStringLiteral("house");
     QTest::newRow("a compound no list holds: the checking engine's answer")
         << QStringLiteral("dampfschiffahrtgesellschaft") << words("der,die,das,schiff") << words("dampfschiff")
         << words("dampfschiffahrtsgesellschaft") << 1 << 1 << QStringLiteral("dampfschiffahrtsgesellschaft");

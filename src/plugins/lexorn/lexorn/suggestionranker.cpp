@@ -101,7 +101,7 @@ QStringList SuggestionRanker::suggest(const QString &word, const Sources &source
     for (const Suggester &engine : sources.fastEngines) {
         evidence.engines.append(engine());
         ranking = rank(word, evidence);
-        if (ranking.isEnough(m_weights.enough, m_weights.enoughMargin))
+        if (ranking.engineFirst && ranking.isEnough(m_weights.enough, m_weights.enoughMargin))
             return ranking.words;
     }
     if (sources.checkingEngine) {
@@ -180,6 +180,11 @@ SuggestionRanker::Ranking SuggestionRanker::rank(const QString &word, const Evid
     if (!evidence.storedReplacement.isEmpty())
         ranking.words.append(evidence.storedReplacement);
     if (!candidates.isEmpty()) {
+        const QString &best = candidates.first().word;
+        ranking.engineFirst = std::all_of(evidence.engines.cbegin(), evidence.engines.cend(),
+                                          [&](const QStringList &suggestions) {
+                                              return !suggestions.isEmpty() && followCase(word, suggestions.first()) == best;
+                                          });
         ranking.distance = candidates.first().distance;
         ranking.margin = candidates.size() > 1 ? candidates.first().score - candidates.at(1).score
                                                : std::numeric_limits<double>::infinity();

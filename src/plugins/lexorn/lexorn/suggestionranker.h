@@ -25,10 +25,11 @@ struct SuggestionWeights {
     // The best candidate at most this far (TypingDistance) from the
     // misspelling, and ahead of the next by at least the margin, ends the
     // search: slower sources are not asked. Among the frequent words alone,
-    // before any engine is asked, and once the fast engines answered.
+    // before any engine is asked, and once the fast engines answered; then
+    // it must also be the first suggestion of each of them.
     double nearbyEnough = 0.75;
     double nearbyMargin = 0.2;
-    double enough = 2.0;
+    double enough = 1.5;
     double enoughMargin = 0;
 };
 
@@ -107,6 +108,8 @@ private:
         // its score is ahead of the next one's.
         double distance = 0;
         double margin = 0;
+        // The best candidate is every asked engine's first suggestion.
+        bool engineFirst = true;
 
         bool isEnough(double enough, double margin) const;
     };
