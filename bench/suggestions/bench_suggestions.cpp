@@ -379,6 +379,7 @@ void reportSteps(const QString &code, const QVector<Pair> &pairs, const QVector<
     SuggestionWeights always;
     always.nearbyEnough = -1;
     always.enough = -1;
+    always.engineEnough = -1;
     printQuality("all, every source always asked",
                  rankedQuality(code, pairs, observed, acceptance, R::Steps(R::allSteps), always));
     printQuality("all, every source but Nuspell always asked",
@@ -524,13 +525,20 @@ void reportTimes(const QVector<Pair> &pairs, const QVector<Observed> &observed)
     std::vector<double> ratios;
     int slower = 0;
     int worst = 0;
+    // Of the words where Lexorn takes more than 1.1 times Nuspell's time:
+    // the longest Nuspell takes, and the most Lexorn takes beyond 1.1 times.
+    double slowerNuspell = 0;
+    double slowerExcess = 0;
     for (int i = 0; i < observed.size(); ++i) {
         const Observed &one = observed.at(i);
         nuspellTimes.push_back(one.nuspellSeconds);
         lexornTimes.push_back(one.lexornSeconds);
         ratios.push_back(one.lexornSeconds / one.nuspellSeconds);
-        if (ratios.back() > 1.1)
+        if (ratios.back() > 1.1) {
             ++slower;
+            slowerNuspell = std::max(slowerNuspell, one.nuspellSeconds);
+            slowerExcess = std::max(slowerExcess, one.lexornSeconds - 1.1 * one.nuspellSeconds);
+        }
         if (ratios.back() > ratios.at(size_t(worst)))
             worst = i;
     }
@@ -540,11 +548,14 @@ void reportTimes(const QVector<Pair> &pairs, const QVector<Observed> &observed)
                 "  median %.2f / %.3f ms (%.3f x Nuspell's; target <= 5 ms)\n"
                 "  99th percentile %.2f / %.2f ms\n"
                 "  words where Lexorn takes more than 1.1 x Nuspell's time: %d of %d; the most, %.3f x, on \"%s\" "
-                "(%.2f / %.2f ms)\n",
+                "(%.2f / %.2f ms)\n"
+                "  of those, Nuspell takes at most %.2f ms, and Lexorn at most %.2f ms more than 1.1 x Nuspell's "
+                "time\n",
                 nuspellMedian * 1e3, lexornMedian * 1e3, lexornMedian / nuspellMedian,
                 percentile(nuspellTimes, 0.99) * 1e3, percentile(lexornTimes, 0.99) * 1e3, slower,
                 int(observed.size()), ratios.at(size_t(worst)), qPrintable(pairs.at(worst).misspelling),
-                observed.at(worst).nuspellSeconds * 1e3, observed.at(worst).lexornSeconds * 1e3);
+                observed.at(worst).nuspellSeconds * 1e3, observed.at(worst).lexornSeconds * 1e3, slowerNuspell * 1e3,
+                slowerExcess * 1e3);
 }
 
 void reportChecking(const SpellerPlugin &delegate, const SpellerPlugin &combined)

@@ -219,17 +219,20 @@ void tst_CombiningClient::compoundsAndAffixedFormsNoListHolds_data()
     QTest::addColumn<QString>("code");
     QTest::addColumn<QString>("word");
     QTest::addColumn<QString>("intended");
-    const auto row = [](const char *code, const char *word, const char *intended) {
-        QTest::newRow(qPrintable(QString::fromUtf8(code) + QLatin1Char(' ') + QString::fromUtf8(word)))
+    const auto row = [](const char *what, const char *code, const char *word, const char *intended) {
+        QTest::newRow(qPrintable(QString::fromUtf8(code) + QLatin1Char(' ') + QString::fromUtf8(what)))
             << QString::fromUtf8(code) << QString::fromUtf8(word) << QString::fromUtf8(intended);
     };
-    row("de_DE", "Haustürschlüsel", "Haustürschlüssel");
-    row("de_DE", "Fahrradschlos", "Fahrradschloss");
-    row("hu_HU", "házainkbna", "házainkban");
-    row("hu_HU", "megkérdezhetnémm", "megkérdezhetném");
-    row("hu_HU", "asztalaimonn", "asztalaimon");
-    row("nl_NL", "ziekenhuisopnmae", "ziekenhuisopname");
-    row("nl_NL", "fietsenstaling", "fietsenstalling");
+    // One slip: a word one edit away that the checking engine accepts.
+    row("one slip", "de_DE", "Haustürschlüsel", "Haustürschlüssel");
+    row("one slip", "hu_HU", "házainkbna", "házainkban");
+    row("one slip", "nl_NL", "ziekenhuisopnmae", "ziekenhuisopname");
+    // Two edits that the checking engine's replacement table undoes ("ß"
+    // for "ss", "j" for "ly", "y" for "ij"): only its suggester knows them.
+    row("sharp s", "de_DE", "Haustürschlüßel", "Haustürschlüssel");
+    row("j for ly", "hu_HU", "hejesírásban", "helyesírásban");
+    row("y for ij", "nl_NL", "wynkaarten", "wijnkaarten");
+    row("y for ij, compound", "nl_NL", "vrywilligerswerk", "vrijwilligerswerk");
 }
 
 void tst_CombiningClient::compoundsAndAffixedFormsNoListHolds()

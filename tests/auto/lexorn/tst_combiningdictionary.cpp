@@ -140,9 +140,9 @@ void tst_CombiningDictionary::cheapSourcesFirst_data()
         << QStringLiteral("teh") << words("the") << 0 << 0;
     QTest::newRow("capitalised") << QStringLiteral("Teh") << words("The") << 0 << 0;
     QTest::newRow("frequent words near alike: the other engine decides")
-        << QStringLiteral("hosue") << words("house,hose,horse") << 1 << 0;
-    QTest::newRow("no frequent word near: the other engine")
-        << QStringLiteral("xolour") << words("colour") << 1 << 0;
+        << QStringLiteral("hosue") << words("house,horse,hose") << 1 << 0;
+    QTest::newRow("only the other engine has one, far off: the checking engine too")
+        << QStringLiteral("xolour") << words("colour") << 1 << 1;
     QTest::newRow("only the checking engine's suggester knows it")
         << QStringLiteral("hoseuhusbnads") << words("househusbands") << 1 << 1;
     QTest::newRow("nobody knows it") << QStringLiteral("qqqqzz") << QStringList() << 1 << 1;

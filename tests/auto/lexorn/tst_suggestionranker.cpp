@@ -23,6 +23,7 @@ SuggestionWeights askingEverySource()
     SuggestionWeights weights;
     weights.nearbyEnough = -1;
     weights.enough = -1;
+    weights.engineEnough = -1;
     return weights;
 }
 
@@ -89,6 +90,8 @@ private Q_SLOTS:
     void eachStepDecides();
     void slowerSourcesOnlyWhenNothingIsNearEnough_data();
     void slowerSourcesOnlyWhenNothingIsNearEnough();
+    void editsTheCheckingEngineAccepts_data();
+    void editsTheCheckingEngineAccepts();
     void frequentWordsTheCheckingEngineKnows_data();
     void frequentWordsTheCheckingEngineKnows();
     void sameOrderInEveryRun();
@@ -278,6 +281,51 @@ void tst_SuggestionRanker::slowerSourcesOnlyWhenNothingIsNearEnough()
     QCOMPARE(ranked.value(0), best);
     QCOMPARE(fixed.fastAsked, fastAsked);
     QCOMPARE(fixed.checkingAsked, checkingAsked);
+}
+
+void tst_SuggestionRanker::editsTheCheckingEngineAccepts_data()
+{
+    QTest::addColumn<QString>("word");
+    QTest::addColumn<QStringList>("accepted");
+    QTest::addColumn<int>("checkingAsked");
+    QTest::addColumn<QString>("best");
+
+    const QStringList compound = {QStringLiteral("Haustürschlüssel")};
+    QTest::newRow("a letter missing in a compound")
+        << QStringLiteral("Haustürschlüsel") << compound << 0 << QStringLiteral("Haustürschlüssel");
+    QTest::newRow("letters swapped") << QStringLiteral("Haustürschlüsesl") << compound << 0
+                                     << QStringLiteral("Haustürschlüssel");
+    QTest::newRow("a letter too many") << QStringLiteral("Haustürschlüsssel") << compound << 0
+                                       << QStringLiteral("Haustürschlüssel");
+    QTest::newRow("in capitals") << QStringLiteral("MERCHANTIBILITY") << QStringList {QStringLiteral("MERCHANTABILITY")}
+                                 << 0 << QStringLiteral("MERCHANTABILITY");
+    QTest::newRow("a capital replaced") << QStringLiteral("Gausboot") << QStringList {QStringLiteral("Hausboot")} << 0
+                                        << QStringLiteral("Hausboot");
+    QTest::newRow("two slips: the checking engine's suggester")
+        << QStringLiteral("Haustürshclüsel") << compound << 1 << QStringLiteral("Haustürschlüssel");
+    QTest::newRow("two words one edit away alike: the checking engine's suggester")
+        << QStringLiteral("Hausboat") << QStringList {QStringLiteral("Hausboot"), QStringLiteral("Hausbeat")} << 1
+        << QString();
+}
+
+void tst_SuggestionRanker::editsTheCheckingEngineAccepts()
+{
+    QFETCH(QString, word);
+    QFETCH(QStringList, accepted);
+    QFETCH(int, checkingAsked);
+    QFETCH(QString, best);
+    // The fast engine has nothing; the checking engine's suggester always
+    // suggests the same.
+    FixedSources fixed {{}, {QStringLiteral("Haustürschlüssel")}, accepted, false};
+    const QStringList ranked = rankerWith(allSteps).suggest(word, fixed.sources());
+    // An empty best is any.
+    QVERIFY2(best.isEmpty() || ranked.value(0) == best, qPrintable(ranked.join(QLatin1Char(','))));
+    QCOMPARE(fixed.fastAsked, 1);
+    QCOMPARE(fixed.checkingAsked, checkingAsked);
+    // Without the step, the checking engine's suggester is always asked.
+    FixedSources without {{}, {QStringLiteral("Haustürschlüssel")}, accepted, false};
+    rankerWith(allSteps & ~Steps(SuggestionRanker::Edits)).suggest(word, without.sources());
+    QCOMPARE(without.checkingAsked, 1);
 }
 
 void tst_SuggestionRanker::frequentWordsTheCheckingEngineKnows_data()

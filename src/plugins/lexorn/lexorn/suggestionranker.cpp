@@ -1,6 +1,7 @@
 #include "suggestionranker.h"
 
 #include <QtCore/QHash>
+#include <QtCore/QSet>
 
 #include <algorithm>
 #include <limits>
@@ -15,6 +16,9 @@ constexpr int maxNearbyWords = 24;
 // Up to this length a misspelling's neighbours are one edit away, beyond it
 // two: short words have too many neighbours two edits away to tell apart.
 constexpr int shortWordLength = 4;
+// The letters an edit may insert or put in place of another: those the
+// language uses most, all of an alphabet, a few of a script of thousands.
+constexpr int editLetters = 40;
 
 enum class LetterCase {
     Lower,
@@ -69,6 +73,7 @@ SuggestionRanker::SuggestionRanker(const KeyboardLayout &layout,
                                    const SuggestionWeights &weights)
     : m_distance(layout)
     , m_frequencies(frequencies)
+    , m_letters(frequencies ? frequencies->letters(editLetters) : QStringLiteral("abcdefghijklmnopqrstuvwxyz"))
     , m_steps(steps)
     , m_weights(weights)
 {
@@ -101,7 +106,14 @@ QStringList SuggestionRanker::suggest(const QString &word, const Sources &source
     for (const Suggester &engine : sources.fastEngines) {
         evidence.engines.append(engine());
         ranking = rank(word, evidence);
-        if (ranking.engineFirst && ranking.isEnough(m_weights.enough, m_weights.enoughMargin))
+        if (ranking.engineFirst
+            && ranking.isEnough(ranking.known ? m_weights.enough : m_weights.engineEnough, m_weights.enoughMargin))
+            return ranking.words;
+    }
+    if (m_steps.testFlag(Edits) && sources.accepts) {
+        evidence.nearby += editedWords(word, sources.accepts);
+        ranking = rank(word, evidence);
+        if (ranking.known && ranking.isEnough(m_weights.enough, m_weights.nearbyMargin))
             return ranking.words;
     }
     if (sources.checkingEngine) {
@@ -127,6 +139,46 @@ QStringList SuggestionRanker::nearbyWords(const QString &word, const Accepts &ac
             words.append(upper);
     }
     return words;
+}
+
+QStringList SuggestionRanker::editedWords(const QString &word, const Accepts &accepts) const
+{
+    // In the case of the word: capitals in one written in capitals, a
+    // capital in front of a capitalised one.
+    const LetterCase wordCase = letterCaseOf(word);
+    const QString upper = m_letters.toUpper();
+    const auto lettersAt = [&](int index) -> const QString & {
+        return wordCase == LetterCase::Upper || (index == 0 && wordCase == LetterCase::Capitalised) ? upper
+                                                                                                      : m_letters;
+    };
+    QStringList edited;
+    QSet<QString> tried {word};
+    const auto tryWord = [&](const QString &candidate) {
+        if (!tried.contains(candidate)) {
+            tried.insert(candidate);
+            if (accepts(candidate))
+                edited.append(candidate);
+        }
+    };
+    for (int at = 0; at < word.size(); ++at) {
+        tryWord(QString(word).remove(at, 1));
+        if (at + 1 < word.size() && word.at(at) != word.at(at + 1)) {
+            QString swapped = word;
+            swapped[at] = word.at(at + 1);
+            swapped[at + 1] = word.at(at);
+            tryWord(swapped);
+        }
+        for (const QChar letter : lettersAt(at)) {
+            QString replaced = word;
+            replaced[at] = letter;
+            tryWord(replaced);
+        }
+    }
+    for (int at = 0; at <= word.size(); ++at) {
+        for (const QChar letter : lettersAt(at))
+            tryWord(QString(word).insert(at, letter));
+    }
+    return edited;
 }
 
 bool SuggestionRanker::Ranking::isEnough(double enough, double margin) const
@@ -181,10 +233,12 @@ SuggestionRanker::Ranking SuggestionRanker::rank(const QString &word, const Evid
         ranking.words.append(evidence.storedReplacement);
     if (!candidates.isEmpty()) {
         const QString &best = candidates.first().word;
-        ranking.engineFirst = std::all_of(evidence.engines.cbegin(), evidence.engines.cend(),
-                                          [&](const QStringList &suggestions) {
-                                              return !suggestions.isEmpty() && followCase(word, suggestions.first()) == best;
-                                          });
+        const auto isBest = [&](const QString &suggestion) { return followCase(word, suggestion) == best; };
+        ranking.known = std::any_of(evidence.nearby.cbegin(), evidence.nearby.cend(), isBest);
+        ranking.engineFirst =
+            std::all_of(evidence.engines.cbegin(), evidence.engines.cend(), [&](const QStringList &suggestions) {
+                return !suggestions.isEmpty() && isBest(suggestions.first());
+            });
         ranking.distance = candidates.first().distance;
         ranking.margin = candidates.size() > 1 ? candidates.first().score - candidates.at(1).score
                                                : std::numeric_limits<double>::infinity();

@@ -15,7 +15,7 @@ namespace Lexorn {
 struct SuggestionWeights {
     // A place in an engine's list is worth 1 / (placeOffset + place):
     // the first place weighs most, later places level off.
-    double placeOffset = 5.0;
+    double placeOffset = 3.0;
     // Taken off for each unit of TypingDistance.
     double distance = 0.15;
     // Added for a commonness of 1 (WordFrequencies::commonness).
@@ -26,11 +26,13 @@ struct SuggestionWeights {
     // misspelling, and ahead of the next by at least the margin, ends the
     // search: slower sources are not asked. Among the frequent words alone,
     // before any engine is asked, and once the fast engines answered; then
-    // it must also be the first suggestion of each of them.
+    // it must also be one of the frequent words and the first suggestion of
+    // each of those engines.
     double nearbyEnough = 0.75;
     double nearbyMargin = 0.2;
     double enough = 1.5;
     double enoughMargin = 0;
+    double engineEnough = 0.75;
 };
 
 // Builds the suggestions for one misspelled word from several sources, best
@@ -57,9 +59,10 @@ public:
         Distance = 0x2,
         Frequency = 0x4,
         Nearby = 0x8,
+        Edits = 0x10,
     };
     Q_DECLARE_FLAGS(Steps, Step)
-    static constexpr int allSteps = Agreement | Distance | Frequency | Nearby;
+    static constexpr int allSteps = Agreement | Distance | Frequency | Nearby | Edits;
 
     static constexpr int maxSuggestions = 10;
 
@@ -108,17 +111,23 @@ private:
         // its score is ahead of the next one's.
         double distance = 0;
         double margin = 0;
-        // The best candidate is every asked engine's first suggestion.
-        bool engineFirst = true;
+        // The best candidate is a word the checking engine accepted near
+        // the misspelling (of the frequency list or one edit away), and the
+        // first suggestion of every engine asked.
+        bool known = false;
+        bool engineFirst = false;
 
         bool isEnough(double enough, double margin) const;
     };
 
     QStringList nearbyWords(const QString &word, const Accepts &accepts) const;
+    QStringList editedWords(const QString &word, const Accepts &accepts) const;
     Ranking rank(const QString &word, const Evidence &evidence) const;
 
     TypingDistance m_distance;
     QSharedPointer<const WordFrequencies> m_frequencies;
+    // The letters an edit may insert or put in place of another.
+    QString m_letters;
     Steps m_steps;
     SuggestionWeights m_weights;
 };

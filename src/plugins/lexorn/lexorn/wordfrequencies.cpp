@@ -160,6 +160,25 @@ int WordFrequencies::size() const
     return m_size;
 }
 
+QString WordFrequencies::letters(int count) const
+{
+    // Counted once for each prefix that ends in them.
+    QHash<QChar, int> uses;
+    for (const Node &node : m_nodes) {
+        if (node.letter.isLetter())
+            ++uses[node.letter];
+    }
+    QString letters;
+    for (auto it = uses.cbegin(); it != uses.cend(); ++it)
+        letters.append(it.key());
+    std::sort(letters.begin(), letters.end(), [&uses](QChar a, QChar b) {
+        const int usesOfA = uses.value(a);
+        const int usesOfB = uses.value(b);
+        return usesOfA != usesOfB ? usesOfA > usesOfB : a < b;
+    });
+    return letters.left(count);
+}
+
 int WordFrequencies::child(int node, QChar letter) const
 {
     const Node &parent = m_nodes.at(node);

@@ -25,6 +25,8 @@ public:
     static QStringList read(const QString &path);
 
     int size() const;
+    // The @p count letters the words use most, the most used first.
+    QString letters(int count) const;
     // The place of @p word (1 is the most frequent), case ignored; 0 when it
     // is not in the list.
     int rank(const QString &word) const;
