@@ -17,9 +17,9 @@ namespace Lexorn {
 // the session, personal and replacement lists of the Hunspell-format store.
 // Suggestions are built by a SuggestionRanker from the cheap sources first:
 // the stored replacement, words of the frequency list near the misspelling
-// that the checking engine accepts, then the other engines; the checking
-// engine's own suggester, by far the slowest, only when those leave no good
-// candidate. What only suggestions need is opened when a suggestion first
+// that the checking engine accepts, the other engines, words one edit away
+// that the checking engine accepts; the checking engine's own suggester, by
+// far the slowest, only when those leave the choice open. What only suggestions need is opened when a suggestion first
 // needs it: a text that is only checked, or a language identification vote,
 // does not pay for it. The suggestions for the words asked last are kept: a
 // text repeats its misspellings, and the engines' answers never change.

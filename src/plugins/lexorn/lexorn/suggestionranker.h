@@ -20,14 +20,16 @@ struct SuggestionWeights {
     double distance = 0.15;
     // Added for a commonness of 1 (WordFrequencies::commonness).
     double frequency = 0.3;
-    // Added for a word of the frequency list near the misspelling.
+    // Added for a word the checking engine accepted near the misspelling:
+    // of the frequency list, or one edit away.
     double nearby = 0.1;
-    // The best candidate at most this far (TypingDistance) from the
-    // misspelling, and ahead of the next by at least the margin, ends the
-    // search: slower sources are not asked. Among the frequent words alone,
-    // before any engine is asked, and once the fast engines answered; then
-    // it must also be one of the frequent words and the first suggestion of
-    // each of those engines.
+    // When the search ends, slower sources not asked: the best candidate is
+    // at most so far (TypingDistance) from the misspelling and, where a
+    // margin is given, ahead of the next by as much. Among the frequent
+    // words alone (nearby), and once the fast engines answered, when their
+    // first suggestion is the best: a word the checking engine accepted
+    // near the misspelling within enough, any within engineEnough. After
+    // the words one edit away: such a word within enough, by nearbyMargin.
     double nearbyEnough = 0.75;
     double nearbyMargin = 0.2;
     double enough = 1.5;
@@ -44,11 +46,12 @@ struct SuggestionWeights {
 // given.
 //
 // The sources are asked cheapest first, and a slower one only while the
-// candidates so far hold none near enough to the misspelling: the words of
-// the frequency list a few edits away that the checking engine accepts, then
-// the fast engines (Aspell), and last the checking engine's own suggester,
-// the only one that knows compounds and affixed forms no list holds, but
-// which takes some hundred times as long.
+// candidates so far leave the choice open: the words of the frequency list a
+// few edits away that the checking engine accepts, the fast engines (Aspell),
+// every word one edit away that the checking engine accepts (compounds and
+// affixed forms no list holds), and last the checking engine's own
+// suggester, which takes some hundred times as long and alone knows what
+// its replacement table and n-gram search find.
 class SuggestionRanker
 {
 public:
@@ -100,6 +103,8 @@ public:
 private:
     struct Evidence {
         QString storedReplacement;
+        // Words the checking engine accepted near the misspelling: of the
+        // frequency list, then one edit away.
         QStringList nearby;
         // Each engine's list in its own order, the checking engine's first
         // when it was asked.
