@@ -241,7 +241,8 @@ QVector<Observed> observe(const QVector<Pair> &pairs, const QHash<QString, Spell
         const QString &word = pairs.at(i).misspelling;
         Observed &one = observed[i];
         one.suggestions.insert(hunspell, dictionaries.value(hunspell)->suggest(word));
-        one.suggestions.insert(aspell, dictionaries.value(aspell)->suggest(word));
+        if (const SpellerPlugin *dictionary = dictionaries.value(aspell))
+            one.suggestions.insert(aspell, dictionary->suggest(word));
     }
     for (int round = 0; round < rounds; ++round) {
         for (int i = 0; i < pairs.size(); ++i) {
@@ -317,10 +318,12 @@ QStringList ranked(const SuggestionRanker &ranker, const Pair &pair, const Obser
     sources.accepts = [&acceptance](const QString &word) { return acceptance.accepts(word); };
     const QStringList aspellList = one.suggestions.value(aspell);
     const QStringList nuspellList = one.suggestions.value(nuspell);
-    sources.fastEngines = {[&asked, aspellList] {
-        ++asked.aspell;
-        return aspellList;
-    }};
+    if (one.suggestions.contains(aspell)) {
+        sources.fastEngines = {[&asked, aspellList] {
+            ++asked.aspell;
+            return aspellList;
+        }};
+    }
     if (withCheckingEngine) {
         sources.checkingEngine = [&asked, nuspellList] {
             ++asked.nuspell;
@@ -666,6 +669,10 @@ int main(int argc, char *argv[])
     std::vector<std::unique_ptr<SpellerPlugin>> owned;
     QHash<QString, SpellerPlugin *> dictionaries;
     for (const QString &backend : backends) {
+        // Aspell has no dictionary for some codes; the Lexorn backend then
+        // has no fast engine either.
+        if (backend == aspell && !loader->clientsForLanguage(code).contains(aspell))
+            continue;
         owned.emplace_back(loader->createSpeller(code, backend));
         if (!owned.back()) {
             std::fprintf(stderr, "bench_suggestions: %s has no dictionary %s\n", qPrintable(backend), qPrintable(code));
@@ -724,6 +731,8 @@ int main(int argc, char *argv[])
 
     std::printf("\nBackend          first    top five\n");
     for (const QString &backend : backends) {
+        if (!dictionaries.contains(backend))
+            continue;
         Quality quality;
         for (int i = 0; i < pairs.size(); ++i)
             quality.add(observed.at(i).suggestions.value(backend), pairs.at(i).intended);
