@@ -28,21 +28,45 @@ QStringList CombiningDictionary::suggest(const QString &word) const
         return {};
     const QString stored = m_personal->replacement(word);
     if (!stored.isEmpty())
-        return rankedSuggestions(word, stored);
-    return m_suggestions.answer(word, [this, &word] { return rankedSuggestions(word, QString()); });
+        return rankedSuggestions(word, stored).words;
+    if (const QStringList *known = m_suggestions.find(word))
+        return *known;
+    const Ranked ranked = rankedSuggestions(word, QString());
+    // Built while the checking engine answered without its dictionary: for
+    // now only.
+    if (ranked.allKnown)
+        m_suggestions.insert(word, ranked.words);
+    return ranked.words;
 }
 
-QStringList CombiningDictionary::rankedSuggestions(const QString &word, const QString &storedReplacement) const
+CombiningDictionary::Ranked CombiningDictionary::rankedSuggestions(const QString &word,
+                                                                   const QString &storedReplacement) const
 {
     if (!m_ranker)
         m_ranker.emplace(language());
+    Ranked ranked;
     SuggestionRanker::Sources sources;
     sources.storedReplacement = storedReplacement;
-    sources.accepts = [this](const QString &candidate) { return m_checking->spell(candidate); };
+    // Once the checking engine ran out of time for one question about the
+    // word, it is asked nothing more about it: each would take as long.
+    sources.accepts = [this, &ranked](const QString &candidate) {
+        if (!ranked.allKnown)
+            return false;
+        const bool correct = m_checking->spell(candidate);
+        ranked.allKnown = ranked.allKnown && m_checking->lastAnswerKnown();
+        return correct;
+    };
     for (int engine = 0; engine < m_suggesting.size(); ++engine)
         sources.fastEngines.append([this, engine, &word] { return suggestWith(engine, word); });
-    sources.checkingEngine = [this, &word] { return m_checking->suggest(word); };
-    return m_ranker->suggest(word, sources);
+    sources.checkingEngine = [this, &word, &ranked] {
+        if (!ranked.allKnown)
+            return QStringList();
+        const QStringList suggestions = m_checking->suggest(word);
+        ranked.allKnown = ranked.allKnown && m_checking->lastAnswerKnown();
+        return suggestions;
+    };
+    ranked.words = m_ranker->suggest(word, sources);
+    return ranked;
 }
 
 QStringList CombiningDictionary::suggestWith(int engine, const QString &word) const

@@ -48,7 +48,13 @@ private:
     // Words whose suggestions are kept, in each of two generations.
     static constexpr int suggestionsKept = 1024;
 
-    QStringList rankedSuggestions(const QString &word, const QString &storedReplacement) const;
+    struct Ranked {
+        QStringList words;
+        // Every answer of the checking engine was its dictionary's own.
+        bool allKnown = true;
+    };
+
+    Ranked rankedSuggestions(const QString &word, const QString &storedReplacement) const;
     QStringList suggestWith(int engine, const QString &word) const;
 
     HunspellFormatDictionary m_checker;

@@ -1,5 +1,6 @@
 #include "suggestionranker.h"
 
+#include <QtCore/QElapsedTimer>
 #include <QtCore/QHash>
 #include <QtCore/QSet>
 
@@ -19,6 +20,9 @@ constexpr int shortWordLength = 4;
 // The letters an edit may insert or put in place of another: those the
 // language uses most, all of an alphabet, a few of a script of thousands.
 constexpr int editLetters = 40;
+// The time the words one edit away may take to check, about what the
+// checking engine's suggester takes for a word.
+constexpr qint64 editsTimeLimitMs = 30;
 
 enum class LetterCase {
     Lower,
@@ -153,7 +157,13 @@ QStringList SuggestionRanker::editedWords(const QString &word, const Accepts &ac
     };
     QStringList edited;
     QSet<QString> tried {word};
+    // A checking engine that takes long for each word (a long compound, a
+    // dictionary whose compounding runs wild) is left to its own suggester.
+    QElapsedTimer elapsed;
+    elapsed.start();
     const auto tryWord = [&](const QString &candidate) {
+        if (elapsed.elapsed() > editsTimeLimitMs)
+            return;
         if (!tried.contains(candidate)) {
             tried.insert(candidate);
             if (accepts(candidate))

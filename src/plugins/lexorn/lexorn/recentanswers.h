@@ -20,21 +20,25 @@ public:
     {
     }
 
-    // The answer for @p word, computed by @p answer when none is kept.
-    template<typename Compute>
-    Answer answer(const QString &word, Compute compute)
+    // The answer kept for @p word, or null.
+    const Answer *find(const QString &word)
     {
         const auto known = m_current.constFind(word);
         if (known != m_current.cend())
-            return known.value();
+            return &known.value();
         const auto previous = m_previous.constFind(word);
-        const Answer found = previous != m_previous.cend() ? previous.value() : compute();
+        if (previous == m_previous.cend())
+            return nullptr;
+        return &insert(word, previous.value());
+    }
+
+    const Answer &insert(const QString &word, const Answer &answer)
+    {
         if (m_current.size() >= m_capacity) {
             m_previous.swap(m_current);
             m_current.clear();
         }
-        m_current.insert(word, found);
-        return found;
+        return *m_current.insert(word, answer);
     }
 
 private:
