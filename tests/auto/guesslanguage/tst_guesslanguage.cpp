@@ -472,12 +472,11 @@ void tst_GuessLanguage::loadsOnlyDictionariesThatCanWin_data()
     QTest::newRow("languages that can still win are asked")
         << QStringLiteral("hallo welt") << QStringList {QStringLiteral("ru_RU")} << QStringLiteral("de_DE")
         << QStringList {QStringLiteral("ru_RU"), QStringLiteral("en_US"), QStringLiteral("de_DE")} << QString();
-    // The Loader keeps no failed dictionary: the check of the first
-    // suggestion and the vote each try it.
+    // One identification tries a dictionary that cannot be made once, though
+    // the check of the first suggestion and the vote both ask for it.
     QTest::newRow("a suggestion whose dictionary cannot be made drops out")
         << QStringLiteral("ruby ruby") << QStringList {QStringLiteral("fr_FR"), QStringLiteral("en_US")}
-        << QStringLiteral("en_US")
-        << QStringList {QStringLiteral("fr_FR"), QStringLiteral("fr_FR"), QStringLiteral("en_US")}
+        << QStringLiteral("en_US") << QStringList {QStringLiteral("fr_FR"), QStringLiteral("en_US")}
         << QStringLiteral("fr_FR");
 }
 

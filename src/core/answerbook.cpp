@@ -1,0 +1,92 @@
+#include "answerbook_p.h"
+
+#include "loader.h"
+#include "spellerplugin.h"
+
+namespace Lexorn {
+
+AnswerBook::Answers::Answers(const QString &code, const QSharedPointer<SpellerPlugin> &dictionary,
+                             const TextWords &words)
+    : m_code(code)
+    , m_dictionary(dictionary)
+    , m_words(words)
+    , m_known(size_t(words.distinct().size()), -1)
+{
+}
+
+const QString &AnswerBook::Answers::code() const
+{
+    return m_code;
+}
+
+bool AnswerBook::Answers::knows(int index)
+{
+    signed char &known = m_known[size_t(index)];
+    if (known < 0) {
+        known = m_dictionary->isCorrect(m_words.distinct().at(index)) ? 1 : 0;
+        m_hits += known;
+    }
+    return known == 1;
+}
+
+bool AnswerBook::Answers::knowsAll()
+{
+    for (int index = 0; index < int(m_known.size()); ++index) {
+        if (!knows(index))
+            return false;
+    }
+    return true;
+}
+
+int AnswerBook::Answers::knownOccurrences()
+{
+    int known = 0;
+    for (int index = 0; index < int(m_known.size()); ++index)
+        known += knows(index) ? m_words.occurrencesOf(index) : 0;
+    return known;
+}
+
+bool AnswerBook::Answers::knowsMost()
+{
+    return 2 * knownOccurrences() >= m_words.total();
+}
+
+int AnswerBook::Answers::hits() const
+{
+    return m_hits;
+}
+
+bool AnswerBook::Answers::isUnknown(int index) const
+{
+    return m_known[size_t(index)] == 0;
+}
+
+AnswerBook::AnswerBook(const QString &text)
+    : m_text(text)
+{
+}
+
+AnswerBook::~AnswerBook() = default;
+
+const TextWords &AnswerBook::words()
+{
+    if (!m_words)
+        m_words.emplace(m_text);
+    return *m_words;
+}
+
+AnswerBook::Answers *AnswerBook::answersOf(const QString &code)
+{
+    auto found = m_answers.constFind(code);
+    if (found == m_answers.cend()) {
+        Loader *loader = Loader::openLoader();
+        const QSharedPointer<SpellerPlugin> dictionary = loader ? loader->cachedSpeller(code) : nullptr;
+        std::shared_ptr<Answers> answers;
+        if (dictionary)
+            answers.reset(new Answers(code, dictionary, words()));
+        found = m_answers.insert(code, answers);
+    }
+    return found.value().get();
+}
+
+} // namespace Lexorn
