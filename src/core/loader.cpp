@@ -6,6 +6,7 @@
 #include "loader_p.h"
 #include "personalwordlists.h"
 #include "settingsimpl.h"
+#include "sharedwordlists.h"
 #include "spellerplugin.h"
 #include "storagewatch_p.h"
 
@@ -159,6 +160,19 @@ QVector<Client *> Loader::personalWordListClients() const
             offering.append(client);
     }
     return offering;
+}
+
+QString Loader::wordListOf(const QString &language) const
+{
+    // The backend createSpeller() would ask first.
+    const QVector<Client *> serving = d->clientsByLanguage.value(language);
+    const QString preferred = d->settings->defaultClient();
+    const auto chosen = std::find_if(serving.cbegin(), serving.cend(),
+                                     [&](const Client *client) { return client->name() == preferred; });
+    Client *client = chosen != serving.cend() ? *chosen : serving.value(0);
+    const auto *lists = qobject_cast<SharedWordLists *>(client);
+    const QString list = lists ? lists->wordListOf(language) : QString();
+    return list.isEmpty() ? language : client->name() + QLatin1Char(':') + list;
 }
 
 QStringList Loader::languageNames() const

@@ -41,6 +41,10 @@ public:
     /// The backends whose root object also offers PersonalWordLists, in
     /// the order they were loaded.
     QVector<Client *> personalWordListClients() const;
+    /// A name for the word list the dictionary of @p language would check
+    /// words with, the same for codes that share one: the serving backend's
+    /// name for it when the backend offers SharedWordLists, else the code.
+    QString wordListOf(const QString &language) const;
     /// Display names of languages(), in the same order.
     QStringList languageNames() const;
     QString languageNameForCode(const QString &langCode) const;

@@ -4,6 +4,7 @@
 // LEXORN_BACKEND_RELIABILITY name.
 
 #include <LexornCore/client.h>
+#include <LexornCore/sharedwordlists.h>
 #include <LexornCore/spellerplugin.h>
 
 #include <lexorntest.h>
@@ -48,6 +49,7 @@ private Q_SLOTS:
     void describesItself();
     void servesTheFixturesAndTheSystemDictionaries();
     void linkedCodesShareOneEngine();
+    void linkedCodesShareOneWordList();
     void unloadableDictionaryGivesNull_data();
     void unloadableDictionaryGivesNull();
     void vanishedFilesGiveNull();
@@ -130,6 +132,17 @@ void tst_HunspellFormatClient::linkedCodesShareOneEngine()
     QVERIFY(later);
     QCOMPARE(s_loads, 3);
     QVERIFY(later->isCorrect(QStringLiteral("engine")));
+}
+
+void tst_HunspellFormatClient::linkedCodesShareOneWordList()
+{
+    const auto *lists = qobject_cast<Lexorn::SharedWordLists *>(m_client);
+    QVERIFY(lists);
+    const QString shared = lists->wordListOf(QStringLiteral("lx_SHARED"));
+    QVERIFY(!shared.isEmpty());
+    QCOMPARE(lists->wordListOf(QStringLiteral("lx_ALIAS")), shared);
+    QVERIFY(lists->wordListOf(QStringLiteral("lx_UTF8")) != shared);
+    QVERIFY(lists->wordListOf(QStringLiteral("xx_UNKNOWN")).isEmpty());
 }
 
 void tst_HunspellFormatClient::unloadableDictionaryGivesNull_data()

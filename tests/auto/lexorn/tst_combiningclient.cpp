@@ -79,6 +79,7 @@ private Q_SLOTS:
     void metadataCarriesItsOwnInterfaceId();
     void comesFirstForEveryCodeItServes();
     void servesWhatTheEngineBackendsServe();
+    void linkedCodesShareOneWordList();
     void checksAsThePreviousPick_data();
     void checksAsThePreviousPick();
     void suggestionsFollowTheCase_data();
@@ -134,6 +135,19 @@ void tst_CombiningClient::servesWhatTheEngineBackendsServe()
                                             [](const QString &backend) { return engineBackends.contains(backend); });
         QVERIFY2(backends.contains(lexorn) == byAnEngine, qPrintable(code + QLatin1String(": ") + backends.join(',')));
     }
+}
+
+// Through the Loader, which asks the backend that would serve the code.
+void tst_CombiningClient::linkedCodesShareOneWordList()
+{
+    const Loader *loader = Loader::openLoader();
+    QCOMPARE(loader->clientsForLanguage(QStringLiteral("lx_ALIAS")).value(0), lexorn);
+    const QString shared = loader->wordListOf(QStringLiteral("lx_SHARED"));
+    QVERIFY(shared.startsWith(lexorn + QLatin1Char(':')));
+    QCOMPARE(loader->wordListOf(QStringLiteral("lx_ALIAS")), shared);
+    QVERIFY(loader->wordListOf(QStringLiteral("lx_UTF8")) != shared);
+    // A code no backend serves has a list of its own.
+    QCOMPARE(loader->wordListOf(QStringLiteral("xx_UNKNOWN")), QStringLiteral("xx_UNKNOWN"));
 }
 
 void tst_CombiningClient::checksAsThePreviousPick_data()

@@ -3,6 +3,7 @@
 #include "testdictionary.h"
 
 #include <QtCore/QFile>
+#include <QtCore/QFileInfo>
 #include <QtCore/QStandardPaths>
 
 namespace {
@@ -116,4 +117,11 @@ bool TestClient::removePersonalWords(const QString &list, const QStringList &wor
 QStringList TestClient::personalListLocations() const
 {
     return {personalFolder()};
+}
+
+QString TestClient::wordListOf(const QString &language) const
+{
+    if (!m_languages.contains(language))
+        return QString();
+    return QFileInfo(m_wordsFolder.filePath(language + wordsSuffix)).canonicalFilePath();
 }

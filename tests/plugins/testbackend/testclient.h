@@ -3,6 +3,7 @@
 
 #include <LexornCore/client.h>
 #include <LexornCore/personalwordlists.h>
+#include <LexornCore/sharedwordlists.h>
 
 #include <QtCore/QDir>
 
@@ -10,12 +11,12 @@
 // is one language it serves. Name, reliability and plug-in identity are fixed
 // when the plug-in is built, so that one source gives several backends.
 // Its personal lists, one per code, are offered to tools as a third-party
-// backend's would be.
-class TestClient : public Lexorn::Client, public Lexorn::PersonalWordLists
+// backend's would be; so is which codes share a word file.
+class TestClient : public Lexorn::Client, public Lexorn::PersonalWordLists, public Lexorn::SharedWordLists
 {
     Q_OBJECT
     Q_PLUGIN_METADATA(IID TESTBACKEND_IID)
-    Q_INTERFACES(Lexorn::Client Lexorn::PersonalWordLists)
+    Q_INTERFACES(Lexorn::Client Lexorn::PersonalWordLists Lexorn::SharedWordLists)
 public:
     explicit TestClient(QObject *parent = nullptr);
 
@@ -31,6 +32,9 @@ public:
     bool removePersonalWords(const QString &list, const QStringList &words, QStringList &removed,
                              QString &errorString) override;
     QStringList personalListLocations() const override;
+
+    // The word file, links followed: codes linked to one file share it.
+    QString wordListOf(const QString &language) const override;
 
 private:
     QString personalFolder() const;

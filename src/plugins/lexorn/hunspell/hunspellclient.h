@@ -11,7 +11,7 @@ class HunspellClient : public HunspellFormatClient
 {
     Q_OBJECT
     Q_PLUGIN_METADATA(IID "orvel.lexorn.Client.Hunspell" FILE "hunspell.json")
-    Q_INTERFACES(Lexorn::Client Lexorn::PersonalWordLists)
+    Q_INTERFACES(Lexorn::Client Lexorn::PersonalWordLists Lexorn::SharedWordLists)
 public:
     explicit HunspellClient(QObject *parent = nullptr);
 };

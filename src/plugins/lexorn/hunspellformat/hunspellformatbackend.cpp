@@ -18,6 +18,11 @@ QStringList HunspellFormatBackend::languages() const
     return m_dictionaries.keys();
 }
 
+QString HunspellFormatBackend::wordListOf(const QString &language) const
+{
+    return m_dictionaries.value(language).identity();
+}
+
 SpellerPlugin *HunspellFormatBackend::createSpeller(const QString &language)
 {
     const QSharedPointer<SpellingEngine> loaded = engine(language);

@@ -24,6 +24,9 @@ public:
     HunspellFormatBackend(const EngineCache::Load &load, LockedLineFile::Log log);
 
     QStringList languages() const;
+    // The files of @p language, named so that codes linked to the same files
+    // give the same name; empty when they are gone.
+    QString wordListOf(const QString &language) const;
     // A new dictionary for @p language, or null with a warning.
     SpellerPlugin *createSpeller(const QString &language);
 

@@ -29,6 +29,11 @@ QStringList HunspellFormatClient::languages() const
     return m_backend.languages();
 }
 
+QString HunspellFormatClient::wordListOf(const QString &language) const
+{
+    return m_backend.wordListOf(language);
+}
+
 QString HunspellFormatClient::name() const
 {
     return m_name;

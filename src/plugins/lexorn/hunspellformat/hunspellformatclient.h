@@ -5,6 +5,7 @@
 
 #include <LexornCore/client.h>
 #include <LexornCore/personalwordlists.h>
+#include <LexornCore/sharedwordlists.h>
 
 namespace Lexorn {
 
@@ -13,7 +14,7 @@ namespace Lexorn {
 // and engine; each plug-in's root class derives from this one to declare
 // its own interface id. Their personal lists are the same files, one per
 // dictionary code in PersonalStore::defaultFolder().
-class HunspellFormatClient : public Client, public PersonalWordLists
+class HunspellFormatClient : public Client, public PersonalWordLists, public SharedWordLists
 {
     Q_OBJECT
 public:
@@ -32,6 +33,8 @@ public:
     bool removePersonalWords(const QString &list, const QStringList &words, QStringList &removed,
                              QString &errorString) override;
     QStringList personalListLocations() const override;
+
+    QString wordListOf(const QString &language) const override;
 
 private:
     const QString m_name;

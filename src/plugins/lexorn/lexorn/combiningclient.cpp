@@ -48,6 +48,13 @@ int CombiningClient::reliability() const
     return 70;
 }
 
+QString CombiningClient::wordListOf(const QString &language) const
+{
+    if (m_hunspellFormat.empty() || !m_hunspellFormatCodes.contains(language))
+        return QString();
+    return m_hunspellFormat.front()->wordListOf(language);
+}
+
 SpellerPlugin *CombiningClient::createSpeller(const QString &language)
 {
     if (m_hunspellFormat.empty()) {

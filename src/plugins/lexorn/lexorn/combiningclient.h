@@ -4,6 +4,7 @@
 #include "hunspellformatbackend.h"
 
 #include <LexornCore/client.h>
+#include <LexornCore/sharedwordlists.h>
 
 #include <memory>
 #include <vector>
@@ -15,11 +16,11 @@ namespace Lexorn {
 // other backends' reliabilities put first for the code (Nuspell, else
 // Hunspell, else Aspell), suggestions come from that engine and Aspell's
 // dictionary of the same code, merged and ranked.
-class CombiningClient : public Client
+class CombiningClient : public Client, public SharedWordLists
 {
     Q_OBJECT
     Q_PLUGIN_METADATA(IID "orvel.lexorn.Client.Lexorn" FILE "lexorn.json")
-    Q_INTERFACES(Lexorn::Client)
+    Q_INTERFACES(Lexorn::Client Lexorn::SharedWordLists)
 public:
     explicit CombiningClient(QObject *parent = nullptr);
     ~CombiningClient() override;
@@ -28,6 +29,10 @@ public:
     SpellerPlugin *createSpeller(const QString &language) override;
     QStringList languages() const override;
     QString name() const override;
+
+    // The Hunspell-format files that check the words of @p language; the
+    // codes only Aspell serves each have their own.
+    QString wordListOf(const QString &language) const override;
 
 private:
     // The Hunspell-format engines built in, the one that checks first.

@@ -12,7 +12,7 @@ class NuspellClient : public HunspellFormatClient
 {
     Q_OBJECT
     Q_PLUGIN_METADATA(IID "orvel.lexorn.Client.Nuspell" FILE "nuspell.json")
-    Q_INTERFACES(Lexorn::Client Lexorn::PersonalWordLists)
+    Q_INTERFACES(Lexorn::Client Lexorn::PersonalWordLists Lexorn::SharedWordLists)
 public:
     explicit NuspellClient(QObject *parent = nullptr);
 };

@@ -1,0 +1,7 @@
+#include "sharedwordlists.h"
+
+namespace Lexorn {
+
+SharedWordLists::~SharedWordLists() = default;
+
+} // namespace Lexorn
