@@ -80,13 +80,20 @@ AnswerBook::Answers *AnswerBook::answersOf(const QString &code)
     auto found = m_answers.constFind(code);
     if (found == m_answers.cend()) {
         Loader *loader = Loader::openLoader();
-        const QSharedPointer<SpellerPlugin> dictionary = loader ? loader->cachedSpeller(code) : nullptr;
+        const QSharedPointer<SpellerPlugin> dictionary = loader ? loader->voteSpeller(code) : nullptr;
         std::shared_ptr<Answers> answers;
         if (dictionary)
             answers.reset(new Answers(code, dictionary, words()));
         found = m_answers.insert(code, answers);
     }
     return found.value().get();
+}
+
+void AnswerBook::keep(const QString &code)
+{
+    Loader *loader = Loader::openLoader();
+    if (loader && m_answers.value(code))
+        loader->keepSpeller(code);
 }
 
 } // namespace Lexorn

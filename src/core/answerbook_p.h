@@ -62,6 +62,9 @@ public:
     const TextWords &words();
     /// The answers of @p code's dictionary; null when it cannot be made.
     Answers *answersOf(const QString &code);
+    /// Tells the Loader that @p code's dictionary, if one was asked, gave
+    /// the answer: it is held as one in use, not as one that lost a vote.
+    void keep(const QString &code);
 
 private:
     const QString &m_text;

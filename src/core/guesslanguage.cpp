@@ -25,6 +25,8 @@ bool isSingleWord(const QString &text)
 class GuessLanguagePrivate
 {
 public:
+    QString vote(const QString &text, AnswerBook &book, const QStringList &suggestions) const;
+
     int itemLimit = 1;
     double confidenceLimit = 0.0;
 };
@@ -49,6 +51,15 @@ QString GuessLanguage::identify(const QString &text, const QStringList &suggesti
 {
     if (text.isEmpty())
         return QString();
+    AnswerBook book(text);
+    const QString language = d->vote(text, book, suggestions);
+    book.keep(language);
+    return language;
+}
+
+// The scripts, the trigrams and a vote of the candidate dictionaries.
+QString GuessLanguagePrivate::vote(const QString &text, AnswerBook &book, const QStringList &suggestions) const
+{
     LanguageTables &tables = LanguageTables::instance();
 
     QStringList knownSuggestions;
@@ -60,7 +71,6 @@ QString GuessLanguage::identify(const QString &text, const QStringList &suggesti
     // The previous item's language goes on while its dictionary knows every
     // word: no other can know more, and the first suggestion wins among
     // equal counts, so neither the trigrams nor other dictionaries are asked.
-    AnswerBook book(text);
     if (!knownSuggestions.isEmpty() && !book.words().distinct().isEmpty()) {
         AnswerBook::Answers *first = book.answersOf(knownSuggestions.first());
         if (first && first->knowsAll())
@@ -73,9 +83,9 @@ QString GuessLanguage::identify(const QString &text, const QStringList &suggesti
     // The few trigrams of a single word on its own rank its script's
     // languages, but tell them apart too poorly to leave any out of the vote;
     // a word with context (a suggestion) is walked as any text.
-    const bool alone = knownSuggestions.isEmpty() && d->itemLimit > 0 && d->confidenceLimit > 0.0;
+    const bool alone = knownSuggestions.isEmpty() && itemLimit > 0 && confidenceLimit > 0.0;
     const bool singleWord = isSingleWord(text);
-    QStringList candidates = trigrams.guesses(text, scripts, d->itemLimit, d->confidenceLimit, alone && singleWord);
+    QStringList candidates = trigrams.guesses(text, scripts, itemLimit, confidenceLimit, alone && singleWord);
     const int guessed = candidates.size();
     // Languages without a model can only be told apart by their dictionaries.
     for (int script : scripts)
@@ -105,7 +115,7 @@ QString GuessLanguage::identify(const QString &text, const QStringList &suggesti
     // other languages of its scripts, closest first.
     if (byDictionaries.isEmpty() && alone && !singleWord) {
         QStringList others;
-        for (const QString &language : trigrams.guesses(text, scripts, d->itemLimit, d->confidenceLimit, true)) {
+        for (const QString &language : trigrams.guesses(text, scripts, itemLimit, confidenceLimit, true)) {
             const QString code = tables.dictionaryOf(language);
             if (!candidates.contains(code) && !others.contains(code))
                 others.append(code);

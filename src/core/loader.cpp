@@ -284,24 +284,96 @@ SpellerPlugin *Loader::createSpeller(const QString &language, const QString &cli
 
 QSharedPointer<SpellerPlugin> Loader::cachedSpeller(const QString &language)
 {
-    if (const QSharedPointer<SpellerPlugin> cached = d->spellerCache.value(language))
-        return cached;
-    // Looked up again afterwards: a slot of loadingDictionaryFailed may have
-    // used the cache meanwhile, which can rehash it.
-    QSharedPointer<SpellerPlugin> created(createSpeller(language, QString()));
-    if (created) {
-        const QStringList words = d->sessionWords.value(created->language());
-        for (const QString &word : words)
-            created->addToSession(word);
-        d->dictionaries.erase(std::remove_if(d->dictionaries.begin(), d->dictionaries.end(),
-                                             [](const QWeakPointer<SpellerPlugin> &held) { return held.isNull(); }),
-                              d->dictionaries.end());
-        d->dictionaries.append(created);
+    return takeSpeller(language, false);
+}
+
+QSharedPointer<SpellerPlugin> Loader::voteSpeller(const QString &language)
+{
+    return takeSpeller(language, true);
+}
+
+void Loader::keepSpeller(const QString &language)
+{
+    const auto found = d->spellerCache.find(language);
+    if (found != d->spellerCache.end() && found->dictionary) {
+        found->forVotesOnly = false;
+        found->lastRequest = ++d->requests;
     }
-    QSharedPointer<SpellerPlugin> &entry = d->spellerCache[language];
-    if (!entry)
-        entry = created;
-    return entry;
+}
+
+QSharedPointer<SpellerPlugin> Loader::takeSpeller(const QString &language, bool forVote)
+{
+    ++d->requests;
+    LoaderPrivate::CachedDictionary *entry = &d->spellerCache[language];
+    if (!entry->dictionary)
+        entry->dictionary = entry->shared.toStrongRef();
+    if (!entry->dictionary) {
+        QSharedPointer<SpellerPlugin> created(createSpeller(language, QString()));
+        if (created) {
+            const QStringList words = d->sessionWords.value(created->language());
+            for (const QString &word : words)
+                created->addToSession(word);
+            d->dictionaries.erase(std::remove_if(d->dictionaries.begin(), d->dictionaries.end(),
+                                                 [](const QWeakPointer<SpellerPlugin> &held) { return held.isNull(); }),
+                                  d->dictionaries.end());
+            d->dictionaries.append(created);
+        }
+        // Looked up again: a slot of loadingDictionaryFailed may have used
+        // the cache meanwhile, which can rehash it.
+        entry = &d->spellerCache[language];
+        if (!entry->dictionary) {
+            entry->dictionary = created;
+            entry->shared = created;
+            entry->forVotesOnly = true;
+        }
+    }
+    if (!entry->dictionary)
+        return {};
+    entry->forVotesOnly = entry->forVotesOnly && forVote;
+    entry->lastRequest = d->requests;
+    const QSharedPointer<SpellerPlugin> dictionary = entry->dictionary;
+    // Memory grows only when a dictionary is made or taken back.
+    if (!d->held.contains(language)) {
+        d->held.append(language);
+        releaseIdleSpellers();
+    }
+    return dictionary;
+}
+
+// Memory stays bounded by the languages in use: the cache lets go of a
+// dictionary not asked for in a while, and of the least recently asked
+// beyond a few: beyond a dozen of those in use, beyond two of those only
+// identification asked for and that gave no answer. A Speller holding one
+// keeps it alive, and the cache shares it again.
+void Loader::releaseIdleSpellers()
+{
+    constexpr quint64 idleRequests = 4096;
+    const auto release = [&](const QString &code) {
+        d->spellerCache[code].dictionary.reset();
+        d->held.removeOne(code);
+    };
+    for (const QString &code : QStringList(d->held)) {
+        if (d->requests - d->spellerCache.value(code).lastRequest > idleRequests)
+            release(code);
+    }
+    for (const bool forVotes : {false, true}) {
+        const int limit = forVotes ? heldForVotes : heldInUse;
+        for (;;) {
+            QString oldest;
+            int count = 0;
+            for (const QString &code : qAsConst(d->held)) {
+                const LoaderPrivate::CachedDictionary &entry = d->spellerCache[code];
+                if (entry.forVotesOnly != forVotes)
+                    continue;
+                ++count;
+                if (oldest.isNull() || entry.lastRequest < d->spellerCache[oldest].lastRequest)
+                    oldest = code;
+            }
+            if (count <= limit)
+                break;
+            release(oldest);
+        }
+    }
 }
 
 bool Loader::addToSession(SpellerPlugin *dictionary, const QString &word)
@@ -328,6 +400,7 @@ bool Loader::addToPersonal(SpellerPlugin *dictionary, const QString &word)
 void Loader::clearSpellerCache()
 {
     d->spellerCache = {};
+    d->held.clear();
 }
 
 void Loader::setStorageWatchInterval(int msec)

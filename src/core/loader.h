@@ -11,6 +11,7 @@
 
 namespace Lexorn {
 
+class AnswerBook;
 class Client;
 class LoaderPrivate;
 class SettingsImpl;
@@ -55,7 +56,11 @@ public:
     /// @p client names the backend; null, after loadingDictionaryFailed(),
     /// when none can.
     SpellerPlugin *createSpeller(const QString &language = QString(), const QString &client = QString()) const;
-    /// The shared dictionary for @p language, made on first request.
+    /// The shared dictionary for @p language, made on first request. The
+    /// cache holds at most heldInUse dictionaries, the least recently asked
+    /// for going first, and none not asked for in a while; one that a
+    /// Speller still holds is shared again, so memory is bounded by those
+    /// plus the ones Speller objects hold.
     QSharedPointer<SpellerPlugin> cachedSpeller(const QString &language);
     void clearSpellerCache();
 
@@ -71,6 +76,11 @@ public:
      */
     void setStorageWatchInterval(int msec);
     int storageWatchInterval() const;
+
+    /// How many dictionaries in use the cache holds at most, and how many
+    /// that only language identification asked for and that lost its votes.
+    static constexpr int heldInUse = 12;
+    static constexpr int heldForVotes = 2;
 
 Q_SIGNALS:
     void configurationChanged();
@@ -89,7 +99,15 @@ protected:
     QString defaultLanguageInUse(const QString &stored) const;
 
 private:
+    friend class AnswerBook;
     friend class Speller;
+    /// A dictionary for language identification's vote: the cache holds
+    /// fewer of those than of others, unless keepSpeller() is called.
+    QSharedPointer<SpellerPlugin> voteSpeller(const QString &language);
+    /// Marks the dictionary of @p language, if held, as one that gave an answer.
+    void keepSpeller(const QString &language);
+    QSharedPointer<SpellerPlugin> takeSpeller(const QString &language, bool forVote);
+    void releaseIdleSpellers();
     void storageWatchChanged(bool settings);
     /// Adds @p word to the session of @p dictionary, one the cache made,
     /// and of every other dictionary serving its code, now and later.

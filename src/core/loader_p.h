@@ -27,7 +27,22 @@ public:
     QVector<Client *> clients;
     QSet<QString> loadedInterfaceIds;
     mutable QStringList languageNameCache;
-    QHash<QString, QSharedPointer<SpellerPlugin>> spellerCache;
+
+    // A dictionary the cache made, by the language string it was asked for.
+    struct CachedDictionary {
+        // Null once the cache has released it, or when it could not be made.
+        QSharedPointer<SpellerPlugin> dictionary;
+        // While some Speller still holds it, a new request shares it again.
+        QWeakPointer<SpellerPlugin> shared;
+        // The request count at its last request.
+        quint64 lastRequest = 0;
+        // Asked for only by language identification, and not its answer.
+        bool forVotesOnly = true;
+    };
+    QHash<QString, CachedDictionary> spellerCache;
+    // The languages whose dictionaries the cache holds.
+    QStringList held;
+    quint64 requests = 0;
     // Words accepted for the session, by the code of the dictionary that
     // accepted them: a session word belongs to every dictionary serving that
     // code, whatever code it was asked for by, also to one made later.

@@ -89,6 +89,18 @@ TestDictionary::TestDictionary(const QString &language, const QStringList &words
         m_known.insert(word);
 }
 
+// LEXORN_TESTBACKEND_CLOSED names a file that learns, a line each, which
+// dictionaries were deleted, so that a test can tell which are still alive.
+TestDictionary::~TestDictionary()
+{
+    const QString closedLog = qEnvironmentVariable("LEXORN_TESTBACKEND_CLOSED");
+    if (closedLog.isEmpty())
+        return;
+    QFile log(closedLog);
+    if (log.open(QIODevice::Append))
+        log.write(language().toUtf8() + '\n');
+}
+
 bool TestDictionary::isCorrect(const QString &word) const
 {
     // Nothing to flag in an empty string.

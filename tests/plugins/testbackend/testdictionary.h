@@ -22,6 +22,8 @@ public:
     // One word a line, written whole; false when the file cannot be written.
     static bool writePersonalWords(const QString &path, const QStringList &words);
 
+    ~TestDictionary() override;
+
     bool isCorrect(const QString &word) const override;
     QStringList suggest(const QString &word) const override;
     bool storeReplacement(const QString &bad, const QString &good) override;
