@@ -56,9 +56,9 @@ int AnswerBook::Answers::hits() const
     return m_hits;
 }
 
-bool AnswerBook::Answers::isUnknown(int index) const
+bool AnswerBook::Answers::knowsWord(const QString &word) const
 {
-    return m_known[size_t(index)] == 0;
+    return m_dictionary->isCorrect(word);
 }
 
 AnswerBook::AnswerBook(const QString &text)
@@ -94,6 +94,15 @@ void AnswerBook::keep(const QString &code)
     Loader *loader = Loader::openLoader();
     if (loader && m_answers.value(code))
         loader->keepSpeller(code);
+}
+
+void AnswerBook::release(const QString &code)
+{
+    if (!m_answers.value(code))
+        return;
+    m_answers.remove(code);
+    if (Loader *loader = Loader::openLoader())
+        loader->releaseVoteSpeller(code);
 }
 
 } // namespace Lexorn

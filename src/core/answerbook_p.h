@@ -39,8 +39,8 @@ public:
         bool knowsMost();
         /// Distinct words known among those asked so far.
         int hits() const;
-        /// Whether the word at @p index has been asked and is unknown.
-        bool isUnknown(int index) const;
+        /// Whether the dictionary knows @p word, which need not be the text's.
+        bool knowsWord(const QString &word) const;
 
     private:
         friend class AnswerBook;
@@ -65,6 +65,9 @@ public:
     /// Tells the Loader that @p code's dictionary, if one was asked, gave
     /// the answer: it is held as one in use, not as one that lost a vote.
     void keep(const QString &code);
+    /// Lets go of @p code's dictionary, and lets the Loader release it now
+    /// unless it is in use.
+    void release(const QString &code);
 
 private:
     const QString &m_text;

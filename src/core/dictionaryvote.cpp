@@ -101,7 +101,7 @@ DictionaryVote::Entry *DictionaryVote::representative(Language &language)
 DictionaryVote::Entry *DictionaryVote::suggested(int rank)
 {
     for (Language &language : m_languages) {
-        if (!language.empty() && language.front().suggestionRank == rank) {
+        if (!language.empty() && language.front().suggestionRank == rank && language.front().languageRank == 0) {
             Entry *entry = representative(language);
             return entry && entry->suggestionRank == rank ? entry : nullptr;
         }
@@ -112,12 +112,12 @@ DictionaryVote::Entry *DictionaryVote::suggested(int rank)
 // A suggested language (the previous item's, the default) that the trigrams
 // rank first goes on, without loading others, while its dictionary knows
 // most of the words: a language switch is told by the words the suggestions
-// do not know.
+// do not know. Only that language's dictionary is loaded for it.
 DictionaryVote::Entry *DictionaryVote::suggestedLanguageRankedFirst()
 {
     for (int rank = 0; rank < m_suggestions.size(); ++rank) {
         Entry *entry = suggested(rank);
-        if (!entry || entry->languageRank != 0)
+        if (!entry)
             continue;
         return entry->answers->knowsMost() ? entry : nullptr;
     }

@@ -1,10 +1,12 @@
 #include "guesslanguage.h"
 
 #include "answerbook_p.h"
+#include "contextvote_p.h"
 #include "dictionaryvote_p.h"
 #include "languagetables_p.h"
 #include "lexorncore_debug_p.h"
 #include "scripttable_p.h"
+#include "territorychoice_p.h"
 #include "trigramstage_p.h"
 
 #include <algorithm>
@@ -20,15 +22,30 @@ bool isSingleWord(const QString &text)
     return std::none_of(trimmed.cbegin(), trimmed.cend(), [](QChar c) { return c.isSpace(); });
 }
 
+// The dictionary codes among @p codes, each once, in their order.
+QStringList dictionaryCodes(const QStringList &codes)
+{
+    const LanguageTables &tables = LanguageTables::instance();
+    QStringList known;
+    for (const QString &code : codes) {
+        if (tables.isDictionary(code) && !known.contains(code))
+            known.append(code);
+    }
+    return known;
+}
+
 } // namespace
 
 class GuessLanguagePrivate
 {
 public:
-    QString vote(const QString &text, AnswerBook &book, const QStringList &suggestions) const;
+    QString itemVote(const QString &text, AnswerBook &book, const QStringList &suggestions) const;
 
     int itemLimit = 1;
     double confidenceLimit = 0.0;
+    // What the items of the text identified lately showed of territories;
+    // an identification without the text's languages starts another text.
+    mutable TerritoryChoice::Record territories;
 };
 
 GuessLanguage::GuessLanguage()
@@ -49,32 +66,51 @@ void GuessLanguage::setLimits(int itemLimit, double confidenceLimit)
 
 QString GuessLanguage::identify(const QString &text, const QStringList &suggestions) const
 {
+    return identify(text, suggestions, QStringList());
+}
+
+QString GuessLanguage::identify(const QString &text, const QStringList &suggestions,
+                                const QStringList &textLanguages) const
+{
     if (text.isEmpty())
         return QString();
+    const QStringList knownSuggestions = dictionaryCodes(suggestions);
+    const QStringList knownTextLanguages = dictionaryCodes(textLanguages);
+    // The codes that stand for the languages of the context, first the one
+    // that goes first: the previous item's, then the text's, then the others
+    // suggested (the default language).
+    const QStringList context =
+        dictionaryCodes(knownSuggestions.mid(0, 1) + knownTextLanguages + knownSuggestions.mid(1));
+
     AnswerBook book(text);
-    const QString language = d->vote(text, book, suggestions);
+    QString language;
+    if (knownTextLanguages.isEmpty()) {
+        d->territories = {};
+        language = d->itemVote(text, book, context);
+    } else {
+        language = ContextVote(book, context, d->territories).language(text, d->itemLimit, d->confidenceLimit);
+    }
     book.keep(language);
     return language;
 }
 
-// The scripts, the trigrams and a vote of the candidate dictionaries.
-QString GuessLanguagePrivate::vote(const QString &text, AnswerBook &book, const QStringList &suggestions) const
+// An item on its own, or with suggestions only: the scripts, the trigrams
+// and a vote of the candidate dictionaries, the suggestions among them.
+QString GuessLanguagePrivate::itemVote(const QString &text, AnswerBook &book, const QStringList &suggestions) const
 {
     LanguageTables &tables = LanguageTables::instance();
-
-    QStringList knownSuggestions;
-    for (const QString &suggestion : suggestions) {
-        if (tables.isDictionary(suggestion) && !knownSuggestions.contains(suggestion))
-            knownSuggestions.append(suggestion);
-    }
+    // With suggestions, the territory comes from those of the suggestions.
+    const auto territoryOf = [&](const QString &code) {
+        return suggestions.isEmpty() ? code : TerritoryChoice(book, suggestions).territoryFor(code);
+    };
 
     // The previous item's language goes on while its dictionary knows every
     // word: no other can know more, and the first suggestion wins among
     // equal counts, so neither the trigrams nor other dictionaries are asked.
-    if (!knownSuggestions.isEmpty() && !book.words().distinct().isEmpty()) {
-        AnswerBook::Answers *first = book.answersOf(knownSuggestions.first());
+    if (!suggestions.isEmpty() && !book.words().distinct().isEmpty()) {
+        AnswerBook::Answers *first = book.answersOf(suggestions.first());
         if (first && first->knowsAll())
-            return knownSuggestions.first();
+            return suggestions.first();
     }
 
     TrigramStage &trigrams = TrigramStage::instance();
@@ -82,8 +118,8 @@ QString GuessLanguagePrivate::vote(const QString &text, AnswerBook &book, const 
     const QVector<int> scripts = ScriptTable::scriptsOf(text);
     // The few trigrams of a single word on its own rank its script's
     // languages, but tell them apart too poorly to leave any out of the vote;
-    // a word with context (a suggestion) is walked as any text.
-    const bool alone = knownSuggestions.isEmpty() && itemLimit > 0 && confidenceLimit > 0.0;
+    // a word with suggestions (a suggestion) is walked as any text.
+    const bool alone = suggestions.isEmpty() && itemLimit > 0 && confidenceLimit > 0.0;
     const bool singleWord = isSingleWord(text);
     QStringList candidates = trigrams.guesses(text, scripts, itemLimit, confidenceLimit, alone && singleWord);
     const int guessed = candidates.size();
@@ -94,23 +130,23 @@ QString GuessLanguagePrivate::vote(const QString &text, AnswerBook &book, const 
         candidate = tables.dictionaryOf(candidate);
 
     if (candidates.size() == 1)
-        return candidates.first();
+        return territoryOf(candidates.first());
     // The previous item's language goes on while only its territories
     // remain. Ranked first by the trigrams, it still has to know some of the
     // words, which the vote asks it first.
-    if (!knownSuggestions.isEmpty() && !candidates.isEmpty()) {
-        const QString language = tables.languageOf(knownSuggestions.first());
+    if (!suggestions.isEmpty() && !candidates.isEmpty()) {
+        const QString language = tables.languageOf(suggestions.first());
         const auto isOfLanguage = [&](const QString &candidate) { return tables.languageOf(candidate) == language; };
         if (std::all_of(candidates.cbegin(), candidates.cend(), isOfLanguage))
-            return knownSuggestions.first();
+            return territoryOf(suggestions.first());
     }
 
     // Duplicates are dropped keeping the first, so the trigram guesses stay in front.
     QStringList ranked = candidates.mid(0, guessed);
     ranked.removeDuplicates();
-    candidates += knownSuggestions;
+    candidates += suggestions;
     candidates.removeDuplicates();
-    QString byDictionaries = DictionaryVote(book, candidates, ranked.size(), knownSuggestions).winner();
+    QString byDictionaries = DictionaryVote(book, candidates, ranked.size(), suggestions).winner();
     // A short text on its own that none of the closest languages knows: the
     // other languages of its scripts, closest first.
     if (byDictionaries.isEmpty() && alone && !singleWord) {
@@ -121,17 +157,17 @@ QString GuessLanguagePrivate::vote(const QString &text, AnswerBook &book, const 
                 others.append(code);
         }
         if (!others.isEmpty())
-            byDictionaries = DictionaryVote(book, others, others.size(), knownSuggestions).winner();
+            byDictionaries = DictionaryVote(book, others, others.size(), suggestions).winner();
     }
     if (!byDictionaries.isEmpty())
-        return byDictionaries;
+        return territoryOf(byDictionaries);
 
     qCDebug(LEXORN_CORE_LOG) << "Unable to identify string with dictionaries:" << text;
-    if (knownSuggestions.isEmpty()) {
+    if (suggestions.isEmpty()) {
         qCDebug(LEXORN_CORE_LOG) << "Unable to find any suggestion for" << text;
         return QString();
     }
-    return knownSuggestions.first();
+    return suggestions.first();
 }
 
 } // namespace Lexorn

@@ -36,6 +36,23 @@ public:
      */
     QString identify(const QString &text, const QStringList &suggestions = QStringList()) const;
 
+    /**
+     * The language of @p text as an item of a longer text whose items so far
+     * were written in @p textLanguages, the most recent first (for the first
+     * item, those the text is expected in, such as the default language).
+     * The text's languages and @p suggestions vote first: the one that knows
+     * the most words wins while it knows most of them. A language the text
+     * has not used takes part only where at least three words are unknown
+     * to all of those and its trigrams are clearly closer, so names and
+     * commands stay in the text's languages. The territory is the suggested
+     * one while its dictionary knows every word another territory knows;
+     * over the items of one text the object remembers what the other
+     * territories said, and an identification without @p textLanguages
+     * starts another text. Without @p textLanguages, the same as
+     * identify(text, suggestions).
+     */
+    QString identify(const QString &text, const QStringList &suggestions, const QStringList &textLanguages) const;
+
 private:
     Q_DISABLE_COPY(GuessLanguage)
     const QScopedPointer<GuessLanguagePrivate> d;

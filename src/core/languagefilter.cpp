@@ -1,6 +1,7 @@
 #include "languagefilter.h"
 
 #include "guesslanguage.h"
+#include "languagetables_p.h"
 #include "loader.h"
 #include "settingsimpl.h"
 #include "speller.h"
@@ -9,6 +10,9 @@
 #include <QtCore/QLocale>
 #include <QtCore/QSet>
 #include <QtCore/QSharedPointer>
+
+#include <algorithm>
+#include <vector>
 
 namespace Lexorn {
 
@@ -46,6 +50,14 @@ QString plainestStartingWith(const QString &prefix, const QStringList &available
 // one buffer, up to this many answers are kept and each question is
 // identified once.
 constexpr int rememberedItems = 1024;
+
+// The text's languages are the languages its latest items were found in,
+// at most this many, the territories of one language counting as one. A
+// language stays one of them for this many items per item found in it since
+// it became one: a line of names found in another language leaves soon, the
+// languages the text is written in stay through long passages in another.
+constexpr int textLanguageCount = 12;
+constexpr qint64 itemsPerUse = 64;
 
 } // namespace
 
@@ -91,15 +103,56 @@ public:
     // question gets the same answer.
     QString identify(const QString &text, const QStringList &suggestions)
     {
-        const QString key = suggestions.join(QLatin1Char('\n')) + QLatin1Char('\n') + text;
+        // The first item of a longer text is expected in the default language.
+        QStringList languages = currentTextLanguages();
+        if (languages.isEmpty() && inner->hasNext())
+            languages = suggestions.mid(1);
+        const QString key = (suggestions + languages).join(QLatin1Char('\n')) + QLatin1Char('\n') + text;
         const auto found = remembered.constFind(key);
         if (found != remembered.cend())
             return found.value();
-        const QString language = guesser.identify(text, suggestions);
+        const QString language = guesser.identify(text, suggestions, languages);
         if (remembered.size() >= rememberedItems)
             remembered.clear();
         remembered.insert(key, language);
         return language;
+    }
+
+    // The languages the text's items were found in lately, the most recent first.
+    QStringList currentTextLanguages()
+    {
+        const auto expired = [&](const TextLanguage &language) {
+            return itemCount - language.lastItem > itemsPerUse * language.items;
+        };
+        textLanguages.erase(std::remove_if(textLanguages.begin(), textLanguages.end(), expired), textLanguages.end());
+        QStringList languages;
+        for (const TextLanguage &language : textLanguages)
+            languages.append(language.code);
+        return languages;
+    }
+
+    void noteTextLanguage(const QString &code)
+    {
+        if (!availableSet.contains(code))
+            return;
+        const auto found = std::find_if(textLanguages.begin(), textLanguages.end(),
+                                        [&](const TextLanguage &entry) { return entry.code == code; });
+        const qint64 items = found == textLanguages.end() ? 1 : found->items + 1;
+        if (found != textLanguages.end())
+            textLanguages.erase(found);
+        textLanguages.insert(textLanguages.begin(), {code, itemCount, items});
+        // The territories of one language count as one.
+        LanguageTables &tables = LanguageTables::instance();
+        QStringList languages;
+        for (auto entry = textLanguages.begin(); entry != textLanguages.end();) {
+            const QString language = tables.languageOf(entry->code);
+            if (!languages.contains(language))
+                languages.append(language);
+            if (languages.size() > textLanguageCount)
+                entry = textLanguages.erase(entry);
+            else
+                ++entry;
+        }
     }
 
     // Shared with copies of the filter: the last one deletes it.
@@ -115,6 +168,15 @@ public:
     const QStringList available = checker.availableLanguages();
     const QSet<QString> availableSet {available.cbegin(), available.cend()};
     QHash<QString, QString> remembered;
+    struct TextLanguage {
+        QString code;
+        // The item count when an item was last found in it.
+        qint64 lastItem;
+        // Items found in it since it became a language of the text.
+        qint64 items;
+    };
+    std::vector<TextLanguage> textLanguages;
+    qint64 itemCount = 0;
 };
 
 LanguageFilter::LanguageFilter(AbstractTokenizer *tokenizer)
@@ -129,6 +191,8 @@ LanguageFilter::LanguageFilter(const LanguageFilter &other)
     d->takeItem(other.d->currentSentence);
     d->sentenceLanguage = other.d->sentenceLanguage;
     d->previousLanguage = other.d->previousLanguage;
+    d->textLanguages = other.d->textLanguages;
+    d->itemCount = other.d->itemCount;
 }
 
 LanguageFilter::~LanguageFilter() = default;
@@ -154,6 +218,7 @@ Token LanguageFilter::next()
     d->takeItem(item);
     d->previousLanguage = d->sentenceLanguage;
     d->sentenceLanguage = QString();
+    ++d->itemCount;
     return item;
 }
 
@@ -172,7 +237,8 @@ void LanguageFilter::replace(int offset, int length, const QString &replacement)
 
 QString LanguageFilter::language() const
 {
-    if (d->sentenceLanguage.isNull()) {
+    const bool identified = d->sentenceLanguage.isNull();
+    if (identified) {
         // An unidentified item keeps the previous item's language, then the
         // default language's dictionary.
         const QStringList suggestions {d->previousLanguage, d->defaultDictionary()};
@@ -184,6 +250,8 @@ QString LanguageFilter::language() const
         if (!replacement.isNull())
             d->sentenceLanguage = replacement;
     }
+    if (identified)
+        d->noteTextLanguage(d->sentenceLanguage);
     return d->sentenceLanguage;
 }
 

@@ -14,7 +14,9 @@ class LanguageFilterPrivate;
  * Wraps another tokenizer, usually a SentenceTokenizer, and tells for the
  * item it returned last in which language it is written and whether a
  * dictionary can check it. Each item's language is the first hint for the
- * next one, the stored default language the second.
+ * next one, the stored default language the second; the items walked so
+ * far, over every buffer, are one text, whose latest languages are asked
+ * first (see GuessLanguage::identify()).
  */
 class LEXORNCORE_EXPORT LanguageFilter : public AbstractTokenizer
 {

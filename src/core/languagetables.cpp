@@ -131,6 +131,17 @@ QString LanguageTables::territoryOf(const QString &code)
     return factsOf(code).territory;
 }
 
+QString LanguageTables::wordListOf(const QString &code)
+{
+    factsOf(code);
+    QString &list = m_codeFacts[code].wordList;
+    if (list.isNull()) {
+        const Loader *loader = Loader::openLoader();
+        list = loader ? loader->wordListOf(code) : code;
+    }
+    return list;
+}
+
 QStringList LanguageTables::otherTerritories(const QString &code)
 {
     const QString language = languageOf(code);
@@ -148,13 +159,23 @@ QStringList LanguageTables::otherTerritories(const QString &code)
                 || (chosen.value() != territory && isPlainer(candidate, chosen.value())))
                 byTerritory.insert(territory, candidate);
         }
-        found = m_territories.insert(language, byTerritory.values());
+        // The language's likely territory first: it is the one to keep
+        // among those that know as many words.
+        QStringList territories = byTerritory.values();
+        std::stable_partition(territories.begin(), territories.end(),
+                              [&](const QString &territory) { return isLikelyTerritory(territory); });
+        found = m_territories.insert(language, territories);
     }
-    QStringList others = found.value();
     const QString own = territoryOf(code);
-    others.erase(std::remove_if(others.begin(), others.end(),
-                                [&](const QString &other) { return territoryOf(other) == own; }),
-                 others.end());
+    QStringList lists {wordListOf(code)};
+    QStringList others;
+    for (const QString &other : found.value()) {
+        const QString list = wordListOf(other);
+        if (territoryOf(other) != own && !lists.contains(list)) {
+            lists.append(list);
+            others.append(other);
+        }
+    }
     return others;
 }
 

@@ -43,9 +43,13 @@ public:
     /// @p code's locale name: the territory its word list is written for.
     /// Variants of one locale ("en_GB-ize", "fr-40") share their locale's.
     QString territoryOf(const QString &code);
+    /// The word list @p code's dictionary checks with (Loader::wordListOf()).
+    QString wordListOf(const QString &code);
     /// One code for each territory of @p code's language other than its
-    /// own, in code order: the code that is the locale name itself, else the
-    /// plainest of the territory's codes.
+    /// own, the language's likely territory first, then in code order: the
+    /// code that is the locale name itself, else the plainest of the
+    /// territory's codes. A territory whose dictionary shares the word list
+    /// of @p code or of an earlier one is left out.
     QStringList otherTerritories(const QString &code);
 
 private:
@@ -53,6 +57,8 @@ private:
         QString language;
         QString territory;
         bool likelyTerritory;
+        // Null until asked.
+        QString wordList;
     };
     const CodeFacts &factsOf(const QString &code);
 

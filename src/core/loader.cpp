@@ -301,6 +301,15 @@ void Loader::keepSpeller(const QString &language)
     }
 }
 
+void Loader::releaseVoteSpeller(const QString &language)
+{
+    const auto found = d->spellerCache.find(language);
+    if (found != d->spellerCache.end() && found->dictionary && found->forVotesOnly) {
+        found->dictionary.reset();
+        d->held.removeOne(language);
+    }
+}
+
 QSharedPointer<SpellerPlugin> Loader::takeSpeller(const QString &language, bool forVote)
 {
     ++d->requests;

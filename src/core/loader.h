@@ -106,6 +106,8 @@ private:
     QSharedPointer<SpellerPlugin> voteSpeller(const QString &language);
     /// Marks the dictionary of @p language, if held, as one that gave an answer.
     void keepSpeller(const QString &language);
+    /// Releases the dictionary of @p language at once if only votes asked for it.
+    void releaseVoteSpeller(const QString &language);
     QSharedPointer<SpellerPlugin> takeSpeller(const QString &language, bool forVote);
     void releaseIdleSpellers();
     void storageWatchChanged(bool settings);

@@ -98,16 +98,28 @@ QStringList TrigramStage::guesses(const QString &text, const QVector<int> &scrip
     return guesses;
 }
 
-QStringList TrigramStage::scoreLanguages(const QString &text, const TrigramProfile &profile, int script,
-                                         int itemLimit, double confidenceLimit, bool rankAll,
-                                         QHash<int, qint64> &distances)
+std::vector<TrigramStage::Distance> TrigramStage::distances(const QString &text, const QVector<int> &scripts)
+{
+    std::vector<Distance> result;
+    if (text.size() < minTextLength)
+        return result;
+    const TrigramProfile profile(text);
+    QHash<int, qint64> distances;
+    for (int script : scripts) {
+        for (const Group &group : rankedGroups(profile, script, distances)) {
+            for (const QString &name : group.group->names)
+                result.push_back({name, group.distance});
+        }
+    }
+    std::stable_sort(result.begin(), result.end(),
+                     [](const Distance &a, const Distance &b) { return a.distance < b.distance; });
+    return result;
+}
+
+std::vector<TrigramStage::Group> TrigramStage::rankedGroups(const TrigramProfile &profile, int script,
+                                                            QHash<int, qint64> &distances)
 {
     const std::vector<ModelGroup> &modelGroups = modelsOf(script).groups;
-
-    struct Group {
-        const ModelGroup *group;
-        qint64 distance;
-    };
     std::vector<int> unscored;
     for (const ModelGroup &group : modelGroups) {
         if (!distances.contains(group.model))
@@ -122,7 +134,14 @@ QStringList TrigramStage::scoreLanguages(const QString &text, const TrigramProfi
         groups.push_back({&group, distances.value(group.model)});
     std::stable_sort(groups.begin(), groups.end(),
                      [](const Group &a, const Group &b) { return a.distance < b.distance; });
+    return groups;
+}
 
+QStringList TrigramStage::scoreLanguages(const QString &text, const TrigramProfile &profile, int script,
+                                         int itemLimit, double confidenceLimit, bool rankAll,
+                                         QHash<int, qint64> &distances)
+{
+    const std::vector<Group> groups = rankedGroups(profile, script, distances);
     QStringList result;
     const bool scored =
         !groups.empty() && groups.front().distance < qint64(profile.size()) * TrigramModels::profileSize;

@@ -43,6 +43,15 @@ public:
     /// dictionaries alone tell them apart.
     const QStringList &unmodelled(int script);
 
+    struct Distance {
+        QString language;
+        // Smaller is closer.
+        qint64 distance;
+    };
+    /// Every language of @p scripts that has a model, closest first; none
+    /// for a text too short to compare.
+    std::vector<Distance> distances(const QString &text, const QVector<int> &scripts);
+
 private:
     struct ModelGroup {
         int model;
@@ -56,7 +65,14 @@ private:
         // Those without a model, newest first.
         QStringList unmodelled;
     };
+    struct Group {
+        const ModelGroup *group;
+        qint64 distance;
+    };
     const ScriptModels &modelsOf(int script);
+    // The model groups of @p script, closest first; @p distances keeps
+    // those computed for the text's other scripts.
+    std::vector<Group> rankedGroups(const TrigramProfile &profile, int script, QHash<int, qint64> &distances);
     QStringList scoreLanguages(const QString &text, const TrigramProfile &profile, int script, int itemLimit,
                                double confidenceLimit, bool rankAll, QHash<int, qint64> &distances);
 

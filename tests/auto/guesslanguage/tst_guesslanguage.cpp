@@ -394,8 +394,9 @@ void tst_GuessLanguage::regionalDictionaries_data()
         << french << QStringList() << QStringLiteral("fr_FR");
     QTest::newRow("a suggested territory wins among equal counts")
         << british << QStringList {QStringLiteral("en_GB")} << QStringLiteral("en_GB");
-    QTest::newRow("the previous item's territory goes on while only its language remains")
-        << american << QStringList {QStringLiteral("en_CA")} << QStringLiteral("en_CA");
+    // en_CA's British spellings flag those of the text; en_US knows them.
+    QTest::newRow("the previous item's language goes on while only its language remains, in the territory that knows the words")
+        << american << QStringList {QStringLiteral("en_CA")} << QStringLiteral("en_US");
     // The trigrams rank Spanish first for any text with "er "; es_AR knows
     // "comer" and "a" only.
     QTest::newRow("the previous item's language ranked first by the trigrams goes on while it knows most words")
@@ -403,26 +404,33 @@ void tst_GuessLanguage::regionalDictionaries_data()
     QTest::newRow("a suggested language ranked first by the trigrams goes on while it knows most words")
         << QStringLiteral("comer a sopa.") << QStringList {QStringLiteral("en_US"), QStringLiteral("es_AR")}
         << QStringLiteral("es_AR");
-    // An item of a longer text takes the likely territory of the language
-    // that wins: pt_BR, which does not know "rapaz".
+    // The vote finds Portuguese through its likely territory, pt_BR, which
+    // does not know "rapaz"; pt_PT does.
     QTest::newRow("the previous item's language ranked first by the trigrams gives way when it knows few words")
-        << portuguese << QStringList {QStringLiteral("es_AR")} << QStringLiteral("pt_BR");
+        << portuguese << QStringList {QStringLiteral("es_AR")} << QStringLiteral("pt_PT");
     QTest::newRow("the previous item's language ranked first by the trigrams gives way when it knows no word")
-        << QStringLiteral("O rapaz não quer sopa.") << QStringList {QStringLiteral("es_AR")} << QStringLiteral("pt_BR");
+        << QStringLiteral("O rapaz não quer sopa.") << QStringList {QStringLiteral("es_AR")} << QStringLiteral("pt_PT");
     // es_ES, pt_PT and en_US know one word each; the trigrams rank Spanish
     // and Portuguese, not English.
     QTest::newRow("on equal counts a language the trigrams rank beats a suggestion they do not")
         << QStringLiteral("comer the.") << QStringList {QStringLiteral("en_US")} << QStringLiteral("es_ES");
-    QTest::newRow("the previous item's territory goes on when its language wins the vote")
-        << portuguese << QStringList {QStringLiteral("pt_BR")} << QStringLiteral("pt_BR");
+    QTest::newRow("the previous item's territory gives way to one that knows a word it does not")
+        << portuguese << QStringList {QStringLiteral("pt_BR")} << QStringLiteral("pt_PT");
+    QTest::newRow("the previous item's territory goes on when it knows every word")
+        << QStringLiteral("O não quer comer a sopa.") << QStringList {QStringLiteral("pt_BR")}
+        << QStringLiteral("pt_BR");
     // en_US knows three of eleven words: other territories are not tried.
     QTest::newRow("a text its language mostly does not know keeps the first territory")
         << QStringLiteral("The colour of the centre is grey zzzz qqqq kkkk.") << QStringList()
         << QStringLiteral("en_US");
-    QTest::newRow("a suggested territory is kept although another knows more words")
-        << british << QStringList {QStringLiteral("es_AR"), QStringLiteral("en_US")} << QStringLiteral("en_US");
+    // en_AU, en_CA, en_GB and en_ZA know every word; the first in code
+    // order wins, the suggested one first.
+    QTest::newRow("a suggested territory gives way to one that knows more words")
+        << british << QStringList {QStringLiteral("es_AR"), QStringLiteral("en_US")} << QStringLiteral("en_AU");
+    QTest::newRow("among territories that know as many words, a suggested one")
+        << british << QStringList {QStringLiteral("en_US"), QStringLiteral("en_GB")} << QStringLiteral("en_GB");
     QTest::newRow("a suggestion the trigrams do not rank first does not outweigh the words")
-        << british << QStringList {QStringLiteral("es_AR")} << QStringLiteral("en_US");
+        << british << QStringList {QStringLiteral("es_AR")} << QStringLiteral("en_AU");
 }
 
 void tst_GuessLanguage::regionalDictionaries()
@@ -472,6 +480,20 @@ void tst_GuessLanguage::loadsOnlyDictionariesThatCanWin_data()
     QTest::newRow("languages that can still win are asked")
         << QStringLiteral("hallo welt") << QStringList {QStringLiteral("ru_RU")} << QStringLiteral("de_DE")
         << QStringList {QStringLiteral("ru_RU"), QStringLiteral("en_US"), QStringLiteral("de_DE")} << QString();
+    // Items of a longer text (the languages after "--text" are the text's).
+    // nl knows none of the words; en_US and nl are as close by the trigrams.
+    QTest::newRow("in a text, two words none of its languages knows load no other dictionary")
+        << QStringLiteral("hallo welt") << QStringList {QStringLiteral("fr_FR"), QStringLiteral("--text"), QStringLiteral("fr_FR")}
+        << QStringLiteral("fr_FR") << QStringList {QStringLiteral("fr_FR")} << QString();
+    QTest::newRow("in a text, a language the trigrams put no closer than the text's is not asked")
+        << QStringLiteral("kmkm vxvx ruby") << QStringList {QStringLiteral("nl"), QStringLiteral("--text"), QStringLiteral("nl")}
+        << QStringLiteral("nl") << QStringList {QStringLiteral("nl")} << QString();
+    // fr_FR has none of the trigrams: nl, en_US and de_DE are far closer.
+    // Knowing every word, en_US leaves de_DE, asked after it, unloaded.
+    QTest::newRow("in a text, languages the trigrams put clearly closer are asked, and the one that knows the words wins")
+        << QStringLiteral("kmkm vxvx ruby")
+        << QStringList {QStringLiteral("fr_FR"), QStringLiteral("--text"), QStringLiteral("fr_FR")} << QStringLiteral("en_US")
+        << QStringList {QStringLiteral("fr_FR"), QStringLiteral("nl"), QStringLiteral("en_US")} << QString();
     // One identification tries a dictionary that cannot be made once, though
     // the check of the first suggestion and the vote both ask for it.
     QTest::newRow("a suggestion whose dictionary cannot be made drops out")

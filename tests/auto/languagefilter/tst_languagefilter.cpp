@@ -234,16 +234,22 @@ void tst_LanguageFilter::wrapsAnyTokenizer()
 {
     if (m_withoutDictionaries)
         QSKIP("needs the test backend");
-    setDefaultLanguage(QStringLiteral("fr_FR"));
+    setDefaultLanguage(QStringLiteral("de_DE"));
     LanguageFilter filter(new WordTokenizer(QStringLiteral("Hund, dog")));
     Token word = filter.next();
     QCOMPARE(word.view, QStringLiteral("Hund"));
     QCOMPARE(filter.language(), QStringLiteral("de_DE"));
+    // One word the text's language does not know is no switch to another.
     word = filter.next();
     QCOMPARE(word.position, 6);
-    QCOMPARE(filter.language(), QStringLiteral("en_US"));
+    QCOMPARE(filter.language(), QStringLiteral("de_DE"));
     QVERIFY(!filter.hasNext());
     QCOMPARE(filter.next().position, -1);
+
+    // A word on its own gets the full vote.
+    LanguageFilter alone(new WordTokenizer(QStringLiteral("dog")));
+    alone.next();
+    QCOMPARE(alone.language(), QStringLiteral("en_US"));
 }
 
 void tst_LanguageFilter::copySharesTheWrappedTokenizer()

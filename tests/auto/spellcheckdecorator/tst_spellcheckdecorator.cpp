@@ -434,7 +434,7 @@ private Q_SLOTS:
         QTest::newRow("Add to Dictionary, QTextEdit") << false << "Add to Dictionary"
                                                       << "Katzze";
         QTest::newRow("Add to Dictionary, QPlainTextEdit") << true << "Add to Dictionary"
-                                                           << "Strasse";
+                                                           << "Vogell";
     }
 
     void menuActsInTheWordsLanguage()

@@ -17,7 +17,7 @@ using namespace Lexorn;
 // word of its own: en_GB "lorry", en_CA "toque", en_AU "arvo"; en_GB-ize, a
 // variant of the British list), two Portuguese and two German ones (de_LI a
 // link to de_CH's list), and one short sentence's words in each of seventeen
-// other languages. The Loader's cache is tested here with as many languages.
+// other languages.
 class tst_TextIdentification : public QObject
 {
     Q_OBJECT
@@ -25,6 +25,13 @@ class tst_TextIdentification : public QObject
 private Q_SLOTS:
     void initTestCase();
     void init();
+    void territoryInEachOthersText_data();
+    void territoryInEachOthersText();
+    void sharedWordListAskedOnce_data();
+    void sharedWordListAskedOnce();
+    void nameLineStaysInTheTextsLanguage_data();
+    void nameLineStaysInTheTextsLanguage();
+    void newLanguageAfterTenSentences();
     void dictionariesStayBoundedAfterTwentyLanguages();
     void sessionWordsSurviveRelease();
     void releasedDictionaryHeldBySpellerIsSharedAgain();
@@ -36,6 +43,15 @@ private:
 };
 
 namespace {
+
+const QString american = QStringLiteral("The color of the center is gray. We realize the program.");
+const QString british = QStringLiteral("The colour of the lorry is grey. We realise the programme.");
+const QString canadian = QStringLiteral("The colour of the toque is grey. We realize the program.");
+const QString australian = QStringLiteral("The colour of the arvo is grey. We realise the programme.");
+const QString brazilian = QStringLiteral("A equipe econômica teve um ótimo resultado. O ônibus chegou cedo.");
+const QString european = QStringLiteral("A equipa económica teve um óptimo resultado. O autocarro chegou cedo.");
+const QString german = QStringLiteral("Die Straße war groß. Wir aßen draußen einen süßen Kuchen.");
+const QString swiss = QStringLiteral("Die Strasse war gross. Wir assen draussen einen süssen Kuchen.");
 
 // One sentence in each of twenty languages, each known only to its own list.
 const QStringList twentyLanguages {
@@ -65,6 +81,37 @@ void setDefaultLanguage(const QString &code)
     LexornTest::storedSettings().setValue(QStringLiteral("defaultLanguage"), code);
     Loader::openLoader()->settings()->restore();
     Loader::openLoader()->clearSpellerCache();
+}
+
+// The language of each sentence of @p text, as the checkers walk it.
+QStringList sentenceLanguages(const QString &text)
+{
+    LanguageFilter filter(new SentenceTokenizer(text));
+    QStringList languages;
+    while (filter.hasNext()) {
+        filter.next();
+        languages << (filter.isSpellcheckable() ? filter.language() : QString());
+    }
+    return languages;
+}
+
+// The words of @p text that the dictionary found for their sentence flags,
+// as `lexorn check --detect` checks them.
+QStringList flaggedWords(const QString &text)
+{
+    LanguageFilter filter(new SentenceTokenizer(text));
+    QStringList flagged;
+    while (filter.hasNext()) {
+        const Token sentence = filter.next();
+        const Speller speller(filter.language());
+        WordTokenizer words(sentence.view.toString());
+        while (words.hasNext()) {
+            const QString word = words.next().view.toString();
+            if (words.isSpellcheckable() && speller.isMisspelled(word))
+                flagged << word;
+        }
+    }
+    return flagged;
 }
 
 QStringList logLines(const QString &path)
@@ -97,6 +144,113 @@ void tst_TextIdentification::init()
     Loader::openLoader()->clearSpellerCache();
     QFile::remove(m_opened);
     QFile::remove(m_closed);
+}
+
+void tst_TextIdentification::territoryInEachOthersText_data()
+{
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<QString>("defaultLanguage");
+    QTest::addColumn<QString>("expected");
+
+    struct Region {
+        const char *name;
+        QString text;
+        QString code;
+    };
+    const Region regions[] = {
+        {"American", american, QStringLiteral("en_US")},     {"British", british, QStringLiteral("en_GB")},
+        {"Canadian", canadian, QStringLiteral("en_CA")},     {"Australian", australian, QStringLiteral("en_AU")},
+        {"Brazilian", brazilian, QStringLiteral("pt_BR")},   {"European Portuguese", european, QStringLiteral("pt_PT")},
+        {"German", german, QStringLiteral("de_DE")},         {"Swiss", swiss, QStringLiteral("de_CH")},
+    };
+    for (const Region &region : regions) {
+        for (const Region &other : regions) {
+            if (other.code == region.code || other.code.left(2) != region.code.left(2))
+                continue;
+            const QString firstSentence = region.text.left(region.text.indexOf(QLatin1Char('.')) + 1);
+            QTest::addRow("%s text under %s", region.name, qPrintable(other.code))
+                << region.text << other.code << region.code;
+            QTest::addRow("%s sentence on its own under %s", region.name, qPrintable(other.code))
+                << firstSentence << other.code << region.code;
+        }
+    }
+}
+
+void tst_TextIdentification::territoryInEachOthersText()
+{
+    QFETCH(QString, text);
+    QFETCH(QString, defaultLanguage);
+    QFETCH(QString, expected);
+
+    setDefaultLanguage(defaultLanguage);
+    const QStringList languages = sentenceLanguages(text);
+    QVERIFY(!languages.isEmpty());
+    for (const QString &language : languages)
+        QCOMPARE(language, expected);
+    QCOMPARE(flaggedWords(text), QStringList());
+}
+
+void tst_TextIdentification::sharedWordListAskedOnce_data()
+{
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<QString>("defaultLanguage");
+    QTest::addColumn<QString>("asked");
+    QTest::addColumn<QString>("notAsked");
+
+    QTest::newRow("a link to another territory's list")
+        << swiss << QStringLiteral("de_DE") << QStringLiteral("de_CH") << QStringLiteral("de_LI");
+    QTest::newRow("a variant of a territory's list")
+        << british << QStringLiteral("en_US") << QStringLiteral("en_GB") << QStringLiteral("en_GB-ize");
+}
+
+void tst_TextIdentification::sharedWordListAskedOnce()
+{
+    QFETCH(QString, text);
+    QFETCH(QString, defaultLanguage);
+    QFETCH(QString, asked);
+    QFETCH(QString, notAsked);
+
+    setDefaultLanguage(defaultLanguage);
+    QFile::remove(m_opened);
+    sentenceLanguages(text);
+    const QStringList opened = logLines(m_opened);
+    QVERIFY2(opened.contains(asked), qPrintable(opened.join(QLatin1Char(' '))));
+    QVERIFY2(!opened.contains(notAsked), qPrintable(opened.join(QLatin1Char(' '))));
+}
+
+void tst_TextIdentification::nameLineStaysInTheTextsLanguage_data()
+{
+    QTest::addColumn<QString>("line");
+    QTest::addColumn<QString>("expected");
+
+    // it_IT knows both names, German neither.
+    QTest::newRow("two words no language of the text knows") << QStringLiteral("Fabrizio Polacco.")
+                                                            << QStringLiteral("de_DE");
+    QTest::newRow("three such words are another language")
+        << QStringLiteral("Fabrizio Polacco dorme.") << QStringLiteral("it_IT");
+}
+
+void tst_TextIdentification::nameLineStaysInTheTextsLanguage()
+{
+    QFETCH(QString, line);
+    QFETCH(QString, expected);
+
+    setDefaultLanguage(QStringLiteral("de_DE"));
+    const QStringList languages = sentenceLanguages(german + QLatin1Char(' ') + line + QLatin1Char(' ') + german);
+    QCOMPARE(languages,
+             (QStringList {QStringLiteral("de_DE"), QStringLiteral("de_DE"), expected, QStringLiteral("de_DE"),
+                           QStringLiteral("de_DE")}));
+}
+
+void tst_TextIdentification::newLanguageAfterTenSentences()
+{
+    setDefaultLanguage(QStringLiteral("de_DE"));
+    const QString text = german.repeated(5) + QStringLiteral(" De hond slaapt op bank.");
+    QStringList expected;
+    for (int sentence = 0; sentence < 10; ++sentence)
+        expected << QStringLiteral("de_DE");
+    expected << QStringLiteral("nl_NL");
+    QCOMPARE(sentenceLanguages(text), expected);
 }
 
 void tst_TextIdentification::dictionariesStayBoundedAfterTwentyLanguages()
