@@ -1,14 +1,17 @@
-// Language identification measured as the language filter uses it
-// (setLimits(5, 0.1), the previous sentence's language as the hint), against
-// libexttextcat restricted to the same languages, in one run:
-// - accuracy per language on sentences (in each language's own pages, and
-//   with the language changing at every sentence), two-word fragments and
-//   single words taken from Debian's translated manual pages
-//   (extract-manpages.sh);
+// Language identification measured as the language filter gives it,
+// against libexttextcat restricted to the same languages, in one run:
+// - accuracy per language on sentences, each walked as one text by a
+//   language filter (each language's own pages; the language changing at
+//   every sentence; runs of 5 to 20 sentences per language, as in a
+//   document that changes language by paragraph), and on two-word
+//   fragments and single words, each on its own; all taken from Debian's
+//   translated manual pages (extract-manpages.sh);
 // - median time per sentence;
 // - regional sentences (American, British, Canadian and Australian English,
 //   Brazilian and European Portuguese, German and Swiss German): the
-//   dictionary found, and whether it accepts the sentence's regional spellings;
+//   dictionary found, on its own and under each other territory as the
+//   default language, and whether it accepts the sentence's regional
+//   spellings;
 // - time of identify() on long texts of growing length;
 // - memory of the loaded trigram models, against the same file read without
 //   sharing equal models.
@@ -21,9 +24,14 @@
 #include "textcatclassifier.h"
 #include "trigrammodels_p.h"
 
+#include <LexornCore/abstracttokenizer.h>
 #include <LexornCore/guesslanguage.h>
+#include <LexornCore/languagefilter.h>
 #include <LexornCore/loader.h>
+#include <LexornCore/sentencetokenizer.h>
+#include <LexornCore/settingsimpl.h>
 #include <LexornCore/speller.h>
+#include <LexornCore/wordtokenizer.h>
 
 #include <QtCore/QCoreApplication>
 #include <QtCore/QDataStream>
@@ -38,6 +46,8 @@
 #include <algorithm>
 #include <cstdio>
 #include <limits>
+#include <memory>
+#include <random>
 #include <vector>
 
 using Lexorn::GuessLanguage;
@@ -71,18 +81,40 @@ double median(std::vector<qint64> values)
     return values.size() % 2 ? double(values[middle]) : (values[middle - 1] + values[middle]) / 2.0;
 }
 
-// The language filter stores what identification found, turned into an
-// available dictionary code, and offers it as the hint for the next item.
-QString filterLanguage(const QString &identified, const QStringList &available)
+// The whole buffer as one item, so that a language filter walks a text of
+// the benchmark's items as it walks sentences.
+class WholeBuffer : public Lexorn::AbstractTokenizer
 {
-    if (available.contains(identified))
-        return identified;
-    for (const QString &code : available) {
-        if (code.startsWith(identified))
-            return code;
+public:
+    void setBuffer(const QString &text) override
+    {
+        m_text = text;
+        m_taken = false;
     }
-    return identified;
-}
+    bool hasNext() const override
+    {
+        return !m_taken;
+    }
+    Lexorn::Token next() override
+    {
+        if (m_taken)
+            return {};
+        m_taken = true;
+        return {QStringView(m_text), 0};
+    }
+    QString buffer() const override
+    {
+        return m_text;
+    }
+    void replace(int offset, int length, const QString &replacement) override
+    {
+        m_text.replace(offset, length, replacement);
+    }
+
+private:
+    QString m_text;
+    bool m_taken = true;
+};
 
 void reportModelMemory()
 {
@@ -130,35 +162,44 @@ struct KindResult {
     std::vector<qint64> textcatTimes;
 };
 
-enum class Hints {
-    None,
-    // The previous item's language, starting afresh with each language's pages.
-    PreviousInPages,
-    // The previous item's language, whatever it was.
-    PreviousItem,
+enum class Walk {
+    // Each item on its own.
+    Alone,
+    // Each language's items as one text.
+    OwnPages,
+    // All items as one text.
+    OneText,
 };
 
-// Sentences are identified as a language filter walks a text, the previous
-// sentence's language being the hint; fragments and words stand alone.
-KindResult evaluate(const QVector<LabelledSet::Item> &items, Hints hints, const TextCatClassifier &textcat,
-                    const QStringList &available, bool showErrors)
+// Items of a text are identified as a language filter walks it, the text's
+// languages so far and the stored default language being its context;
+// fragments and words stand alone.
+KindResult evaluate(const QVector<LabelledSet::Item> &items, Walk walk, const TextCatClassifier &textcat,
+                    bool showErrors)
 {
     KindResult result;
     GuessLanguage guesser;
     guesser.setLimits(5, 0.1);
+    std::unique_ptr<Lexorn::LanguageFilter> filter;
     QString document;
     QString previous;
     QElapsedTimer timer;
     for (const LabelledSet::Item &item : items) {
-        if (hints == Hints::PreviousInPages && item.language != document) {
+        if (walk != Walk::Alone && (!filter || (walk == Walk::OwnPages && item.language != document))) {
             document = item.language;
+            filter.reset(new Lexorn::LanguageFilter(new WholeBuffer));
             previous.clear();
         }
-        const QStringList hint = hints != Hints::None && !previous.isEmpty() ? QStringList {previous} : QStringList();
         timer.start();
-        const QString identified = guesser.identify(item.text, hint);
+        QString identified;
+        if (filter) {
+            filter->setBuffer(item.text);
+            filter->next();
+            identified = filter->language();
+        } else {
+            identified = guesser.identify(item.text);
+        }
         result.lexornTimes.push_back(timer.nsecsElapsed());
-        previous = filterLanguage(identified, available);
 
         timer.start();
         const QString guessed = textcat.classify(item.text);
@@ -168,8 +209,9 @@ KindResult evaluate(const QVector<LabelledSet::Item> &items, Hints hints, const 
         const bool lexornRight = languageOf(identified) == item.language;
         const bool textcatRight = guessed == item.language;
         if (showErrors && !lexornRight)
-            std::printf("  wrong: %s -> %s (hint %s, libexttextcat %s): %s\n", qPrintable(item.language),
-                        qPrintable(identified), qPrintable(hint.value(0)), qPrintable(guessed), qPrintable(item.text));
+            std::printf("  wrong: %s -> %s (previous %s, libexttextcat %s): %s\n", qPrintable(item.language),
+                        qPrintable(identified), qPrintable(previous), qPrintable(guessed), qPrintable(item.text));
+        previous = identified;
         for (Score *target : {&score, &result.all}) {
             target->lexorn += lexornRight;
             target->textcat += textcatRight;
@@ -179,19 +221,51 @@ KindResult evaluate(const QVector<LabelledSet::Item> &items, Hints hints, const 
     return result;
 }
 
+QMap<QString, QVector<LabelledSet::Item>> byLanguage(const QVector<LabelledSet::Item> &items)
+{
+    QMap<QString, QVector<LabelledSet::Item>> grouped;
+    for (const LabelledSet::Item &item : items)
+        grouped[item.language].append(item);
+    return grouped;
+}
+
 // The languages' items taken in turns, as in a text whose language changes
 // with every sentence.
 QVector<LabelledSet::Item> alternating(const QVector<LabelledSet::Item> &items)
 {
-    QMap<QString, QVector<LabelledSet::Item>> byLanguage;
-    for (const LabelledSet::Item &item : items)
-        byLanguage[item.language].append(item);
+    const QMap<QString, QVector<LabelledSet::Item>> grouped = byLanguage(items);
     QVector<LabelledSet::Item> result;
     for (int index = 0; result.size() < items.size(); ++index) {
-        for (const QVector<LabelledSet::Item> &own : qAsConst(byLanguage)) {
+        for (const QVector<LabelledSet::Item> &own : grouped) {
             if (index < own.size())
                 result.append(own.at(index));
         }
+    }
+    return result;
+}
+
+// Runs of 5 to 20 items of one language, each run in another language than
+// the one before, as in a document that changes language by paragraph. The
+// same every time.
+QVector<LabelledSet::Item> inRuns(const QVector<LabelledSet::Item> &items)
+{
+    QMap<QString, QVector<LabelledSet::Item>> grouped = byLanguage(items);
+    std::mt19937 random(20240612);
+    QVector<LabelledSet::Item> result;
+    QString current;
+    while (result.size() < items.size()) {
+        QStringList left;
+        for (auto it = grouped.cbegin(); it != grouped.cend(); ++it) {
+            if (!it.value().isEmpty() && (it.key() != current || grouped.size() == 1))
+                left.append(it.key());
+        }
+        if (left.isEmpty())
+            left.append(current);
+        current = left.at(int(std::uniform_int_distribution<int>(0, left.size() - 1)(random)));
+        QVector<LabelledSet::Item> &own = grouped[current];
+        const int run = std::min(int(own.size()), std::uniform_int_distribution<int>(5, 20)(random));
+        result += own.mid(0, run);
+        own.remove(0, run);
     }
     return result;
 }
@@ -204,6 +278,8 @@ double percent(int part, int total)
 struct RegionalSample {
     const char *region;
     const char *language;
+    // The dictionary written for the region.
+    const char *territory;
     const char *sentence;
     // Words spelt the region's way.
     const char *spellings;
@@ -211,24 +287,24 @@ struct RegionalSample {
 
 // Written for this benchmark; each sentence uses its region's spellings.
 const RegionalSample regionalSamples[] = {
-    {"American English", "en", "The color of the theater was gray, and the neighbors analyzed its behavior.",
+    {"American English", "en", "en_US", "The color of the theater was gray, and the neighbors analyzed its behavior.",
      "color theater gray neighbors analyzed behavior"},
-    {"American English", "en", "We traveled to the center of town to see the program at the defense fair.",
+    {"American English", "en", "en_US", "We traveled to the center of town to see the program at the defense fair.",
      "traveled center program defense"},
-    {"British English", "en", "The colour of the theatre was grey, and the neighbours analysed its behaviour.",
+    {"British English", "en", "en_GB", "The colour of the theatre was grey, and the neighbours analysed its behaviour.",
      "colour theatre grey neighbours analysed behaviour"},
-    {"British English", "en", "We travelled to the centre of town to see the programme at the defence fair.",
+    {"British English", "en", "en_GB", "We travelled to the centre of town to see the programme at the defence fair.",
      "travelled centre programme defence"},
-    {"Canadian English", "en", "The colour of the centre was grey, and the neighbours organized a travelling show.",
+    {"Canadian English", "en", "en_CA", "The colour of the centre was grey, and the neighbours organized a travelling show.",
      "colour centre grey neighbours organized travelling"},
-    {"Australian English", "en", "The colour of the harbour was grey, and the neighbours organised a programme.",
+    {"Australian English", "en", "en_AU", "The colour of the harbour was grey, and the neighbours organised a programme.",
      "colour harbour grey neighbours organised programme"},
-    {"Brazilian Portuguese", "pt", "A equipe econômica registrou um ótimo resultado e o ônibus chegou cedo.",
+    {"Brazilian Portuguese", "pt", "pt_BR", "A equipe econômica registrou um ótimo resultado e o ônibus chegou cedo.",
      "equipe econômica registrou ótimo ônibus"},
-    {"European Portuguese", "pt", "A equipa económica registou um bom resultado e o autocarro chegou cedo.",
+    {"European Portuguese", "pt", "pt_PT", "A equipa económica registou um bom resultado e o autocarro chegou cedo.",
      "equipa económica registou autocarro"},
-    {"German", "de", "Die Straße war groß, und wir aßen draußen einen süßen Kuchen.", "Straße groß aßen draußen süßen"},
-    {"Swiss German", "de", "Die Strasse war gross, und wir assen draussen einen süssen Kuchen.",
+    {"German", "de", "de_DE", "Die Straße war groß, und wir aßen draußen einen süßen Kuchen.", "Straße groß aßen draußen süßen"},
+    {"Swiss German", "de", "de_CH", "Die Strasse war gross, und wir assen draussen einen süssen Kuchen.",
      "Strasse gross assen draussen süssen"},
 };
 
@@ -260,18 +336,71 @@ bool reportRegional()
     return allRight;
 }
 
+// Each sentence twice, as a text, under each other territory of its language
+// as the stored default language: both must be answered with a dictionary
+// of the language that flags none of their words, as `lexorn check --detect`
+// checks them.
+bool reportRegionalInContext()
+{
+    std::printf("Regional sentences twice, as a text, under another territory as the default:\n"
+                "  %-22s %-8s %-14s %-7s %s\n",
+                "region", "default", "found", "flagged", "sentence");
+    Lexorn::SettingsImpl *settings = Lexorn::Loader::openLoader()->settings();
+    const QString stored = settings->defaultLanguage();
+    bool allRight = true;
+    for (const RegionalSample &sample : regionalSamples) {
+        for (const RegionalSample &other : regionalSamples) {
+            const QString territory = QString::fromLatin1(other.territory);
+            if (qstrcmp(other.language, sample.language) != 0 || qstrcmp(other.territory, sample.territory) == 0
+                || &other != std::find_if(std::begin(regionalSamples), &other, [&](const RegionalSample &earlier) {
+                       return qstrcmp(earlier.territory, other.territory) == 0;
+                   }))
+                continue;
+            settings->setDefaultLanguage(territory);
+            const QString sentence = QString::fromUtf8(sample.sentence);
+            Lexorn::LanguageFilter filter(new Lexorn::SentenceTokenizer);
+            filter.setBuffer(sentence + QLatin1Char(' ') + sentence);
+            QStringList found;
+            int flagged = 0;
+            bool right = true;
+            while (filter.hasNext()) {
+                const Lexorn::Token item = filter.next();
+                const QString code = filter.isSpellcheckable() ? filter.language() : QString();
+                found.append(code.isEmpty() ? QStringLiteral("-") : code);
+                right = right && languageOf(code) == QLatin1String(sample.language);
+                const Lexorn::Speller speller(code);
+                Lexorn::WordTokenizer words(item.view.toString());
+                while (words.hasNext()) {
+                    const Lexorn::Token word = words.next();
+                    flagged += words.isSpellcheckable() && speller.isMisspelled(word.view.toString());
+                }
+            }
+            right = right && flagged == 0;
+            allRight = allRight && right;
+            std::printf("  %-22s %-8s %-14s %7d %s%s\n", sample.region, other.territory,
+                        qPrintable(found.join(QLatin1Char(' '))), flagged, sample.sentence, right ? "" : "  (WRONG)");
+        }
+    }
+    settings->setDefaultLanguage(stored);
+    std::printf("\n");
+    return allRight;
+}
+
 // German text of doubling length, made of copies of the same 5,000 code
 // units: each doubling adds text of the same cost per word (the words of
 // real text differ widely in what a dictionary look-up costs), and every
-// length is compared with the same languages.
+// length is compared with the same languages. Identified as an item of a
+// German text, as the checkers walk one; an item on its own is compared with
+// every language, whose dictionaries the cache lets go again in between.
 void reportGrowth(const QStringList &sentences)
 {
     const QString all = sentences.join(QLatin1Char(' '));
     const QString base = all.left(all.lastIndexOf(QLatin1Char(' '), 5000)) + QLatin1Char(' ');
-    std::printf("identify() on long German texts (best of 7 runs):\n");
+    std::printf("identify() on long German texts, as an item of a German text (best of 7 runs):\n");
     std::printf("  %8s %12s %8s %14s\n", "length", "time (ms)", "x prev", "us per 1000");
     GuessLanguage guesser;
     guesser.setLimits(5, 0.1);
+    const QStringList german {QStringLiteral("de_DE")};
     double previous = 0;
     for (int copies = 1; copies <= 32; copies *= 2) {
         const QString text = base.repeated(copies);
@@ -279,7 +408,7 @@ void reportGrowth(const QStringList &sentences)
         for (int run = 0; run < 7; ++run) {
             QElapsedTimer timer;
             timer.start();
-            guesser.identify(text);
+            guesser.identify(text, german, german);
             best = std::min(best, timer.nsecsElapsed());
         }
         const double milliseconds = best / 1e6;
@@ -343,19 +472,19 @@ int main(int argc, char *argv[])
     struct Evaluation {
         QString name;
         QVector<LabelledSet::Item> items;
-        Hints hints;
+        Walk walk;
         double minimum;
     };
     const QVector<LabelledSet::Item> sentences = set.items(LabelledSet::Sentences);
     const Evaluation evaluations[] = {
-        {LabelledSet::kindName(LabelledSet::Sentences), sentences, Hints::PreviousInPages, 98.5},
-        {QStringLiteral("sentences, the language changing with each"), alternating(sentences), Hints::PreviousItem,
-         98.5},
-        {LabelledSet::kindName(LabelledSet::Fragments), set.items(LabelledSet::Fragments), Hints::None, 80.0},
-        {LabelledSet::kindName(LabelledSet::Words), set.items(LabelledSet::Words), Hints::None, 66.0},
+        {LabelledSet::kindName(LabelledSet::Sentences), sentences, Walk::OwnPages, 98.5},
+        {QStringLiteral("sentences, the language changing with each"), alternating(sentences), Walk::OneText, 98.5},
+        {QStringLiteral("sentences in runs of 5 to 20 per language"), inRuns(sentences), Walk::OneText, 98.5},
+        {LabelledSet::kindName(LabelledSet::Fragments), set.items(LabelledSet::Fragments), Walk::Alone, 91.0},
+        {LabelledSet::kindName(LabelledSet::Words), set.items(LabelledSet::Words), Walk::Alone, 86.0},
     };
     for (const Evaluation &evaluation : evaluations) {
-        const KindResult result = evaluate(evaluation.items, evaluation.hints, textcat, available, showErrors);
+        const KindResult result = evaluate(evaluation.items, evaluation.walk, textcat, showErrors);
         std::printf("%s: accuracy %%\n  %-8s %6s %8s %8s\n", qPrintable(evaluation.name), "language", "items",
                     "Lexorn", "textcat");
         for (auto it = result.byLanguage.cbegin(); it != result.byLanguage.cend(); ++it) {
@@ -378,10 +507,11 @@ int main(int argc, char *argv[])
     targetsMet = targetsMet && sentenceLexornMedian <= 0.5 * sentenceTextcatMedian;
 
     targetsMet = reportRegional() && targetsMet;
+    targetsMet = reportRegionalInContext() && targetsMet;
     reportGrowth(set.allSentences(QStringLiteral("de")));
 
-    std::printf("Targets (above libexttextcat on every kind, at least 98.5 %% of sentences, alternating or not, 80 %% of fragments, "
-                "66 %% of words, half its median time, every regional sentence right): %s\n",
+    std::printf("Targets (above libexttextcat on every kind, at least 98.5 %% of sentences in each walk, 91 %% of "
+                "fragments, 86 %% of words, half its median time, every regional sentence right): %s\n",
                 targetsMet ? "met" : "MISSED");
     return 0;
 }

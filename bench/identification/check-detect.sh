@@ -2,10 +2,12 @@
 # Measures what language detection costs `lexorn check`: the same mixed
 # German, English and French text checked with --detect and with --no-detect
 # (processor time, user and system, which other work on the machine disturbs
-# less than wall time; peak memory; and their ratios), at sizes that double,
-# to show how the cost grows with the file.
+# less than wall time; peak memory; and their ratios), at growing sizes, to
+# show how the cost grows with the file.
 # The text is Debian's translated manual pages (extract-manpages.sh), their
-# paragraphs interleaved and repeated to the size.
+# paragraphs interleaved and repeated to the size. For each size it then lists
+# the sentences `lexorn identify` puts in a language the file does not
+# contain, with how often each comes.
 #
 # Usage: check-detect.sh BUILD_DIR [MEGABYTES...]   (default sizes: 10 20)
 set -euo pipefail
@@ -55,7 +57,15 @@ for size in "${sizes[@]}"; do
     read -r plain_s plain_kb < <(measure --no-detect "$work/mixed.txt")
     python3 -c "print(f'{$size:6d} {$detect_s:10.2f} {$plain_s:10.2f} {$detect_s/$plain_s:8.2f} {$detect_kb:12d} {$plain_kb:12d} {$detect_kb/$plain_kb:8.2f}')"
     if [ -n "$previous" ]; then
-        python3 -c "print(f'       detect time x{$detect_s/$previous:.2f} for the doubled file')"
+        python3 -c "print(f'       detect time x{$detect_s/$previous:.2f} and peak memory x{$detect_kb/$previous_kb:.2f} for x{$size/$previous_size:g} the text')"
     fi
     previous=$detect_s
+    previous_kb=$detect_kb
+    previous_size=$size
+    "$lexorn" identify - <"$work/mixed.txt" 2>/dev/null | awk -F '\t' '
+        { language = $1; sub(/[_-].*/, "", language) }
+        language != "de" && language != "en" && language != "fr" && $1 != "-" { print }' |
+        sort | uniq -c | sort -k1,1nr -k2 >"$work/others"
+    echo "       answers in a language the file does not contain: $(awk '{ n += $1 } END { print n + 0 }' "$work/others")"
+    sed 's/^/       /' "$work/others"
 done
