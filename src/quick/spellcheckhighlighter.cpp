@@ -13,7 +13,9 @@
 #include <QtGui/QTextBlock>
 #include <QtGui/QTextCursor>
 #include <QtGui/QTextDocument>
+#include <QtQuick/QQuickItem>
 #include <QtQuick/QQuickTextDocument>
+#include <QtQuick/QQuickWindow>
 
 namespace {
 
@@ -21,7 +23,7 @@ const QColor quotedLineColor(QStringLiteral("#7f8c8d"));
 
 } // namespace
 
-class SpellcheckHighlighterPrivate : public AsYouTypeChecker, public AsYouTypeChecker::BlockHost
+class SpellcheckHighlighterPrivate : public AsYouTypeChecker::BlockHost, public AsYouTypeChecker
 {
 public:
     explicit SpellcheckHighlighterPrivate(SpellcheckHighlighter *highlighter);
@@ -37,10 +39,16 @@ public:
     // suggestions() judged it in, or the one checked in for any other word.
     QString menuLanguage(const QString &word) const;
 
-    QTextBlockUserData *currentBlockUserData() const override;
-    void setCurrentBlockUserData(QTextBlockUserData *data) override;
+    QTextBlock currentBlock() const override;
+    void contentsChanged(int position, int removed, int added) override;
     void setMisspelled(int start, int count) override;
     void unsetMisspelled(int start, int count) override;
+    QTextCursor editorCursor() const override;
+    bool caretLagsBehindEdits() const override;
+    QPair<int, int> visibleRange() const override;
+    bool isQuoted(const QString &text) const override;
+    void formatQuoted(int length) override;
+    void spellerUsed() override;
 
     SpellcheckHighlighter *const q;
     QTextCharFormat errorFormat;
@@ -62,7 +70,7 @@ public:
 };
 
 SpellcheckHighlighterPrivate::SpellcheckHighlighterPrivate(SpellcheckHighlighter *highlighter)
-    : AsYouTypeChecker(highlighter, LEXORN_QUICK_LOG(), [highlighter] { highlighter->slotAutoDetection(); })
+    : AsYouTypeChecker(highlighter, *this, LEXORN_QUICK_LOG(), [highlighter] { highlighter->slotAutoDetection(); })
     , q(highlighter)
 {
     QObject::connect(rehighlightTimer, &QTimer::timeout, q, &SpellcheckHighlighter::slotRehighlight);
@@ -121,14 +129,14 @@ QString SpellcheckHighlighterPrivate::menuLanguage(const QString &word) const
     return word == wordUnderMouse && !judgedLanguage.isEmpty() ? judgedLanguage : speller->language();
 }
 
-QTextBlockUserData *SpellcheckHighlighterPrivate::currentBlockUserData() const
+QTextBlock SpellcheckHighlighterPrivate::currentBlock() const
 {
-    return q->currentBlockUserData();
+    return q->currentBlock();
 }
 
-void SpellcheckHighlighterPrivate::setCurrentBlockUserData(QTextBlockUserData *data)
+void SpellcheckHighlighterPrivate::contentsChanged(int position, int removed, int added)
 {
-    q->setCurrentBlockUserData(data);
+    documentEdited(position, removed, added);
 }
 
 void SpellcheckHighlighterPrivate::setMisspelled(int start, int count)
@@ -139,6 +147,51 @@ void SpellcheckHighlighterPrivate::setMisspelled(int start, int count)
 void SpellcheckHighlighterPrivate::unsetMisspelled(int start, int count)
 {
     q->unsetMisspelled(start, count);
+}
+
+QTextCursor SpellcheckHighlighterPrivate::editorCursor() const
+{
+    return propertyCursor();
+}
+
+bool SpellcheckHighlighterPrivate::caretLagsBehindEdits() const
+{
+    // The bound properties follow once the item has taken in the edit.
+    return true;
+}
+
+QPair<int, int> SpellcheckHighlighterPrivate::visibleRange() const
+{
+    auto *item = qobject_cast<QQuickItem *>(document ? document->parent() : nullptr);
+    if (!item || !item->window())
+        return {-1, -1};
+    const QRectF shown =
+        item->mapRectFromScene(QRectF(QPointF(0, 0), item->window()->size())) & item->boundingRect();
+    if (shown.isEmpty())
+        return {-1, -1};
+    int first = -1;
+    int last = -1;
+    // QQuickTextEdit's; other items give no answer.
+    QMetaObject::invokeMethod(item, "positionAt", Q_RETURN_ARG(int, first), Q_ARG(qreal, shown.left()),
+                              Q_ARG(qreal, shown.top()));
+    QMetaObject::invokeMethod(item, "positionAt", Q_RETURN_ARG(int, last), Q_ARG(qreal, shown.right()),
+                              Q_ARG(qreal, shown.bottom()));
+    return {first, last};
+}
+
+bool SpellcheckHighlighterPrivate::isQuoted(const QString &text) const
+{
+    return text.startsWith(QLatin1Char('>'));
+}
+
+void SpellcheckHighlighterPrivate::formatQuoted(int length)
+{
+    q->setFormat(0, length, quoteFormat);
+}
+
+void SpellcheckHighlighterPrivate::spellerUsed()
+{
+    reportLanguageChange();
 }
 
 SpellcheckHighlighter::SpellcheckHighlighter(QObject *parent)
@@ -162,8 +215,6 @@ void SpellcheckHighlighter::setQuickTextDocument(QQuickTextDocument *document)
     if (d->document) {
         if (QObject *item = d->document->parent())
             item->removeEventFilter(this);
-        if (QTextDocument *oldTextDocument = d->document->textDocument())
-            disconnect(oldTextDocument, nullptr, this, nullptr);
         disconnect(d->document, &QObject::destroyed, this, &SpellcheckHighlighter::documentChanged);
     }
 
@@ -174,24 +225,7 @@ void SpellcheckHighlighter::setQuickTextDocument(QQuickTextDocument *document)
     // property must learn that it is null now.
     if (document)
         connect(document, &QObject::destroyed, this, &SpellcheckHighlighter::documentChanged);
-    // QSyntaxHighlighter checks the edited blocks again from within the
-    // document's signal: the languages cached for them must be dropped
-    // before, so this connection is made ahead of QSyntaxHighlighter's. It
-    // lives no longer than the document it names.
-    QTextDocument *textDocument = document ? document->textDocument() : nullptr;
-    if (textDocument) {
-        connect(textDocument, &QTextDocument::contentsChange, this,
-                [textDocument](int position, int removed, int added) {
-                    AsYouTypeChecker::invalidateLanguageCaches(textDocument, position, added, removed);
-                });
-    }
-    QSyntaxHighlighter::setDocument(textDocument);
-    // The base class re-highlights the new document without resetting the
-    // counters; the full pass queued after it counts every word once.
-    if (document && d->spellCheckerFound) {
-        d->fullRehighlightPending = true;
-        d->rehighlightTimer->start(0);
-    }
+    d->attach(document ? document->textDocument() : nullptr);
     Q_EMIT documentChanged();
 }
 
@@ -205,6 +239,7 @@ void SpellcheckHighlighter::setCursorPosition(int position)
     if (position == d->cursorPosition)
         return;
     d->cursorPosition = position;
+    d->caretMoved();
     Q_EMIT cursorPositionChanged();
 }
 
@@ -258,11 +293,7 @@ void SpellcheckHighlighter::setMisspelledColor(const QColor &color)
     d->misspelledColor = effective;
     d->buildFormats();
     Q_EMIT misspelledColorChanged();
-    // A full pass, so the counters describe the document once, as after
-    // the timer's full re-highlight.
-    d->examinedWords = 0;
-    d->misspelledWords = 0;
-    rehighlight();
+    d->misspelledLookChanged();
 }
 
 QString SpellcheckHighlighter::currentLanguage() const
@@ -284,9 +315,8 @@ void SpellcheckHighlighter::setActive(bool active)
 {
     if (active == d->active)
         return;
-    d->active = active;
+    d->setActive(active);
     Q_EMIT activeChanged();
-    rehighlight();
     Q_EMIT activeChanged(active ? tr("As-you-type spell checking enabled.")
                                 : tr("As-you-type spell checking disabled."));
 }
@@ -315,7 +345,7 @@ void SpellcheckHighlighter::setAutoDetectLanguageDisabled(bool disabled)
 {
     if (disabled == d->autoDetectLanguageDisabled)
         return;
-    d->autoDetectLanguageDisabled = disabled;
+    d->setAutoDetectLanguageDisabled(disabled);
     Q_EMIT autoDetectLanguageDisabledChanged();
 }
 
@@ -364,7 +394,8 @@ void SpellcheckHighlighter::ignoreWord(const QString &word)
     if (!language.isEmpty())
         Lexorn::Speller(language).addToSession(word);
     d->reportLanguageChange();
-    rehighlight();
+    d->wordAccepted();
+    d->rehighlight();
 }
 
 void SpellcheckHighlighter::addWordToDictionary(const QString &word)
@@ -373,7 +404,8 @@ void SpellcheckHighlighter::addWordToDictionary(const QString &word)
     if (!language.isEmpty())
         Lexorn::Speller(language).addToPersonal(word);
     d->reportLanguageChange();
-    rehighlight();
+    d->wordAccepted();
+    d->rehighlight();
 }
 
 void SpellcheckHighlighter::replaceWord(const QString &word)
@@ -394,9 +426,6 @@ void SpellcheckHighlighter::setCurrentLanguage(const QString &language)
 {
     const bool found = d->spellCheckerFound;
     if (d->changeLanguage(language)) {
-        // Without a dictionary at construction no full pass was ever due;
-        // the words must be examined now that there is one.
-        d->fullRehighlightPending = true;
         // The language picked holds for the whole text: detection would give
         // each sentence its own again at the next pass.
         setAutoDetectLanguageDisabled(true);
@@ -428,7 +457,7 @@ void SpellcheckHighlighter::slotAutoDetection()
 
 void SpellcheckHighlighter::slotRehighlight()
 {
-    d->rehighlight(d->propertyCursor());
+    d->rehighlight();
 }
 
 bool SpellcheckHighlighter::eventFilter(QObject *watched, QEvent *event)
@@ -444,21 +473,7 @@ bool SpellcheckHighlighter::eventFilter(QObject *watched, QEvent *event)
 
 void SpellcheckHighlighter::highlightBlock(const QString &text)
 {
-    if (AsYouTypeChecker::isBlank(text))
-        return;
-    if (!d->active || !d->spellCheckerFound)
-        return;
-    if (text.startsWith(QLatin1Char('>'))) {
-        setFormat(0, text.length(), d->quoteFormat);
-        return;
-    }
-    // QML reports the cursor of a QQuickTextEdit one position earlier
-    // than a QTextEdit's while the user types at the end of a block.
-    if (!AsYouTypeChecker::isWordBeingTypedAtEnd(text, currentBlock(), d->propertyCursor(), 2)) {
-        d->checkBlock(text, *d);
-        d->reportLanguageChange();
-    }
-    setCurrentBlockState(0);
+    d->highlightBlock(text);
 }
 
 void SpellcheckHighlighter::setMisspelled(int start, int count)

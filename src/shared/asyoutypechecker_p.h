@@ -7,8 +7,32 @@
 // Like LanguageCache, this is compiled into each deliverable on its own, in
 // the namespace LEXORN_LANGUAGECACHE_NAMESPACE names (or the global one), so
 // that it finds that deliverable's LanguageCache type.
+//
+// How it keeps a shown editor responsive at any document size:
+// - Blocks are examined outside Qt's block pass: each sentence's verdicts
+//   are kept with its block and reused until the text or the dictionaries
+//   change. A block's formats are set again (and Qt lays it out again) only
+//   when what it shows changes.
+// - Work on the whole document (a new language, an accepted word, checking
+//   switched on or off, a settings change) and on the blocks an edit left
+//   behind runs in slices of a few milliseconds per turn of the event loop,
+//   the blocks in the editor's window first.
+// - An edit is examined at once, inside the document's change notification,
+//   so that its formats go into the layout Qt makes for the edit anyway.
+//   QTextDocumentLayout (QTextEdit, QML) walks the whole document for every
+//   change it is told of; the formats of a slice are therefore announced to
+//   it as one change. QPlainTextDocumentLayout takes each block on its own.
 
+#include "formatpacing_p.h"
+#include "languagecache_p.h"
+#include "textregion_p.h"
+
+#include <QtCore/QDeadlineTimer>
+#include <QtCore/QMetaObject>
+#include <QtCore/QPointer>
 #include <QtCore/QString>
+#include <QtCore/QStringList>
+#include <QtGui/QTextBlock>
 
 #include <functional>
 #include <memory>
@@ -16,8 +40,6 @@
 class QKeyEvent;
 class QLoggingCategory;
 class QSyntaxHighlighter;
-class QTextBlock;
-class QTextBlockUserData;
 class QTextCursor;
 class QTextDocument;
 class QTimer;
@@ -36,15 +58,29 @@ namespace LEXORN_LANGUAGECACHE_NAMESPACE {
 class AsYouTypeChecker
 {
 public:
-    // What the block pass needs from the highlighter running it: the
-    // protected parts of QSyntaxHighlighter and its format hooks.
+    // What the checker needs from the highlighter it serves: the protected
+    // parts of QSyntaxHighlighter, its format hooks and its editor.
     class BlockHost
     {
     public:
-        virtual QTextBlockUserData *currentBlockUserData() const = 0;
-        virtual void setCurrentBlockUserData(QTextBlockUserData *data) = 0;
+        virtual QTextBlock currentBlock() const = 0;
+        // The document's contentsChange(); documentEdited() does the work.
+        virtual void contentsChanged(int position, int removed, int added) = 0;
         virtual void setMisspelled(int start, int count) = 0;
         virtual void unsetMisspelled(int start, int count) = 0;
+        // The editor's caret, or a null cursor.
+        virtual QTextCursor editorCursor() const = 0;
+        // True when, inside the document's change notification, the caret
+        // still stands where it was before the edit (QML's bound property).
+        virtual bool caretLagsBehindEdits() const;
+        // The first and last document positions in the editor's window, or
+        // (-1, -1) when unknown.
+        virtual QPair<int, int> visibleRange() const = 0;
+        // Lines drawn in a format of their own and not checked.
+        virtual bool isQuoted(const QString &text) const;
+        virtual void formatQuoted(int length);
+        // The speller may have switched languages.
+        virtual void spellerUsed();
 
     protected:
         ~BlockHost() = default;
@@ -60,56 +96,75 @@ public:
     // the default language. The re-highlight timer becomes a child of
     // highlighter; connect its timeout() to the highlighter's re-highlight.
     // When a dictionary exists the timer is started at once with interval 0.
-    // queueAutoDetection is run through a zero-time single shot wherever the
-    // rules ask for the too-many-errors check; messages go to category.
-    AsYouTypeChecker(QSyntaxHighlighter *highlighter, const QLoggingCategory &category,
-                     std::function<void()> queueAutoDetection);
+    // autoDetection runs the too-many-errors check (the highlighter's
+    // slotAutoDetection()); messages go to category.
+    AsYouTypeChecker(QSyntaxHighlighter *highlighter, BlockHost &host, const QLoggingCategory &category,
+                     std::function<void()> autoDetection);
     ~AsYouTypeChecker();
 
-    // True for an empty text or one made of white space only: such a block
-    // gets no formats and no block state.
-    static bool isBlank(const QString &text);
+    // Attaches the highlighter to document (null detaches it) through
+    // QSyntaxHighlighter::setDocument(), with the connections the checker
+    // needs, and schedules a pass over the whole document.
+    void attach(QTextDocument *document);
 
-    // The block pass skips a block while a word is being typed at its end:
-    // the cursor is in that very block, distanceFromEnd code units before
-    // the end of text, and the character before it is a letter (or text is
-    // shorter than two characters).
-    static bool isWordBeingTypedAtEnd(const QString &text, const QTextBlock &block, const QTextCursor &cursor,
-                                      int distanceFromEnd);
+    // The block pass, for the highlighter's highlightBlock().
+    void highlightBlock(const QString &text);
 
-    // Walks the sentences and words of the current block's text: languages
-    // from the block's LanguageCache (made and attached when missing) or from
-    // the language filter, counts words and formats them through host.
-    void checkBlock(const QString &text, BlockHost &host);
+    // The memory of the blocks follows an edit of the document, and the
+    // edited blocks are examined.
+    void documentEdited(int position, int removed, int added);
 
-    // Drops the cached languages a contents change may have touched.
-    static void invalidateLanguageCaches(const QTextDocument *document, int position, int added, int removed);
+    // The re-highlight timer's work: the pending whole-document pass, or the
+    // blocks edited since the user left a word, then the too-many-errors
+    // check.
+    void rehighlight();
 
-    // The too-many-errors rule; logs and updates active and
-    // fullRehighlightPending, the caller emits what changed.
+    // The too-many-errors rule on the counts of the whole document; while a
+    // pass is still going, the decision waits for its end. Logs and updates
+    // active, the caller emits what changed.
     ActiveChange applyErrorRule();
+
+    // Switches checking on or off; the formats follow in slices.
+    void setActive(bool active);
+
+    // Sentences get languages of their own again, or no longer: the next
+    // re-highlight examines the whole document.
+    void setAutoDetectLanguageDisabled(bool disabled);
 
     // Switches the speller to language; without a dictionary for it, logs,
     // goes back to the previous language and returns false.
     bool changeLanguage(const QString &language);
 
-    // The timer's work: a full re-highlight when one is pending, otherwise a
-    // no-op edit at editorCursor; then the too-many-errors check is queued.
-    void rehighlight(const QTextCursor &editorCursor);
+    // A word was added to a dictionary or to the session: underlined words
+    // may be correct now. Schedules nothing by itself.
+    void wordAccepted();
+
+    // The look of misspelled words changed: the blocks showing some are
+    // formatted again, in slices.
+    void misspelledLookChanged();
 
     // A key press in the editor: navigation keys end intra-word editing and
-    // schedule a full re-highlight in 500 ms; Return, Enter and Space queue
-    // the too-many-errors check. With postponeRunningTimer a running timer
-    // is first pushed back to 500 ms.
+    // schedule a pass over the edited blocks in 500 ms; Return, Enter and
+    // Space queue the too-many-errors check. With postponeRunningTimer a
+    // running timer is first pushed back to 500 ms.
     void keyPressed(const QKeyEvent &event, bool postponeRunningTimer);
 
     // A mouse press in the editor: ends intra-word editing and schedules a
-    // full re-highlight at once.
+    // pass over the edited blocks at once.
     void mousePressed();
+
+    // The editor's caret moved. Once it is in another paragraph, a word left
+    // unjudged while it was typed is no longer at the caret: the edited
+    // blocks are examined again.
+    void caretMoved();
 
     static bool isNavigationKey(const QKeyEvent &event);
 
     bool checkerEnabledByDefault() const;
+
+    // True for an empty text or one made of white space only: such a block
+    // gets no formats and no block state.
+    static bool isBlank(const QString &text);
 
     std::unique_ptr<Lexorn::WordTokenizer> wordTokenizer;
     std::unique_ptr<Lexorn::LanguageFilter> sentenceFilter;
@@ -118,23 +173,123 @@ public:
     bool active = true;
     bool automatic = false;
     bool autoDetectLanguageDisabled = false;
+    // The next re-highlight examines the whole document.
     bool fullRehighlightPending = false;
     bool intraWordEditing = false;
     bool spellCheckerFound = false;
     int errorPercentLimit = 0;
     int errorCountLimit = 0;
-    int examinedWords = 0;
-    int misspelledWords = 0;
     QTimer *rehighlightTimer = nullptr;
 
 private:
     Q_DISABLE_COPY(AsYouTypeChecker)
 
-    void scheduleFullRehighlight(int interval);
+    // Why Qt runs the block pass.
+    enum class Pass {
+        // A caller's rehighlight() or rehighlightBlock(): every word of the
+        // block is checked again.
+        Caller,
+        // The one QSyntaxHighlighter runs after attaching: nothing to do.
+        Attached,
+        // Inside the document's notification of an edit.
+        Edit,
+        // To show what the checker found.
+        Apply,
+    };
+
+    // How the formats of examined blocks reach the document's layout.
+    enum class Flush {
+        // rehighlightBlock() for each block whose look changed.
+        PerBlock,
+        // One announced change per run of such blocks.
+        Announced,
+    };
+
+    struct Examination {
+        bool complete = false;
+        bool changed = false;
+    };
+
+    void readErrorLimits();
+    void scheduleLeavePass(int interval);
+    void requestWholePass();
+    void settingsChanged();
+    void watchSettings();
+
+    void editNotified();
+
+    // Examines block: its sentences anew when its text changed, the
+    // verdicts that no longer hold (all of them unless reuse), within
+    // deadline except for the sentences at the edit; then what it shows.
+    Examination examine(const QTextBlock &block, const QString &text, bool reuse, const QDeadlineTimer &deadline);
+    bool checkSentences(const QTextBlock &block, LanguageCache *cache, const QString &text, bool reuse,
+                        const QDeadlineTimer &deadline);
+    // The part of text to split into sentences: all of it, or in a long
+    // block that one edit changed, the part around the edit.
+    static QPair<int, int> stretchToSplit(const LanguageCache *cache, const QString &text);
+    void checkWords(const QString &sentenceText, QVector<LanguageCache::Word> &words);
+    // The words of the ignore list are what the user asked never to see
+    // flagged.
+    bool isMisspelled(const QString &word) const;
+    // Calls judged(start, length, misspelled) for each word of the block that
+    // is judged, in order: the word being typed at the caret is left out.
+    // Returns whether it left one out.
+    template<typename Judged>
+    bool forEachJudgedWord(const QTextBlock &block, const LanguageCache *cache, Judged judged) const;
+    int caretInBlock(const QTextBlock &block) const;
+    LanguageCache *cacheFor(const QTextBlock &block);
+    // Inside Qt's block pass: the formats of what the block's memory holds.
+    void showFindings(const QTextBlock &block, const QString &text);
+
+    void scheduleSlice();
+    void runSlice();
+    void flush(const QVector<QTextBlock> &changed);
+    // Formats the blocks from first to last through the layout as one
+    // change, and tells the pacing what it cost.
+    void announce(const QTextBlock &first, const QTextBlock &last);
+    void announceRange(const QTextBlock &first, const QTextBlock &last);
+    void passFinished();
+    bool passRunning() const;
 
     QSyntaxHighlighter *const highlighter;
+    BlockHost &host;
     const QLoggingCategory &category;
-    const std::function<void()> queueAutoDetection;
+    const std::function<void()> autoDetection;
+
+    bool errorLimitsRead = false;
+
+    // The dictionaries' state: epoch changes when any verdict may change,
+    // sessionEpoch when a word was accepted, which can only turn misspelled
+    // words correct. A new generation formats misspelled words anew.
+    quint32 epoch = 1;
+    quint32 sessionEpoch = 1;
+    quint32 generation = 1;
+    bool settingsKnown = false;
+    bool checkUppercase = true;
+    bool skipRunTogether = false;
+    bool detecting = false;
+
+    QPointer<QTextDocument> document;
+    std::shared_ptr<WordTally> tally;
+    Flush flushing = Flush::PerBlock;
+    QMetaObject::Connection editConnection;
+    QMetaObject::Connection editNotifiedConnection;
+    bool announcing = false;
+    FormatPacing pacing;
+
+    Pass pass = Pass::Caller;
+    // The position of the paragraph the caret was last seen in.
+    int caretBlock = -1;
+    int editFrom = 0;
+    int editTo = 0;
+    int editCaret = -1;
+    QDeadlineTimer editDeadline;
+
+    // Still to examine, and what was edited since the user left a word.
+    TextRegion pending;
+    TextRegion edited;
+    bool decisionDue = false;
+    QTimer *sliceTimer = nullptr;
 };
 
 #ifdef LEXORN_LANGUAGECACHE_NAMESPACE

@@ -1,8 +1,8 @@
 # lexorn_add_asyoutype_checking(target [NAMESPACE ns])
-# Compiles the language cache, the block pass and the judgement of a word
-# for the context menus, which both as-you-type highlighters share, into
-# target, as private code of its own, in the namespace ns (the global
-# namespace without NAMESPACE).
+# Compiles what both as-you-type highlighters share (the language cache, the
+# text regions, the pacing of passes, the block pass and the judgement of a
+# word for the context menus) into target, as private code of its own, in the
+# namespace ns (the global namespace without NAMESPACE).
 set(LEXORN_SHARED_SOURCE_DIR "${CMAKE_CURRENT_LIST_DIR}")
 
 function(lexorn_add_asyoutype_checking target)
@@ -10,9 +10,13 @@ function(lexorn_add_asyoutype_checking target)
     target_sources(${target} PRIVATE
         "${LEXORN_SHARED_SOURCE_DIR}/asyoutypechecker.cpp"
         "${LEXORN_SHARED_SOURCE_DIR}/asyoutypechecker_p.h"
+        "${LEXORN_SHARED_SOURCE_DIR}/formatpacing.cpp"
+        "${LEXORN_SHARED_SOURCE_DIR}/formatpacing_p.h"
         "${LEXORN_SHARED_SOURCE_DIR}/judgedword.cpp"
         "${LEXORN_SHARED_SOURCE_DIR}/judgedword_p.h"
-        "${LEXORN_SHARED_SOURCE_DIR}/languagecache_p.h")
+        "${LEXORN_SHARED_SOURCE_DIR}/languagecache_p.h"
+        "${LEXORN_SHARED_SOURCE_DIR}/textregion.cpp"
+        "${LEXORN_SHARED_SOURCE_DIR}/textregion_p.h")
     target_include_directories(${target} PRIVATE "${LEXORN_SHARED_SOURCE_DIR}")
     target_link_libraries(${target} PRIVATE Lexorn::Core Qt5::Gui)
     if(ARG_NAMESPACE)

@@ -14,11 +14,11 @@
 
 namespace Lexorn {
 
-class HighlighterPrivate : public AsYouTypeChecker, public AsYouTypeChecker::BlockHost
+class HighlighterPrivate : public AsYouTypeChecker::BlockHost, public AsYouTypeChecker
 {
 public:
     HighlighterPrivate(Highlighter *q, QTextEdit *textEdit, QPlainTextEdit *plainTextEdit, const QColor &color)
-        : AsYouTypeChecker(q, LEXORN_UI_LOG(), [q] { q->slotAutoDetection(); })
+        : AsYouTypeChecker(q, *this, LEXORN_UI_LOG(), [q] { q->slotAutoDetection(); })
         , q(q)
         , textEdit(textEdit)
         , plainTextEdit(plainTextEdit)
@@ -37,7 +37,12 @@ public:
         return textEdit ? textEdit->viewport() : plainTextEdit->viewport();
     }
 
-    QTextCursor editorCursor() const
+    QTextCursor cursorForPosition(const QPoint &position) const
+    {
+        return textEdit ? textEdit->cursorForPosition(position) : plainTextEdit->cursorForPosition(position);
+    }
+
+    QTextCursor editorCursor() const override
     {
         return textEdit ? textEdit->textCursor() : plainTextEdit->textCursor();
     }
@@ -54,14 +59,23 @@ public:
             q->setDocument(editDocument());
     }
 
-    QTextBlockUserData *currentBlockUserData() const override
+    QPair<int, int> visibleRange() const override
     {
-        return q->currentBlockUserData();
+        // Only an edit showing this document tells what is in its window.
+        if (q->document() != editDocument())
+            return {-1, -1};
+        const QRect window = viewport()->rect();
+        return {cursorForPosition(window.topLeft()).position(), cursorForPosition(window.bottomRight()).position()};
     }
 
-    void setCurrentBlockUserData(QTextBlockUserData *data) override
+    QTextBlock currentBlock() const override
     {
-        q->setCurrentBlockUserData(data);
+        return q->currentBlock();
+    }
+
+    void contentsChanged(int position, int removed, int added) override
+    {
+        q->contentsChange(position, added, removed);
     }
 
     void setMisspelled(int start, int count) override
@@ -78,8 +92,8 @@ public:
     QTextEdit *const textEdit;
     QPlainTextEdit *const plainTextEdit;
     QColor misspelledColor;
-    QMetaObject::Connection documentConnection;
-    QMetaObject::Connection editConnection;
+    QMetaObject::Connection followConnection;
+    QMetaObject::Connection caretConnection;
     // Whether the highlighter is on the edit's document, rather than one
     // the application gave it.
     bool followsEdit = true;
@@ -93,7 +107,8 @@ Highlighter::Highlighter(QTextEdit *edit, const QColor &color)
 {
     setParent(edit);
     setDocument(edit->document());
-    d->editConnection = connect(edit, &QTextEdit::textChanged, this, [this] { d->followEditDocument(); });
+    d->followConnection = connect(edit, &QTextEdit::textChanged, this, [this] { d->followEditDocument(); });
+    d->caretConnection = connect(edit, &QTextEdit::cursorPositionChanged, this, [this] { d->caretMoved(); });
     edit->installEventFilter(this);
     edit->viewport()->installEventFilter(this);
 }
@@ -103,7 +118,8 @@ Highlighter::Highlighter(QPlainTextEdit *edit, const QColor &color)
     , d(new HighlighterPrivate(this, nullptr, edit, color))
 {
     setDocument(edit->document());
-    d->editConnection = connect(edit, &QPlainTextEdit::textChanged, this, [this] { d->followEditDocument(); });
+    d->followConnection = connect(edit, &QPlainTextEdit::textChanged, this, [this] { d->followEditDocument(); });
+    d->caretConnection = connect(edit, &QPlainTextEdit::cursorPositionChanged, this, [this] { d->caretMoved(); });
     edit->installEventFilter(this);
     edit->viewport()->installEventFilter(this);
 }
@@ -111,28 +127,16 @@ Highlighter::Highlighter(QPlainTextEdit *edit, const QColor &color)
 Highlighter::~Highlighter()
 {
     // QSyntaxHighlighter's destructor clears the formats it set, which the
-    // document and the edit report as changes: this object is gone by then.
-    QObject::disconnect(d->documentConnection);
-    QObject::disconnect(d->editConnection);
+    // edit reports as changes: this object is gone by then.
+    QObject::disconnect(d->followConnection);
+    QObject::disconnect(d->caretConnection);
     delete d;
 }
 
 void Highlighter::setDocument(QTextDocument *document)
 {
     d->followsEdit = document == d->editDocument();
-    // QSyntaxHighlighter checks the edited blocks again from within the
-    // document's signal: the languages cached for them must be dropped before,
-    // so this connection is made ahead of QSyntaxHighlighter's. The signal
-    // gives (position, removed, added).
-    QObject::disconnect(d->documentConnection);
-    if (document) {
-        d->documentConnection = connect(document, &QTextDocument::contentsChange, this,
-                                        [this, document](int position, int charsRemoved, int charsAdded) {
-                                            if (document == this->document())
-                                                contentsChange(position, charsAdded, charsRemoved);
-                                        });
-    }
-    QSyntaxHighlighter::setDocument(document);
+    d->attach(document);
 }
 
 bool Highlighter::spellCheckerFound() const
@@ -166,7 +170,7 @@ bool Highlighter::autoDetectLanguageDisabled() const
 
 void Highlighter::setAutoDetectLanguageDisabled(bool autoDetectDisabled)
 {
-    d->autoDetectLanguageDisabled = autoDetectDisabled;
+    d->setAutoDetectLanguageDisabled(autoDetectDisabled);
 }
 
 bool Highlighter::intraWordEditing() const
@@ -188,8 +192,7 @@ void Highlighter::setActive(bool active)
 {
     if (active == d->active)
         return;
-    d->active = active;
-    rehighlight();
+    d->setActive(active);
     Q_EMIT activeChanged(active ? tr("As-you-type spell checking enabled.")
                                 : tr("As-you-type spell checking disabled."));
 }
@@ -233,16 +236,19 @@ void Highlighter::acceptWord(const JudgedWord &judged, bool personal)
         speller.addToPersonal(judged.word);
     else
         speller.addToSession(judged.word);
+    d->wordAccepted();
 }
 
 void Highlighter::addWordToDictionary(const QString &word)
 {
     d->speller->addToPersonal(word);
+    d->wordAccepted();
 }
 
 void Highlighter::ignoreWord(const QString &word)
 {
     d->speller->addToSession(word);
+    d->wordAccepted();
 }
 
 void Highlighter::setMisspelledColor(const QColor &color)
@@ -254,9 +260,6 @@ void Highlighter::setCurrentLanguage(const QString &language)
 {
     if (!d->changeLanguage(language))
         return;
-    // Without a dictionary at construction no full pass was ever due; the
-    // words must be examined now that there is one.
-    d->fullRehighlightPending = true;
     // The language picked holds for the whole text: detection would give
     // each sentence its own again at the next pass.
     d->autoDetectLanguageDisabled = true;
@@ -278,19 +281,12 @@ void Highlighter::slotAutoDetection()
 
 void Highlighter::slotRehighlight()
 {
-    d->rehighlight(d->editorCursor());
+    d->rehighlight();
 }
 
 void Highlighter::highlightBlock(const QString &text)
 {
-    if (AsYouTypeChecker::isBlank(text) || !d->active || !d->spellCheckerFound)
-        return;
-
-    // A word still being typed at the end of the paragraph is left alone
-    // until the user moves on, so that it is not flagged half-written.
-    if (!AsYouTypeChecker::isWordBeingTypedAtEnd(text, currentBlock(), d->editorCursor(), 1))
-        d->checkBlock(text, *d);
-    setCurrentBlockState(0);
+    d->highlightBlock(text);
 }
 
 void Highlighter::setMisspelled(int start, int count)
@@ -320,8 +316,7 @@ bool Highlighter::eventFilter(QObject *watched, QEvent *event)
 
 void Highlighter::contentsChange(int pos, int added, int removed)
 {
-    if (const QTextDocument *current = document())
-        AsYouTypeChecker::invalidateLanguageCaches(current, pos, added, removed);
+    d->documentEdited(pos, removed, added);
 }
 
 } // namespace Lexorn

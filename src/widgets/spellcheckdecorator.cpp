@@ -158,9 +158,10 @@ void SpellCheckDecoratorPrivate::execSuggestionsMenu(const QPoint &globalPos, co
     // The menu's event loop may have let the application delete things.
     if (!chosen || !used)
         return;
+    // Checked again in slices, so that a long text does not freeze.
     if (chosen == ignoreAction || chosen == addAction) {
         used->acceptWord(judged, chosen == addAction);
-        used->rehighlight();
+        used->slotRehighlight();
     } else {
         QTextCursor replacement = cursor;
         replacement.insertText(chosen->data().toString());

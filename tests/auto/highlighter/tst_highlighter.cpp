@@ -12,6 +12,7 @@
 #include <QtCore/QScopeGuard>
 #include <QtCore/QSettings>
 #include <QtCore/QTimer>
+#include <QtGui/QClipboard>
 #include <QtGui/QScreen>
 #include <QtGui/QTextBlock>
 #include <QtGui/QTextLayout>
@@ -19,6 +20,8 @@
 #include <QtWidgets/QPlainTextEdit>
 #include <QtWidgets/QTextEdit>
 
+#include <algorithm>
+#include <functional>
 #include <memory>
 
 using Lexorn::Highlighter;
@@ -37,14 +40,91 @@ QTimer *rehighlightTimer(const Highlighter *highlighter)
     return highlighter->findChild<QTimer *>();
 }
 
-// Lets the highlighter run everything it scheduled: the re-highlight timer
-// and the auto-detection queued behind it.
+// Whether the highlighter has work scheduled: a pass, or the slices of one.
+bool busy(const Highlighter *highlighter)
+{
+    const auto timers = highlighter->findChildren<QTimer *>(QString(), Qt::FindDirectChildrenOnly);
+    return std::any_of(timers.cbegin(), timers.cend(), [](const QTimer *timer) { return timer->isActive(); });
+}
+
+// Lets the highlighter run everything it scheduled: the re-highlight timer,
+// the slices of a pass and the auto-detection queued behind them.
 bool settle(const Highlighter *highlighter)
 {
-    const bool idle = QTest::qWaitFor([&] { return !rehighlightTimer(highlighter)->isActive(); }, 5000);
+    const bool idle = QTest::qWaitFor([&] { return !busy(highlighter); }, 60000);
     QCoreApplication::processEvents();
     return idle;
 }
+
+// Paragraphs of the test backend's words with misspelled ones among them,
+// the same at every call: long enough that a pass over them takes slices.
+QString longText(int paragraphs = 3000)
+{
+    const QStringList words {"the", "water", "is", "good", "teh", "time", "wrold", "here",
+                             "dog", "hello", "world", "speling", "is", "the", "time"};
+    QStringList lines;
+    for (int i = 0; i < paragraphs; ++i) {
+        QStringList line;
+        for (int j = 0; j < 6 + i % 7; ++j)
+            line << words.at((i * 7 + j * 5) % words.size());
+        lines << line.join(QLatin1Char(' ')) + QLatin1Char('.');
+    }
+    return lines.join(QLatin1Char('\n'));
+}
+
+// The paragraphs of longText() as capitalised sentences of one paragraph.
+QString longLine(int sentences)
+{
+    QStringList parts = longText(sentences).split(QLatin1Char('\n'));
+    for (QString &part : parts)
+        part[0] = part.at(0).toUpper();
+    return parts.join(QLatin1Char(' '));
+}
+
+// Every underline of the document: paragraph, start and length.
+QStringList underlines(const QTextDocument *document)
+{
+    QStringList found;
+    for (QTextBlock block = document->begin(); block.isValid(); block = block.next()) {
+        const auto ranges = block.layout()->formats();
+        for (const QTextLayout::FormatRange &range : ranges) {
+            if (range.format.underlineStyle() != QTextCharFormat::NoUnderline)
+                found << QStringLiteral("%1:%2+%3").arg(block.blockNumber()).arg(range.start).arg(range.length);
+        }
+    }
+    return found;
+}
+
+// A pass over the whole document that has made its first slice.
+void startWholePass(Highlighter *highlighter)
+{
+    highlighter->setActive(false);
+    QVERIFY(settle(highlighter));
+    highlighter->setActive(true);
+    QVERIFY2(busy(highlighter), "the pass took one slice");
+}
+
+// The edit's cursor from anchor to position.
+void select(QWidget *edit, int anchor, int position)
+{
+    auto *textEdit = qobject_cast<QTextEdit *>(edit);
+    auto *plainEdit = qobject_cast<QPlainTextEdit *>(edit);
+    QTextCursor cursor(textEdit ? textEdit->document() : plainEdit->document());
+    cursor.setPosition(anchor);
+    cursor.setPosition(position, QTextCursor::KeepAnchor);
+    if (textEdit)
+        textEdit->setTextCursor(cursor);
+    else
+        plainEdit->setTextCursor(cursor);
+}
+
+QTextBlock paragraph(const Highlighter *highlighter, int number)
+{
+    return highlighter->document()->findBlockByNumber(number);
+}
+
+// What a user or a caller does to the edit and its highlighter.
+using Action = std::function<void(QWidget *, Highlighter *)>;
 
 void storeErrorLimits(int count, int percent)
 {
@@ -139,6 +219,8 @@ protected:
 };
 
 } // namespace
+
+Q_DECLARE_METATYPE(Action)
 
 class tst_Highlighter : public QObject
 {
@@ -517,7 +599,7 @@ private Q_SLOTS:
         QCOMPARE(highlighter->intraWordEditing(), !navigation);
     }
 
-    void leavingTheWordRehighlightsEverything()
+    void leavingTheWordChecksTheEditedParagraph()
     {
         QTextEdit edit;
         edit.setPlainText(QStringLiteral("the water\nthe wrld\nteh time"));
@@ -537,14 +619,17 @@ private Q_SLOTS:
         QVERIFY(!rehighlightTimer(highlighter)->isActive());
         QCOMPARE(highlighter->blockPasses, passes + 1);
 
+        // Leaving the word judges it: the edited paragraph is formatted
+        // again, and no other.
         QTest::keyClick(&edit, Qt::Key_Left);
         QVERIFY(!highlighter->intraWordEditing());
         QVERIFY(rehighlightTimer(highlighter)->isActive());
         QCOMPARE(rehighlightTimer(highlighter)->interval(), 500);
         QTest::qWait(200);
         QCOMPARE(highlighter->blockPasses, passes + 1);
-        QTRY_COMPARE(highlighter->blockPasses, passes + 4);
-        QCOMPARE(underlinedWords(edit.document()), QStringList({"wrold", "teh"}));
+        QTRY_COMPARE(underlinedWords(edit.document()), QStringList({"wrold", "teh"}));
+        QVERIFY(settle(highlighter));
+        QCOMPARE(highlighter->blockPasses, passes + 2);
 
         QTest::keyClick(&edit, Qt::Key_Left);
         QVERIFY(!rehighlightTimer(highlighter)->isActive());
@@ -600,9 +685,9 @@ private Q_SLOTS:
         QVERIFY(!rehighlightTimer(highlighter)->isActive());
     }
 
-    // Typing a word at the end of paragraph 40 leaves that paragraph alone
-    // until the user moves on, and only that one.
-    void wordTypedAtEndOfParagraphIsSkipped()
+    // Typing a word at the end of paragraph 40 leaves that word alone until
+    // the user moves on, and only that word.
+    void wordTypedAtEndOfParagraphIsLeftUnjudged()
     {
         QStringList paragraphs;
         for (int i = 0; i < 50; ++i)
@@ -621,42 +706,114 @@ private Q_SLOTS:
         edit.setTextCursor(cursor);
         QTest::keyClick(&edit, Qt::Key_D);
         QCOMPARE(fortieth.text(), QStringLiteral("teh wrold."));
-        QVERIFY(underlinedWords(fortieth).isEmpty());
+        QCOMPARE(underlinedWords(fortieth), QStringList({"teh"}));
 
-        // A full pass with the cursor still there skips that paragraph only.
+        // A full pass with the cursor still there leaves out that word only.
         highlighter->rehighlight();
         for (QTextBlock block = edit.document()->begin(); block.isValid(); block = block.next()) {
-            const QStringList expected = block.blockNumber() == 40 ? QStringList() : QStringList({"teh", "wrol"});
+            const QStringList expected = block.blockNumber() == 40 ? QStringList({"teh"}) : QStringList({"teh", "wrol"});
             QCOMPARE(underlinedWords(block), expected);
         }
 
-        // Once the cursor moves on, the paragraph is checked again.
+        // Once the cursor moves on, the word is judged.
         QTest::keyClick(&edit, Qt::Key_Right);
         QTRY_COMPARE(underlinedWords(edit.document()->findBlockByNumber(40)), QStringList({"teh", "wrold"}));
     }
 
-    // Another paragraph whose length is the cursor's document position + 1
-    // is checked as usual.
-    void paragraphMatchingCursorPositionIsChecked()
+    // The word at the caret is left out only while it is being typed, and
+    // only in the caret's own paragraph.
+    void caretWithoutTypingLeavesWordsJudged()
     {
         QTextEdit edit;
         edit.setPlainText(QStringLiteral("the water is good\nwrold."));
         auto *highlighter = new Highlighter(&edit, QColor());
         QVERIFY(settle(highlighter));
 
+        // Paragraph 2's length is the cursor's document position + 1.
         QTextCursor cursor(edit.document());
         cursor.setPosition(5);
         edit.setTextCursor(cursor);
+        highlighter->setIntraWordEditing(true);
         highlighter->rehighlight();
         QCOMPARE(underlinedWords(edit.document()->findBlockByNumber(1)), QStringList({"wrold"}));
 
-        // The same text as the first paragraph is skipped there.
         edit.setPlainText(QStringLiteral("wrold."));
         cursor = QTextCursor(edit.document());
         cursor.setPosition(5);
         edit.setTextCursor(cursor);
+        highlighter->setIntraWordEditing(false);
+        highlighter->rehighlight();
+        QCOMPARE(underlinedWords(edit.document()), QStringList({"wrold"}));
+        highlighter->setIntraWordEditing(true);
         highlighter->rehighlight();
         QVERIFY(underlinedWords(edit.document()).isEmpty());
+    }
+
+    // Real keys in either editor: half-typed words are never underlined, the
+    // rest of the paragraph keeps its underlines, and leaving the word
+    // judges it.
+    void wordBeingTyped_data()
+    {
+        QTest::addColumn<bool>("plain");
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<int>("caret"); // -1: the end
+        QTest::addColumn<QString>("typed");
+        // Underlined after each letter typed, after the last key, after Left.
+        QTest::addColumn<QStringList>("eachLetter");
+        QTest::addColumn<QStringList>("typedAll");
+        QTest::addColumn<QStringList>("afterLeft");
+
+        for (const bool plain : {false, true}) {
+            const char *editor = plain ? "QPlainTextEdit" : "QTextEdit";
+            QTest::addRow("%s: at the true end", editor)
+                << plain << QStringLiteral("the water is ") << -1 << QStringLiteral("wrtng") << QStringList()
+                << QStringList() << QStringList({"wrtng"});
+            QTest::addRow("%s: before the final full stop", editor)
+                << plain << QStringLiteral("Teh water is .") << 13 << QStringLiteral("godd") << QStringList({"Teh"})
+                << QStringList({"Teh"}) << QStringList({"Teh", "godd"});
+            QTest::addRow("%s: in the middle", editor)
+                << plain << QStringLiteral("Teh water is good.") << 9 << QStringLiteral("x") << QStringList({"Teh"})
+                << QStringList({"Teh"}) << QStringList({"Teh", "waterx"});
+            QTest::addRow("%s: a space ends the word", editor)
+                << plain << QStringLiteral("the water is") << -1 << QStringLiteral(" wrtng ") << QStringList()
+                << QStringList({"wrtng"}) << QStringList({"wrtng"});
+        }
+    }
+
+    void wordBeingTyped()
+    {
+        QFETCH(bool, plain);
+        QFETCH(QString, text);
+        QFETCH(int, caret);
+        QFETCH(QString, typed);
+        QFETCH(QStringList, eachLetter);
+        QFETCH(QStringList, typedAll);
+        QFETCH(QStringList, afterLeft);
+
+        QTextEdit textEdit;
+        QPlainTextEdit plainEdit;
+        QWidget *edit = plain ? static_cast<QWidget *>(&plainEdit) : &textEdit;
+        Highlighter *highlighter = plain ? new Highlighter(&plainEdit, QColor()) : new Highlighter(&textEdit, QColor());
+        QTextDocument *document = highlighter->document();
+        document->setPlainText(text);
+        edit->show();
+        QVERIFY(QTest::qWaitForWindowExposed(edit));
+        QVERIFY(settle(highlighter));
+
+        QTextCursor cursor(document);
+        cursor.setPosition(caret < 0 ? text.size() : caret);
+        if (plain)
+            plainEdit.setTextCursor(cursor);
+        else
+            textEdit.setTextCursor(cursor);
+        for (const QChar c : qAsConst(typed)) {
+            QTest::keyClick(edit, c.toLatin1());
+            if (c.isLetter())
+                QCOMPARE(underlinedWords(document), eachLetter);
+        }
+        QCOMPARE(underlinedWords(document), typedAll);
+        QTest::keyClick(edit, Qt::Key_Left);
+        QTRY_COMPARE(underlinedWords(document), afterLeft);
     }
 
     void setCurrentLanguage()
@@ -949,8 +1106,8 @@ private Q_SLOTS:
         const QString all = QStringLiteral("0,10 11,10");
         QTest::newRow("typing in a second sentence")
             << 1 << 15 << 0 << QStringLiteral("x") << QStringList {"0,10", all, all, all};
-        QTest::newRow("typing where a sentence ends")
-            << 1 << 10 << 0 << QStringLiteral("x") << QStringList {"", all, all, all};
+        QTest::newRow("typing where a sentence ends, the next one moves along")
+            << 1 << 10 << 0 << QStringLiteral("x") << QStringList {"12,10", all, all, all};
         QTest::newRow("several paragraphs inserted") << 1 << 15 << 0 << QStringLiteral("One.\nTwo.\nThree.\nFour")
                                                      << QStringList {"0,10", "", "", "", all, all, all};
         QTest::newRow("paragraphs removed") << 1 << 3 << 40 << QString() << QStringList {"", all, all};
@@ -1023,6 +1180,386 @@ private Q_SLOTS:
         QCOMPARE(old->sentenceLanguages.size(), 1);
         QTextCursor(&other).insertText(QStringLiteral("x"));
         QCOMPARE(cacheOf(other.firstBlock())->sentenceLanguages.size(), 0);
+    }
+
+
+    // A pass in slices, with edits and changes while it runs, ends with the
+    // formats a synchronous pass over the whole document gives.
+    void slicedPassEqualsSynchronousPass_data()
+    {
+        QTest::addColumn<bool>("plain");
+        QTest::addColumn<Action>("action");
+
+        const auto typeAt = [](int number, int offset, const QString &keys) {
+            return Action([=](QWidget *edit, Highlighter *highlighter) {
+                const QTextBlock block = paragraph(highlighter, number);
+                const int at = block.position() + (offset < 0 ? block.length() - 1 : offset);
+                select(edit, at, at);
+                QTest::keyClicks(edit, keys);
+            });
+        };
+        const QList<QPair<const char *, Action>> actions {
+            {"typing at the end of paragraphs",
+             [=](QWidget *edit, Highlighter *highlighter) {
+                 typeAt(5, -1, QStringLiteral(" wrold teh"))(edit, highlighter);
+                 typeAt(2500, -1, QStringLiteral(" wroldd"))(edit, highlighter);
+             }},
+            {"typing in the middle of a paragraph", typeAt(2000, 6, QStringLiteral("xq"))},
+            {"typing at the start of a paragraph", typeAt(1500, 0, QStringLiteral("Teh "))},
+            {"pasting over several paragraphs",
+             [](QWidget *edit, Highlighter *highlighter) {
+                 select(edit, paragraph(highlighter, 1000).position() + 4, paragraph(highlighter, 1003).position() + 9);
+                 QGuiApplication::clipboard()->setText(QStringLiteral("helo water\nthe wrold is\ngood teh"));
+                 QTest::keyClick(edit, Qt::Key_V, Qt::ControlModifier);
+             }},
+            {"deleting a paragraph break",
+             [](QWidget *edit, Highlighter *highlighter) {
+                 const int at = paragraph(highlighter, 1200).position();
+                 select(edit, at, at);
+                 QTest::keyClick(edit, Qt::Key_Backspace);
+             }},
+            {"splitting a paragraph",
+             [](QWidget *edit, Highlighter *highlighter) {
+                 const int at = paragraph(highlighter, 1800).position() + 9;
+                 select(edit, at, at);
+                 QTest::keyClick(edit, Qt::Key_Return);
+             }},
+            {"a language change",
+             [](QWidget *, Highlighter *highlighter) { highlighter->setCurrentLanguage(QStringLiteral("de_DE")); }},
+            // Accepted for the rest of the process: no other test uses it.
+            {"Ignore, as the menu does it",
+             [](QWidget *, Highlighter *highlighter) {
+                 highlighter->ignoreWord(QStringLiteral("speling"));
+                 highlighter->slotRehighlight();
+             }},
+        };
+        for (const bool plain : {false, true}) {
+            for (const auto &action : actions)
+                QTest::addRow("%s: %s", plain ? "QPlainTextEdit" : "QTextEdit", action.first) << plain << action.second;
+        }
+    }
+
+    void slicedPassEqualsSynchronousPass()
+    {
+        QFETCH(bool, plain);
+        QFETCH(Action, action);
+
+        QTextEdit textEdit;
+        QPlainTextEdit plainEdit;
+        QWidget *edit = plain ? static_cast<QWidget *>(&plainEdit) : &textEdit;
+        Highlighter *highlighter = plain ? new Highlighter(&plainEdit, QColor()) : new Highlighter(&textEdit, QColor());
+        highlighter->document()->setPlainText(longText());
+        QVERIFY(settle(highlighter));
+        QVERIFY(!underlines(highlighter->document()).isEmpty());
+
+        startWholePass(highlighter);
+        action(edit, highlighter);
+        QVERIFY(settle(highlighter));
+        const QStringList sliced = underlines(highlighter->document());
+        highlighter->rehighlight();
+        QCOMPARE(sliced, underlines(highlighter->document()));
+    }
+
+    // In a long paragraph a keystroke checks the sentences around it again
+    // and keeps what was found for the others: a verdict planted in a far
+    // sentence survives the edit, and only that differs from a synchronous
+    // pass afterwards.
+    void longParagraphKeepsTheSentencesAwayFromAnEdit_data()
+    {
+        QTest::addColumn<bool>("plain");
+        QTest::addColumn<int>("key");
+        QTest::addColumn<QString>("text");
+        // Where the keys go, from the paragraph's middle full stop.
+        QTest::addColumn<int>("offset");
+
+        for (const bool plain : {false, true}) {
+            const char *editor = plain ? "QPlainTextEdit" : "QTextEdit";
+            QTest::addRow("%s: a letter inside a word", editor) << plain << int(Qt::Key_X) << "x" << -3;
+            QTest::addRow("%s: a full stop taken out", editor) << plain << int(Qt::Key_Backspace) << "" << 1;
+            QTest::addRow("%s: a sentence ended", editor) << plain << int(Qt::Key_Period) << "." << -6;
+            QTest::addRow("%s: a space before a sentence", editor) << plain << int(Qt::Key_Space) << " " << 2;
+        }
+    }
+
+    void longParagraphKeepsTheSentencesAwayFromAnEdit()
+    {
+        QFETCH(bool, plain);
+        QFETCH(int, key);
+        QFETCH(QString, text);
+        QFETCH(int, offset);
+
+        QTextEdit textEdit;
+        QPlainTextEdit plainEdit;
+        QWidget *edit = plain ? static_cast<QWidget *>(&plainEdit) : &textEdit;
+        Highlighter *highlighter = plain ? new Highlighter(&plainEdit, QColor()) : new Highlighter(&textEdit, QColor());
+        const QString line = longLine(600);
+        QVERIFY(line.size() > 20000);
+        highlighter->document()->setPlainText(line);
+        QVERIFY(settle(highlighter));
+
+        // A correct word called misspelled, in a sentence near either end.
+        LanguageCache *cache = cacheOf(highlighter->document()->firstBlock());
+        QVERIFY(cache);
+        QVERIFY(cache->sentences.size() > 100);
+        QVector<QPair<int, int>> planted;
+        for (const int index : {10, int(cache->sentences.size()) - 10}) {
+            LanguageCache::Sentence &sentence = cache->sentences[index];
+            const auto correct = std::find_if(sentence.words.begin(), sentence.words.end(),
+                                              [](const LanguageCache::Word &word) { return !word.misspelled; });
+            QVERIFY(correct != sentence.words.end());
+            correct->misspelled = true;
+            planted.append({sentence.start + correct->start, correct->length});
+        }
+
+        const int middle = line.indexOf(QLatin1Char('.'), line.size() / 2);
+        select(edit, middle + offset, middle + offset);
+        QTest::keyClick(edit, Qt::Key(key), Qt::NoModifier);
+        if (!text.isEmpty())
+            QCOMPARE(highlighter->document()->firstBlock().text().mid(middle + offset, 1), text);
+        QTest::keyClick(edit, Qt::Key_End);
+        QVERIFY(settle(highlighter));
+        QStringList sliced = underlines(highlighter->document());
+        const int shift = highlighter->document()->firstBlock().length() - 1 - line.size();
+        for (const auto &word : qAsConst(planted)) {
+            const QString found =
+                QStringLiteral("0:%1+%2").arg(word.first + (word.first > middle ? shift : 0)).arg(word.second);
+            QVERIFY2(sliced.removeOne(found), qPrintable(found));
+        }
+        highlighter->rehighlight();
+        QCOMPARE(sliced, underlines(highlighter->document()));
+    }
+
+    // A caller's rehighlight() checks every word again, however long the
+    // paragraph: none of the verdicts kept with it survives.
+    void rehighlightChecksEveryWordAgain()
+    {
+        QTextEdit edit;
+        edit.setPlainText(longLine(20000));
+        auto *highlighter = new Highlighter(&edit, QColor());
+        QVERIFY(settle(highlighter));
+        const QStringList found = underlines(edit.document());
+        QVERIFY(!found.isEmpty());
+
+        LanguageCache *cache = cacheOf(edit.document()->firstBlock());
+        QVERIFY(cache);
+        for (LanguageCache::Sentence &sentence : cache->sentences) {
+            for (LanguageCache::Word &word : sentence.words)
+                word.misspelled = !word.misspelled;
+        }
+        highlighter->rehighlight();
+        QCOMPARE(underlines(edit.document()), found);
+    }
+
+    // Words typed while a pass runs, where it has been and where it has not
+    // been yet, are judged once the user leaves them.
+    void typingDuringAPassLeavesNoWordUnexamined_data()
+    {
+        QTest::addColumn<bool>("plain");
+        QTest::newRow("QTextEdit") << false;
+        QTest::newRow("QPlainTextEdit") << true;
+    }
+
+    void typingDuringAPassLeavesNoWordUnexamined()
+    {
+        QFETCH(bool, plain);
+
+        QTextEdit textEdit;
+        QPlainTextEdit plainEdit;
+        QWidget *edit = plain ? static_cast<QWidget *>(&plainEdit) : &textEdit;
+        Highlighter *highlighter = plain ? new Highlighter(&plainEdit, QColor()) : new Highlighter(&textEdit, QColor());
+        highlighter->document()->setPlainText(longText());
+        QVERIFY(settle(highlighter));
+
+        highlighter->setCurrentLanguage(QStringLiteral("de_DE"));
+        QVERIFY(settle(highlighter));
+        highlighter->setCurrentLanguage(QStringLiteral("en_US"));
+        highlighter->slotRehighlight();
+        QVERIFY(busy(highlighter));
+        const QVector<int> typedInto {0, 1500, 2999};
+        for (const int number : typedInto) {
+            const QTextBlock block = paragraph(highlighter, number);
+            select(edit, block.position() + block.length() - 1, block.position() + block.length() - 1);
+            QTest::keyClicks(edit, QStringLiteral(" qzwx"));
+            QTest::keyClick(edit, Qt::Key_Left);
+        }
+        QVERIFY(settle(highlighter));
+        for (const int number : typedInto)
+            QVERIFY2(underlinedWords(paragraph(highlighter, number)).contains(QStringLiteral("qzwx")),
+                     qPrintable(QString::number(number)));
+        const QStringList sliced = underlines(highlighter->document());
+        highlighter->rehighlight();
+        QCOMPARE(sliced, underlines(highlighter->document()));
+    }
+
+    // What goes away while a pass runs leaves nothing behind that the pass
+    // would touch: run under the sanitizers.
+    void goingAwayMidPass_data()
+    {
+        QTest::addColumn<bool>("plain");
+        QTest::addColumn<QString>("what");
+        for (const bool plain : {false, true}) {
+            const char *editor = plain ? "QPlainTextEdit" : "QTextEdit";
+            for (const char *what : {"the edit", "the document", "another document"})
+                QTest::addRow("%s: %s", editor, what) << plain << QString::fromLatin1(what);
+        }
+    }
+
+    void goingAwayMidPass()
+    {
+        QFETCH(bool, plain);
+        QFETCH(QString, what);
+
+        auto *textEdit = new QTextEdit;
+        auto *plainEdit = new QPlainTextEdit;
+        std::unique_ptr<QWidget> edit(plain ? static_cast<QWidget *>(plainEdit) : textEdit);
+        std::unique_ptr<QWidget> unused(plain ? static_cast<QWidget *>(textEdit) : plainEdit);
+        QPointer<Highlighter> highlighter = plain ? new Highlighter(plainEdit, QColor()) : new Highlighter(textEdit, QColor());
+        // Laid out as the edit's own document is.
+        auto *document = new QTextDocument;
+        if (plain)
+            document->setDocumentLayout(new QPlainTextDocumentLayout(document));
+        else
+            document->documentLayout();
+        document->setPlainText(longText());
+        highlighter->setDocument(document);
+        QVERIFY(settle(highlighter));
+        startWholePass(highlighter);
+
+        QTextDocument other;
+        if (what == QLatin1String("the edit")) {
+            edit.reset();
+            QVERIFY(highlighter.isNull());
+        } else if (what == QLatin1String("the document")) {
+            delete document;
+            document = nullptr;
+            QCOMPARE(highlighter->document(), nullptr);
+        } else {
+            other.setPlainText(longText(200));
+            highlighter->setDocument(&other);
+        }
+        QTest::qWait(100);
+        if (highlighter) {
+            QVERIFY(settle(highlighter));
+            // The old document is left alone, the new one checked in full.
+            if (document) {
+                QVERIFY(underlines(document).isEmpty());
+                QTextCursor(document).insertText(QStringLiteral("wrold "));
+                QVERIFY(underlines(document).isEmpty());
+            }
+            if (highlighter->document() == &other) {
+                const QStringList sliced = underlines(&other);
+                QVERIFY(!sliced.isEmpty());
+                highlighter->rehighlight();
+                QCOMPARE(sliced, underlines(&other));
+            }
+        }
+        delete document;
+    }
+
+    // The rule decides on every word of the document, counted once, as a
+    // synchronous pass over it counts them: also when it is asked while a
+    // pass runs.
+    void tooManyErrorsAfterASlicedPass_data()
+    {
+        QTest::addColumn<int>("misspelledPerTen");
+        QTest::addColumn<int>("countLimit");
+        QTest::addColumn<int>("percentLimit");
+        QTest::addColumn<bool>("active");
+
+        QTest::newRow("six in ten, over both limits") << 6 << 100 << 50 << false;
+        QTest::newRow("four in ten, under the share") << 4 << 100 << 50 << true;
+        QTest::newRow("five in ten, at the share") << 5 << 100 << 50 << false;
+        QTest::newRow("every word, under the count") << 10 << 100000 << 0 << true;
+    }
+
+    void tooManyErrorsAfterASlicedPass()
+    {
+        QFETCH(int, misspelledPerTen);
+        QFETCH(int, countLimit);
+        QFETCH(int, percentLimit);
+        QFETCH(bool, active);
+        storeErrorLimits(countLimit, percentLimit);
+
+        QStringList paragraphs;
+        for (int i = 0; i < 3000; ++i)
+            paragraphs << repeatedWords(QStringLiteral("wrold"), misspelledPerTen) + QLatin1Char(' ')
+                    + repeatedWords(QStringLiteral("the"), 10 - misspelledPerTen);
+        const QString text = paragraphs.join(QLatin1Char('\n'));
+
+        // Asked at once, and after a pass over the whole document.
+        QTextEdit synchronous;
+        synchronous.setPlainText(text);
+        auto *reference = new Highlighter(&synchronous, QColor());
+        reference->rehighlight();
+        reference->setAutomatic(true);
+        QCOMPARE(reference->isActive(), active);
+
+        // Asked while a pass in slices runs.
+        QTextEdit sliced;
+        sliced.setPlainText(text);
+        auto *highlighter = new Highlighter(&sliced, QColor());
+        QVERIFY(settle(highlighter));
+        highlighter->setCurrentLanguage(QStringLiteral("de_DE"));
+        QVERIFY(settle(highlighter));
+        highlighter->setCurrentLanguage(QStringLiteral("en_US"));
+        highlighter->slotRehighlight();
+        QVERIFY(busy(highlighter));
+        highlighter->setAutomatic(true);
+        QVERIFY(settle(highlighter));
+        QCOMPARE(highlighter->isActive(), active);
+    }
+
+    // Made without a dictionary, the highlighter reads the stored limits
+    // once a language has one: with limits of 0, every text has too many.
+    void errorLimitsAreReadOnceADictionaryIsFound()
+    {
+        if (!usesTestBackend())
+            QSKIP("Only the test backend's dictionary can be taken away");
+        storeErrorLimits(5, 40);
+        const QString words = m_words.filePath(QStringLiteral("en_US.words"));
+        const QString hidden = words + QStringLiteral(".hidden");
+        QVERIFY(QFile::rename(words, hidden));
+        Loader::openLoader()->clearSpellerCache();
+
+        QTextEdit edit;
+        edit.setPlainText(repeatedWords(QStringLiteral("the"), 16) + QLatin1Char(' ')
+                          + repeatedWords(QStringLiteral("wrold"), 4));
+        auto *highlighter = new Highlighter(&edit, QColor());
+        const bool found = highlighter->spellCheckerFound();
+        QVERIFY(QFile::rename(hidden, words));
+        QVERIFY(!found);
+
+        highlighter->setCurrentLanguage(QStringLiteral("en_US"));
+        QVERIFY(highlighter->spellCheckerFound());
+        QVERIFY(settle(highlighter));
+        highlighter->setAutomatic(true);
+        QVERIFY(highlighter->isActive());
+    }
+
+    // Switched off for too many errors, automatic mode switches checking on
+    // again once the user has typed enough correct words.
+    void automaticModeSwitchesCheckingBackOn()
+    {
+        storeErrorLimits(5, 50);
+        QTextEdit edit;
+        edit.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&edit));
+        auto *highlighter = new Highlighter(&edit, QColor());
+        highlighter->setAutomatic(true);
+        QVERIFY(settle(highlighter));
+        QSignalSpy activeChanged(highlighter, &Highlighter::activeChanged);
+
+        QTest::keyClicks(&edit, repeatedWords(QStringLiteral("wrold"), 10) + QLatin1Char(' '));
+        QVERIFY(settle(highlighter));
+        QVERIFY(!highlighter->isActive());
+        QCOMPARE(activeChanged.count(), 1);
+        QCOMPARE(activeChanged.takeFirst().first().toString(), tooManyErrors);
+
+        QTest::keyClicks(&edit, repeatedWords(QStringLiteral("the"), 30) + QLatin1Char(' '));
+        QVERIFY(settle(highlighter));
+        QVERIFY(highlighter->isActive());
+        QCOMPARE(activeChanged.count(), 1);
+        QCOMPARE(activeChanged.takeFirst().first().toString(), checkingEnabled);
     }
 
     // Run on a real X server (see onxvfb.sh): the red wave is on screen

@@ -10,11 +10,13 @@
 #include <QtCore/QDir>
 #include <QtCore/QFile>
 #include <QtCore/QScopeGuard>
+#include <QtCore/QTimer>
 #include <QtGui/QKeyEvent>
 #include <QtGui/QMouseEvent>
 #include <QtGui/QTextCursor>
 #include <QtTest/QSignalSpy>
 
+#include <algorithm>
 #include <functional>
 
 using QuickTest::formatsOf;
@@ -70,6 +72,41 @@ Spans misspelledSpans(const QTextBlock &block)
 // What a caller does with the highlighter.
 using Step = std::function<void(SpellcheckHighlighter &)>;
 
+// Whether the highlighter has work scheduled: a pass, or the slices of one.
+bool busy(const SpellcheckHighlighter &highlighter)
+{
+    const auto timers = highlighter.findChildren<QTimer *>(QString(), Qt::FindDirectChildrenOnly);
+    return std::any_of(timers.cbegin(), timers.cend(), [](const QTimer *timer) { return timer->isActive(); });
+}
+
+bool waitUntilIdle(const SpellcheckHighlighter &highlighter)
+{
+    const bool idle = QTest::qWaitFor([&] { return !busy(highlighter); }, 60000);
+    QCoreApplication::processEvents();
+    return idle;
+}
+
+// Every misspelled word of the document, as paragraph:start+length.
+QStringList misspellings(const QTextDocument *document)
+{
+    QStringList found;
+    for (QTextBlock block = document->begin(); block.isValid(); block = block.next()) {
+        const Spans spans = misspelledSpans(block);
+        for (const auto &span : spans)
+            found << QStringLiteral("%1:%2+%3").arg(block.blockNumber()).arg(span.first).arg(span.second);
+    }
+    return found;
+}
+
+// Long enough that a pass over it takes slices.
+QString manyParagraphs(int count = 3000)
+{
+    QStringList paragraphs;
+    for (int i = 0; i < count; ++i)
+        paragraphs << (i % 3 ? QStringLiteral("the helo world teh") : QStringLiteral("the world is here"));
+    return paragraphs.join(QLatin1Char('\n'));
+}
+
 } // namespace
 
 Q_DECLARE_METATYPE(Step)
@@ -88,8 +125,8 @@ private Q_SLOTS:
     void tooManyErrorsRule_data();
     void tooManyErrorsRule();
     void counterDescribesTheDocumentAfterAttaching();
-    void wordBeingTypedAtTheEnd_data();
-    void wordBeingTypedAtTheEnd();
+    void wordBeingTyped_data();
+    void wordBeingTyped();
     void languageCacheFilledPerSentence();
     void languageCacheInvalidation_data();
     void languageCacheInvalidation();
@@ -105,9 +142,11 @@ private Q_SLOTS:
     void menuActionsGoToTheWordsLanguage_data();
     void menuActionsGoToTheWordsLanguage();
     void pastedSentenceIsCheckedInItsOwnLanguage();
-    void keysAndClicksScheduleAFullPass_data();
-    void keysAndClicksScheduleAFullPass();
+    void leavingAWordChecksTheEditedParagraph_data();
+    void leavingAWordChecksTheEditedParagraph();
     void detachingAndDestroyedDocuments();
+    void goingAwayMidPass_data();
+    void goingAwayMidPass();
     void outOfRangePropertiesAreRefused_data();
     void outOfRangePropertiesAreRefused();
 
@@ -302,52 +341,66 @@ void tst_SpellcheckHighlighter::counterDescribesTheDocumentAfterAttaching()
     QVERIFY(highlighter.active());
 }
 
-void tst_SpellcheckHighlighter::wordBeingTypedAtTheEnd_data()
+void tst_SpellcheckHighlighter::wordBeingTyped_data()
 {
-    QTest::addColumn<QStringList>("paragraphs");
-    QTest::addColumn<int>("cursorBlock");
-    QTest::addColumn<int>("cursorInBlock");
-    QTest::addColumn<int>("skippedBlock");
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<int>("caret"); // -1: the end of the first paragraph
+    QTest::addColumn<QString>("typed");
+    // The first paragraph's misspelled words after each letter typed, after
+    // the last key and after Left.
+    QTest::addColumn<Spans>("eachLetter");
+    QTest::addColumn<Spans>("typedAll");
+    QTest::addColumn<Spans>("afterLeft");
 
-    QStringList forty;
-    for (int i = 0; i < 40; ++i)
-        forty << QStringLiteral("the helo");
-    // The word being typed at the end: the cursor two positions before the
-    // end of the block and a letter before the last character.
-    QTest::newRow("typing at the end of paragraph 40 skips it alone") << forty << 39 << 6 << 39;
-    QTest::newRow("typing at the end of the first paragraph") << forty << 0 << 6 << 0;
-    QTest::newRow("cursor one before the end") << forty << 39 << 7 << -1;
-    QTest::newRow("cursor at the end") << forty << 39 << 8 << -1;
-    QTest::newRow("no letter before the last character")
-        << QStringList {QStringLiteral("the helo ,"), QStringLiteral("the helo")} << 0 << 8 << -1;
-    // Paragraph 2 has 8 characters and the cursor is at document position 6
-    // of paragraph 1: a comparison of the document position with the block
-    // length would skip paragraph 2.
-    QTest::newRow("cursor position fits another paragraph's length")
-        << QStringList {QStringLiteral("the helo and all the text"), QStringLiteral("the helo")} << 0 << 6 << -1;
+    // The item moves its caret, and the bound property with it, only once
+    // it has taken in the edit: at the true end the property is one position
+    // short while the block is checked.
+    QTest::newRow("at the true end") << "the water is " << -1 << "wrtng" << Spans() << Spans() << Spans {{13, 5}};
+    QTest::newRow("before the final full stop")
+        << "Teh water is ." << 13 << "godd" << Spans {{0, 3}} << Spans {{0, 3}} << Spans {{0, 3}, {13, 4}};
+    QTest::newRow("in the middle") << "Teh water is good." << 9 << "x" << Spans {{0, 3}} << Spans {{0, 3}}
+                                   << Spans {{0, 3}, {4, 6}};
+    QTest::newRow("a space ends the word")
+        << "the water is" << -1 << " wrtng " << Spans() << Spans {{13, 5}} << Spans {{13, 5}};
 }
 
-void tst_SpellcheckHighlighter::wordBeingTypedAtTheEnd()
+void tst_SpellcheckHighlighter::wordBeingTyped()
 {
-    QFETCH(QStringList, paragraphs);
-    QFETCH(int, cursorBlock);
-    QFETCH(int, cursorInBlock);
-    QFETCH(int, skippedBlock);
+    QFETCH(QString, text);
+    QFETCH(int, caret);
+    QFETCH(QString, typed);
+    QFETCH(Spans, eachLetter);
+    QFETCH(Spans, typedAll);
+    QFETCH(Spans, afterLeft);
 
-    QuickTest::TextEdit edit(engine, paragraphs.join(QLatin1Char('\n')));
+    // A second paragraph keeps its underline throughout.
+    QuickTest::TextEdit edit(engine, text + QStringLiteral("\nthe helo"));
+    QQuickItem *item = edit.item.get();
     SpellcheckHighlighter highlighter;
     highlighter.setAutoDetectLanguageDisabled(true);
-    highlighter.setCursorPosition(edit.block(cursorBlock).position() + cursorInBlock);
+    // What the binding of the property does once the item has handled a key.
+    const auto follow = [&] { highlighter.setCursorPosition(item->property("cursorPosition").toInt()); };
     highlighter.setQuickTextDocument(edit.quickDocument());
+    item->setProperty("cursorPosition", caret < 0 ? text.size() : caret);
+    follow();
     settle();
 
-    for (int i = 0; i < paragraphs.size(); ++i) {
-        const Spans spans = misspelledSpans(edit.block(i));
-        if (i == skippedBlock)
-            QVERIFY2(spans.isEmpty(), qPrintable(QStringLiteral("paragraph %1 examined").arg(i + 1)));
-        else
-            QVERIFY2((spans == Spans {{4, 4}}), qPrintable(QStringLiteral("paragraph %1 skipped").arg(i + 1)));
+    const Spans second {{4, 4}};
+    for (const QChar c : qAsConst(typed)) {
+        QKeyEvent press(QEvent::KeyPress, c.isSpace() ? int(Qt::Key_Space) : int(c.toUpper().unicode()), Qt::NoModifier,
+                        QString(c));
+        QCoreApplication::sendEvent(item, &press);
+        follow();
+        if (c.isLetter())
+            QCOMPARE(misspelledSpans(edit.block(0)), eachLetter);
+        QCOMPARE(misspelledSpans(edit.block(1)), second);
     }
+    QCOMPARE(misspelledSpans(edit.block(0)), typedAll);
+    QKeyEvent left(QEvent::KeyPress, Qt::Key_Left, Qt::NoModifier);
+    QCoreApplication::sendEvent(item, &left);
+    follow();
+    QTRY_COMPARE(misspelledSpans(edit.block(0)), afterLeft);
+    QCOMPARE(misspelledSpans(edit.block(1)), second);
 }
 
 void tst_SpellcheckHighlighter::languageCacheFilledPerSentence()
@@ -389,15 +442,17 @@ void tst_SpellcheckHighlighter::languageCacheInvalidation()
     SpellcheckHighlighter highlighter;
     highlighter.setQuickTextDocument(edit.quickDocument());
     settle();
+    // Marked, so that the languages the edit's examination identifies anew
+    // are not counted with those the invalidation kept.
+    const QString marker = QStringLiteral("fr_FR");
     for (int i = 0; i < 3; ++i) {
-        const LanguageCache *cache = cacheOf(edit.block(i));
+        LanguageCache *cache = cacheOf(edit.block(i));
         QVERIFY(cache);
         QCOMPARE(cache->sentenceLanguages.size(), 2);
+        for (QString &language : cache->sentenceLanguages)
+            language = marker;
     }
 
-    // Inactive, the passes Qt runs for the edit record nothing new, so what
-    // is left is what the invalidation kept.
-    highlighter.setActive(false);
     QTextCursor cursor(edit.document());
     cursor.setPosition(edit.block(block).position() + offset);
     cursor.insertText(inserted);
@@ -405,7 +460,7 @@ void tst_SpellcheckHighlighter::languageCacheInvalidation()
     QCOMPARE(edit.document()->blockCount(), entriesLeft.size());
     for (int i = 0; i < entriesLeft.size(); ++i) {
         const LanguageCache *cache = cacheOf(edit.block(i));
-        QCOMPARE(cache ? cache->sentenceLanguages.size() : 0, entriesLeft.at(i));
+        QCOMPARE(cache ? cache->sentenceLanguages.values().count(marker) : 0, entriesLeft.at(i));
     }
 }
 
@@ -663,54 +718,59 @@ void tst_SpellcheckHighlighter::pastedSentenceIsCheckedInItsOwnLanguage()
     QCOMPARE(cacheOf(edit.block(0))->languageAt(0), QStringLiteral("en_US"));
 }
 
-void tst_SpellcheckHighlighter::keysAndClicksScheduleAFullPass_data()
+void tst_SpellcheckHighlighter::leavingAWordChecksTheEditedParagraph_data()
 {
     QTest::addColumn<Keys>("keys");
     QTest::addColumn<bool>("click");
-    QTest::addColumn<bool>("fullPass");
+    // setMisspelled() calls once the keys are handled: the edited
+    // paragraph formatted again, its new word judged.
+    QTest::addColumn<int>("formatted");
 
     const QPair<int, int> letter(Qt::Key_X, Qt::NoModifier);
     const QPair<int, int> left(Qt::Key_Left, Qt::NoModifier);
     const QPair<int, int> controlShiftA(Qt::Key_A, Qt::ControlModifier | Qt::ShiftModifier);
-    QTest::newRow("letter then Left") << Keys {letter, left} << false << true;
-    QTest::newRow("Left without typing") << Keys {left} << false << false;
-    QTest::newRow("letter alone") << Keys {letter} << false << false;
-    QTest::newRow("Control+E ends typing") << Keys {letter, {Qt::Key_E, Qt::ControlModifier}} << false << true;
-    QTest::newRow("Control+Shift+A is typing") << Keys {controlShiftA} << false << false;
-    QTest::newRow("Control+Shift+A then Down") << Keys {controlShiftA, {Qt::Key_Down, Qt::NoModifier}} << false << true;
-    QTest::newRow("letter then click") << Keys {letter} << true << true;
-    QTest::newRow("click without typing") << Keys {} << true << false;
+    QTest::newRow("letter then Left") << Keys {letter, left} << false << 2;
+    QTest::newRow("Left without typing") << Keys {left} << false << 0;
+    QTest::newRow("letter alone") << Keys {letter} << false << 0;
+    QTest::newRow("Control+E ends typing") << Keys {letter, {Qt::Key_E, Qt::ControlModifier}} << false << 2;
+    QTest::newRow("Control+Shift+A is typing") << Keys {controlShiftA} << false << 0;
+    QTest::newRow("nothing edited, nothing examined")
+        << Keys {controlShiftA, {Qt::Key_Down, Qt::NoModifier}} << false << 0;
+    QTest::newRow("letter then click") << Keys {letter} << true << 2;
+    QTest::newRow("click without typing") << Keys {} << true << 0;
 }
 
-void tst_SpellcheckHighlighter::keysAndClicksScheduleAFullPass()
+void tst_SpellcheckHighlighter::leavingAWordChecksTheEditedParagraph()
 {
     QFETCH(Keys, keys);
     QFETCH(bool, click);
-    QFETCH(bool, fullPass);
+    QFETCH(int, formatted);
 
     QuickTest::TextEdit edit(engine, QStringLiteral("the helo world\nthe helo world"));
     CountingHighlighter highlighter;
     highlighter.setAutoDetectLanguageDisabled(true);
     highlighter.setQuickTextDocument(edit.quickDocument());
     settle();
-    highlighter.misspelledCalls = 0;
 
-    // Sent to the text item itself, as the window delivers them.
+    // Sent to the text item itself, as the window delivers them; the letter
+    // goes in at the start.
     for (const auto &key : qAsConst(keys)) {
-        QKeyEvent press(QEvent::KeyPress, key.first, Qt::KeyboardModifiers(key.second));
+        const QString text = key == QPair<int, int>(Qt::Key_X, Qt::NoModifier) ? QStringLiteral("x") : QString();
+        QKeyEvent press(QEvent::KeyPress, key.first, Qt::KeyboardModifiers(key.second), text);
         QCoreApplication::sendEvent(edit.item.get(), &press);
     }
     if (click) {
         QMouseEvent press(QEvent::MouseButtonPress, QPointF(5, 5), Qt::LeftButton, Qt::LeftButton, Qt::NoModifier);
         QCoreApplication::sendEvent(edit.item.get(), &press);
     }
+    highlighter.misspelledCalls = 0;
 
-    if (fullPass) {
-        QTRY_COMPARE(highlighter.misspelledCalls, 2);
-    } else {
-        QTest::qWait(700);
-        QCOMPARE(highlighter.misspelledCalls, 0);
+    if (formatted > 0) {
+        QTRY_COMPARE(highlighter.misspelledCalls, formatted);
+        QCOMPARE(misspelledSpans(edit.block(0)), (Spans {{0, 4}, {5, 4}}));
     }
+    QTest::qWait(700);
+    QCOMPARE(highlighter.misspelledCalls, formatted);
 }
 
 void tst_SpellcheckHighlighter::detachingAndDestroyedDocuments()
@@ -755,6 +815,50 @@ void tst_SpellcheckHighlighter::detachingAndDestroyedDocuments()
     replaced.reset();
     QCOMPARE(documentSpy.count(), 0);
     QCOMPARE(highlighter.quickTextDocument(), other.quickDocument());
+}
+
+void tst_SpellcheckHighlighter::goingAwayMidPass_data()
+{
+    QTest::addColumn<bool>("itemGoes");
+    QTest::newRow("the text item goes") << true;
+    QTest::newRow("another document") << false;
+}
+
+// What goes away while a pass runs leaves nothing the pass would touch (run
+// under the sanitizers), and a document taken on mid-pass is checked in
+// full, as a synchronous pass checks it.
+void tst_SpellcheckHighlighter::goingAwayMidPass()
+{
+    QFETCH(bool, itemGoes);
+
+    auto edit = std::make_unique<QuickTest::TextEdit>(engine, manyParagraphs(1000));
+    SpellcheckHighlighter highlighter;
+    highlighter.setAutoDetectLanguageDisabled(true);
+    highlighter.setQuickTextDocument(edit->quickDocument());
+    QVERIFY(waitUntilIdle(highlighter));
+    highlighter.setCurrentLanguage(QStringLiteral("de_DE"));
+    QVERIFY(waitUntilIdle(highlighter));
+    // Every word is judged again in the language of the pass's first slice.
+    highlighter.setCurrentLanguage(QStringLiteral("en_US"));
+    QCoreApplication::processEvents();
+    QVERIFY2(busy(highlighter), "the pass took one slice");
+
+    QuickTest::TextEdit other(engine, manyParagraphs(300));
+    if (itemGoes) {
+        edit.reset();
+        QVERIFY(!highlighter.quickTextDocument());
+        QTest::qWait(100);
+        QVERIFY(waitUntilIdle(highlighter));
+        highlighter.setQuickTextDocument(other.quickDocument());
+    } else {
+        highlighter.setQuickTextDocument(other.quickDocument());
+        QVERIFY(misspellings(edit->document()).isEmpty());
+    }
+    QVERIFY(waitUntilIdle(highlighter));
+    const QStringList sliced = misspellings(other.document());
+    QCOMPARE(sliced.size(), 400);
+    highlighter.rehighlight();
+    QCOMPARE(sliced, misspellings(other.document()));
 }
 
 void tst_SpellcheckHighlighter::outOfRangePropertiesAreRefused_data()
