@@ -393,6 +393,7 @@ bool Loader::addToSession(SpellerPlugin *dictionary, const QString &word)
     if (!words.contains(word))
         words.append(word);
     forOthersOfItsCode(d->dictionaries, dictionary, [&word](SpellerPlugin *other) { other->addToSession(word); });
+    Q_EMIT wordAccepted(dictionary->language(), word);
     return true;
 }
 
@@ -403,6 +404,7 @@ bool Loader::addToPersonal(SpellerPlugin *dictionary, const QString &word)
     // The others read the personal list when they are made, not since: they
     // learn the word for their lifetime, and their successors from the list.
     forOthersOfItsCode(d->dictionaries, dictionary, [&word](SpellerPlugin *other) { other->addToSession(word); });
+    Q_EMIT wordAccepted(dictionary->language(), word);
     return true;
 }
 

@@ -87,6 +87,10 @@ Q_SIGNALS:
     /// Another process changed the settings or a personal word list; a
     /// Speller made or switched to a language from now on sees the change.
     void storageChanged();
+    /// @p word was added to the session or to the personal list of the
+    /// dictionaries serving @p language, through any Speller of this
+    /// process: words judged before may be correct now.
+    void wordAccepted(const QString &language, const QString &word);
     void loadingDictionaryFailed(const QString &language) const;
 
 protected:

@@ -394,7 +394,8 @@ void SpellcheckHighlighter::ignoreWord(const QString &word)
     if (!language.isEmpty())
         Lexorn::Speller(language).addToSession(word);
     d->reportLanguageChange();
-    d->wordAccepted();
+    // The Loader has told every highlighter of the word; this one shows it
+    // at once.
     d->rehighlight();
 }
 
@@ -404,7 +405,8 @@ void SpellcheckHighlighter::addWordToDictionary(const QString &word)
     if (!language.isEmpty())
         Lexorn::Speller(language).addToPersonal(word);
     d->reportLanguageChange();
-    d->wordAccepted();
+    // The Loader has told every highlighter of the word; this one shows it
+    // at once.
     d->rehighlight();
 }
 

@@ -38,6 +38,12 @@ namespace {
 constexpr int minimumWordsForErrorRule = 10;
 // How long typing must pause before the edited blocks are examined again.
 constexpr int typingPauseInterval = 500;
+// Milliseconds between two looks at the stored word lists and settings,
+// while highlighters live.
+constexpr int storageWatchInterval = 1000;
+// The live checkers, and whether they started the Loader's storage watch.
+int livingCheckers = 0;
+bool watchStartedHere = false;
 // What an edit may spend on examination inside the document's notification,
 // beyond the sentences it touched; the rest is left to slices.
 constexpr int editBudget = 8;
@@ -90,8 +96,17 @@ AsYouTypeChecker::AsYouTypeChecker(QSyntaxHighlighter *highlighter, BlockHost &h
     sliceTimer->setSingleShot(true);
     sliceTimer->setInterval(0);
     QObject::connect(sliceTimer, &QTimer::timeout, highlighter, [this] { runSlice(); });
-    if (loader)
+    if (loader) {
         QObject::connect(loader, &Loader::configurationChanged, highlighter, [this] { settingsChanged(); });
+        QObject::connect(loader, &Loader::wordAccepted, highlighter, [this] { wordAccepted(); });
+        QObject::connect(loader, &Loader::storageChanged, highlighter, [this] { storageChanged(); });
+        // What another process adds to a personal list shows within about
+        // a second; an interval the application chose stays.
+        if (livingCheckers++ == 0 && loader->storageWatchInterval() == 0) {
+            loader->setStorageWatchInterval(storageWatchInterval);
+            watchStartedHere = true;
+        }
+    }
 
     if (spellCheckerFound) {
         readErrorLimits();
@@ -101,6 +116,10 @@ AsYouTypeChecker::AsYouTypeChecker(QSyntaxHighlighter *highlighter, BlockHost &h
 
 AsYouTypeChecker::~AsYouTypeChecker()
 {
+    if (loader && --livingCheckers == 0 && watchStartedHere) {
+        loader->setStorageWatchInterval(0);
+        watchStartedHere = false;
+    }
     QObject::disconnect(editConnection);
     QObject::disconnect(editNotifiedConnection);
 }
@@ -419,7 +438,7 @@ bool AsYouTypeChecker::checkSentences(const QTextBlock &block, LanguageCache *ca
         }
 
         if (sentence.language != speller->language())
-            speller->setLanguage(sentence.language);
+            useLanguage(sentence.language);
         if (holds) {
             // Accepted words can only have turned misspelled ones correct.
             sentence.words = previous->words;
@@ -453,7 +472,7 @@ bool AsYouTypeChecker::checkSentences(const QTextBlock &block, LanguageCache *ca
     cache->aligned = true;
     // The language of the last sentence examined stays in force.
     if (!lastLanguage.isEmpty() && lastLanguage != speller->language())
-        speller->setLanguage(lastLanguage);
+        useLanguage(lastLanguage);
     return complete;
 }
 
@@ -786,14 +805,20 @@ void AsYouTypeChecker::misspelledLookChanged()
     runSlice();
 }
 
+void AsYouTypeChecker::useLanguage(const QString &language)
+{
+    requestedLanguage = language;
+    speller->setLanguage(language);
+}
+
 bool AsYouTypeChecker::changeLanguage(const QString &language)
 {
-    const QString previous = speller->language();
-    speller->setLanguage(language);
+    const QString previous = requestedLanguage;
+    useLanguage(language);
     spellCheckerFound = speller->isValid();
     if (!spellCheckerFound) {
         qCDebug(category) << "No dictionary for \"" << language << "\" staying with the current language.";
-        speller->setLanguage(previous);
+        useLanguage(previous);
         return false;
     }
     // Made without a dictionary, the highlighter has not read them yet.
@@ -808,7 +833,18 @@ bool AsYouTypeChecker::changeLanguage(const QString &language)
 void AsYouTypeChecker::wordAccepted()
 {
     ++sessionEpoch;
-    fullRehighlightPending = true;
+    requestWholePass();
+}
+
+void AsYouTypeChecker::storageChanged()
+{
+    // The Loader made new dictionaries, which read the personal lists
+    // again; this speller still holds an old one. Words may have gone from
+    // the lists as well as come.
+    useLanguage(requestedLanguage);
+    spellCheckerFound = speller->isValid();
+    ++epoch;
+    requestWholePass();
 }
 
 void AsYouTypeChecker::keyPressed(const QKeyEvent &event, bool postponeRunningTimer)

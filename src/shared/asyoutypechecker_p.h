@@ -134,10 +134,18 @@ public:
     // Switches the speller to language; without a dictionary for it, logs,
     // goes back to the previous language and returns false.
     bool changeLanguage(const QString &language);
+    // Switches the speller to language, an empty one meaning the stored
+    // default, and remembers it as the one to go back to.
+    void useLanguage(const QString &language);
 
-    // A word was added to a dictionary or to the session: underlined words
-    // may be correct now. Schedules nothing by itself.
+    // A word was added to a dictionary or to the session, here or by any
+    // other part of the process: underlined words may be correct now. Queues
+    // a pass over the whole document.
     void wordAccepted();
+
+    // Another process changed the personal word lists or the settings.
+    // Queues a pass over the whole document that judges every word again.
+    void storageChanged();
 
     // The look of misspelled words changed: the blocks showing some are
     // formatted again, in slices.
@@ -170,6 +178,8 @@ public:
     std::unique_ptr<Lexorn::LanguageFilter> sentenceFilter;
     Lexorn::Loader *loader = nullptr;
     std::unique_ptr<Lexorn::Speller> speller;
+    // What the speller was last asked for.
+    QString requestedLanguage;
     bool active = true;
     bool automatic = false;
     bool autoDetectLanguageDisabled = false;

@@ -236,19 +236,17 @@ void Highlighter::acceptWord(const JudgedWord &judged, bool personal)
         speller.addToPersonal(judged.word);
     else
         speller.addToSession(judged.word);
-    d->wordAccepted();
+    // The Loader tells every highlighter of the word, this one too.
 }
 
 void Highlighter::addWordToDictionary(const QString &word)
 {
     d->speller->addToPersonal(word);
-    d->wordAccepted();
 }
 
 void Highlighter::ignoreWord(const QString &word)
 {
     d->speller->addToSession(word);
-    d->wordAccepted();
 }
 
 void Highlighter::setMisspelledColor(const QColor &color)

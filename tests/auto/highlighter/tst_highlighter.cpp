@@ -9,8 +9,10 @@
 
 #include <QtCore/QLoggingCategory>
 #include <QtCore/QPointer>
+#include <QtCore/QProcess>
 #include <QtCore/QScopeGuard>
 #include <QtCore/QSettings>
+#include <QtCore/QStandardPaths>
 #include <QtCore/QTimer>
 #include <QtGui/QClipboard>
 #include <QtGui/QScreen>
@@ -1327,6 +1329,89 @@ private Q_SLOTS:
         }
         highlighter->rehighlight();
         QCOMPARE(sliced, underlines(highlighter->document()));
+    }
+
+    // A word accepted anywhere in the process reaches this highlighter's
+    // dictionaries through the Loader; the verdicts kept with its blocks are
+    // then judged again, in a sliced pass that ends as a synchronous one.
+    void wordAcceptedElsewhereLosesItsUnderline_data()
+    {
+        QTest::addColumn<QString>("word");
+        QTest::addColumn<bool>("personal");
+        QTest::addColumn<bool>("byHighlighter");
+        // A word of its own per row: accepted words last for the process.
+        QTest::newRow("ignored in another highlighter") << QStringLiteral("blorvex") << false << true;
+        QTest::newRow("added in another highlighter") << QStringLiteral("quenbit") << true << true;
+        // As the dialog accepts words.
+        QTest::newRow("ignored through a speller") << QStringLiteral("zindle") << false << false;
+        QTest::newRow("added through a speller") << QStringLiteral("fratchet") << true << false;
+    }
+
+    void wordAcceptedElsewhereLosesItsUnderline()
+    {
+        QFETCH(QString, word);
+        QFETCH(bool, personal);
+        QFETCH(bool, byHighlighter);
+
+        QTextEdit edit;
+        edit.setPlainText(longText() + QStringLiteral("\nthe %1 dog is here.\nthe time and %1.").arg(word));
+        auto *highlighter = new Highlighter(&edit, QColor());
+        QVERIFY(settle(highlighter));
+        const QStringList before = underlinedWords(edit.document());
+        QCOMPARE(before.count(word), 2);
+
+        if (byHighlighter) {
+            QPlainTextEdit otherEdit;
+            Highlighter other(&otherEdit, QColor());
+            if (personal)
+                other.addWordToDictionary(word);
+            else
+                other.ignoreWord(word);
+        } else {
+            Lexorn::Speller speller(QStringLiteral("en_US"));
+            QVERIFY(personal ? speller.addToPersonal(word) : speller.addToSession(word));
+        }
+        QVERIFY(settle(highlighter));
+        const QStringList after = underlinedWords(edit.document());
+        QCOMPARE(after.count(word), 0);
+        QCOMPARE(after.size(), before.size() - 2);
+        const QStringList sliced = underlines(edit.document());
+        highlighter->rehighlight();
+        QCOMPARE(underlines(edit.document()), sliced);
+    }
+
+    // A word another process adds to the personal list (the lexorn tool, as
+    // a user runs it) loses its underline in a running highlighter.
+    void wordAddedByAnotherProcessLosesItsUnderline()
+    {
+#ifndef LEXORN_TOOL
+        QSKIP("Built without the lexorn tool.");
+#else
+        const QString word = QStringLiteral("plorbish");
+        QTextEdit edit;
+        edit.setPlainText(longText(600) + QStringLiteral("\nthe %1 dog is here.").arg(word));
+        auto *highlighter = new Highlighter(&edit, QColor());
+        QVERIFY(settle(highlighter));
+        QVERIFY(underlinedWords(edit.document()).contains(word));
+
+        // The tool stores where this process, in Qt's test mode, reads.
+        QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+        environment.insert(QStringLiteral("XDG_DATA_HOME"),
+                           QStandardPaths::writableLocation(QStandardPaths::GenericDataLocation));
+        environment.insert(QStringLiteral("XDG_CONFIG_HOME"),
+                           QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation));
+        QProcess tool;
+        tool.setProcessEnvironment(environment);
+        tool.start(QStringLiteral(LEXORN_TOOL), {QStringLiteral("add"), QStringLiteral("-l"), QStringLiteral("en_US"), word});
+        QVERIFY(tool.waitForFinished(60000));
+        QVERIFY2(tool.exitStatus() == QProcess::NormalExit && tool.exitCode() == 0, tool.readAllStandardError());
+        QTRY_VERIFY_WITH_TIMEOUT(!underlinedWords(edit.document()).contains(word), 20000);
+        QVERIFY(settle(highlighter));
+        const QStringList sliced = underlines(edit.document());
+        QVERIFY(!sliced.isEmpty());
+        highlighter->rehighlight();
+        QCOMPARE(underlines(edit.document()), sliced);
+#endif
     }
 
     // A caller's rehighlight() checks every word again, however long the
