@@ -145,6 +145,7 @@ private Q_SLOTS:
     void leavingAWordChecksTheEditedParagraph_data();
     void leavingAWordChecksTheEditedParagraph();
     void detachingAndDestroyedDocuments();
+    void wordAcceptedElsewhereLosesItsUnderline();
     void goingAwayMidPass_data();
     void goingAwayMidPass();
     void outOfRangePropertiesAreRefused_data();
@@ -815,6 +816,28 @@ void tst_SpellcheckHighlighter::detachingAndDestroyedDocuments()
     replaced.reset();
     QCOMPARE(documentSpy.count(), 0);
     QCOMPARE(highlighter.quickTextDocument(), other.quickDocument());
+}
+
+// A word accepted elsewhere in the process, as the dialog accepts it,
+// reaches the highlighter through the Loader: the verdicts kept with its
+// blocks are judged again, in a sliced pass that ends as a synchronous one.
+void tst_SpellcheckHighlighter::wordAcceptedElsewhereLosesItsUnderline()
+{
+    const QString word = QStringLiteral("grumbletic");
+    QuickTest::TextEdit edit(engine, manyParagraphs() + QStringLiteral("\nthe %1 world").arg(word));
+    SpellcheckHighlighter highlighter;
+    highlighter.setQuickTextDocument(edit.quickDocument());
+    QVERIFY(waitUntilIdle(highlighter));
+    const QStringList before = misspellings(edit.document());
+    QVERIFY(before.contains(QStringLiteral("3000:4+10")));
+
+    QVERIFY(Lexorn::Speller(QStringLiteral("en_US")).addToSession(word));
+    QVERIFY(waitUntilIdle(highlighter));
+    const QStringList sliced = misspellings(edit.document());
+    QCOMPARE(sliced.size(), before.size() - 1);
+    QVERIFY(!sliced.contains(QStringLiteral("3000:4+10")));
+    highlighter.rehighlight();
+    QCOMPARE(misspellings(edit.document()), sliced);
 }
 
 void tst_SpellcheckHighlighter::goingAwayMidPass_data()
