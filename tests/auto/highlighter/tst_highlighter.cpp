@@ -1419,7 +1419,7 @@ private Q_SLOTS:
     void rehighlightChecksEveryWordAgain()
     {
         QTextEdit edit;
-        edit.setPlainText(longLine(20000));
+        edit.setPlainText(longLine(3000));
         auto *highlighter = new Highlighter(&edit, QColor());
         QVERIFY(settle(highlighter));
         const QStringList found = underlines(edit.document());

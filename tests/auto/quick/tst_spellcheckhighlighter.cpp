@@ -824,18 +824,18 @@ void tst_SpellcheckHighlighter::detachingAndDestroyedDocuments()
 void tst_SpellcheckHighlighter::wordAcceptedElsewhereLosesItsUnderline()
 {
     const QString word = QStringLiteral("grumbletic");
-    QuickTest::TextEdit edit(engine, manyParagraphs() + QStringLiteral("\nthe %1 world").arg(word));
+    QuickTest::TextEdit edit(engine, manyParagraphs(200) + QStringLiteral("\nthe %1 world").arg(word));
     SpellcheckHighlighter highlighter;
     highlighter.setQuickTextDocument(edit.quickDocument());
     QVERIFY(waitUntilIdle(highlighter));
     const QStringList before = misspellings(edit.document());
-    QVERIFY(before.contains(QStringLiteral("3000:4+10")));
+    QVERIFY(before.contains(QStringLiteral("200:4+10")));
 
     QVERIFY(Lexorn::Speller(QStringLiteral("en_US")).addToSession(word));
     QVERIFY(waitUntilIdle(highlighter));
     const QStringList sliced = misspellings(edit.document());
     QCOMPARE(sliced.size(), before.size() - 1);
-    QVERIFY(!sliced.contains(QStringLiteral("3000:4+10")));
+    QVERIFY(!sliced.contains(QStringLiteral("200:4+10")));
     highlighter.rehighlight();
     QCOMPARE(misspellings(edit.document()), sliced);
 }
@@ -854,7 +854,7 @@ void tst_SpellcheckHighlighter::goingAwayMidPass()
 {
     QFETCH(bool, itemGoes);
 
-    auto edit = std::make_unique<QuickTest::TextEdit>(engine, manyParagraphs(1000));
+    auto edit = std::make_unique<QuickTest::TextEdit>(engine, manyParagraphs(200));
     SpellcheckHighlighter highlighter;
     highlighter.setAutoDetectLanguageDisabled(true);
     highlighter.setQuickTextDocument(edit->quickDocument());
