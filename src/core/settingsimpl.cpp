@@ -1,26 +1,13 @@
 #include "settingsimpl.h"
 
-#include "lexorncore_debug_p.h"
 #include "loader.h"
 #include "loader_p.h"
 #include "settings.h"
-#include "storagewatch_p.h"
-#include "writethrough_p.h"
+#include "settingsfile_p.h"
 
-#include <QtCore/QDateTime>
-#include <QtCore/QDir>
-#include <QtCore/QFileInfo>
-#include <QtCore/QLockFile>
 #include <QtCore/QMap>
-#include <QtCore/QSaveFile>
 #include <QtCore/QSet>
 #include <QtCore/QSettings>
-#include <QtCore/QStandardPaths>
-#include <QtCore/QTextCodec>
-#include <QtCore/QThread>
-
-#include <sys/stat.h>
-#include <unistd.h>
 
 #include <algorithm>
 #include <utility>
@@ -29,491 +16,6 @@
 namespace Lexorn {
 
 namespace {
-
-// A writer killed right after creating the lock leaves it empty, and
-// QSettings then waits 30 s for it to go stale; it is taken over once it is
-// this old, as the word lists' locks are.
-constexpr qint64 unreadableLockMs = 3000;
-// QSaveFile's new files that a killed writer left beside the settings file
-// are removed once they are this old: a live writer is done in far less.
-constexpr qint64 abandonedScratchMs = 60000;
-// How long a read or a save waits for another process's save before it goes
-// on without the lock.
-constexpr int syncLockWaitMs = 5000;
-
-// The names QSettings keeps the settings under.
-QString organizationName()
-{
-    return QStringLiteral("Orvel");
-}
-
-QString applicationName()
-{
-    return QStringLiteral("Lexorn");
-}
-
-// Whether the environment names a folder for the settings: XDG_CONFIG_HOME
-// when it is set, HOME otherwise, as an absolute path. Qt would take an
-// unset HOME for "/" and a relative one below the current folder.
-bool hasConfigFolder()
-{
-    const QString configHome = QFile::decodeName(qgetenv("XDG_CONFIG_HOME"));
-    const QString folder = configHome.isEmpty() ? QFile::decodeName(qgetenv("HOME")) : configHome;
-    return !folder.isEmpty() && QDir::isAbsolutePath(folder);
-}
-
-// Where QSettings keeps them, found without opening it; empty when there is
-// no folder for them.
-QString storageFileName()
-{
-    if (!hasConfigFolder())
-        return QString();
-    return QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation) + QLatin1Char('/')
-        + organizationName() + QLatin1Char('/') + applicationName() + QStringLiteral(".conf");
-}
-
-// Far beyond any real settings file, ignore lists of some hundred thousand
-// words included; QSettings would hold a larger one in memory several times
-// over, at the start of every process.
-constexpr qint64 maxStorageBytes = qint64(4) << 20;
-
-const char byteOrderMark[] = "\xef\xbb\xbf";
-
-// The mark says nothing QSettings needs. A failure here shows in the save.
-void removeByteOrderMark(const QString &fileName)
-{
-    QFile file(fileName);
-    if (!file.open(QIODevice::ReadOnly) || file.read(3) != byteOrderMark)
-        return;
-    const QByteArray rest = file.readAll();
-    QSaveFile saved(fileName);
-    if (saved.open(QIODevice::WriteOnly) && saved.write(rest) == rest.size())
-        saved.commit();
-}
-
-// Whether the value part of an INI line ends in a comment, which QSettings
-// drops: a ";" outside double quotes.
-bool endsInComment(const QByteArray &value)
-{
-    bool quoted = false;
-    for (int i = 0; i < value.size(); ++i) {
-        if (value.at(i) == '\\')
-            ++i;
-        else if (value.at(i) == '"')
-            quoted = !quoted;
-        else if (value.at(i) == ';' && !quoted)
-            return true;
-    }
-    return false;
-}
-
-// What the settings file holds that QSettings would not keep. QSettings
-// takes any text for an INI file, skipping what it does not understand,
-// and writes back only what it took: comments, a value's trailing comment,
-// all but the last of a key given twice and bytes that are not UTF-8 would
-// be lost by a save, and a file with lines that are neither a section, a
-// key and value, a comment nor blank is not a settings file at all.
-struct StorageLines {
-    enum Kind {
-        AllKept,
-        LineDropped, // by a save, which is refused
-        Unparsable, // read for what it holds, never replaced
-    };
-    Kind kind = AllKept;
-    int line = 0;
-    const char *what = "";
-};
-
-StorageLines inspectStorageLines(QByteArray data)
-{
-    // QSettings skips a byte order mark, and a value ending in a backslash
-    // goes on in the next line.
-    if (data.startsWith(byteOrderMark))
-        data.remove(0, 3);
-    const QList<QByteArray> lines = data.split('\n');
-    QTextCodec *utf8 = QTextCodec::codecForMib(106);
-    StorageLines found;
-    const auto note = [&found](StorageLines::Kind kind, int line, const char *what) {
-        if (kind > found.kind)
-            found = {kind, line, what};
-    };
-    QSet<QByteArray> keys;
-    QByteArray section;
-    bool continued = false;
-    for (int i = 0; i < lines.size(); ++i) {
-        const QByteArray line = lines.at(i).trimmed();
-        const bool continuation = continued;
-        continued = line.endsWith('\\');
-        if (line.contains('\0')) {
-            note(StorageLines::Unparsable, i + 1, "a NUL byte");
-            continue;
-        }
-        QTextCodec::ConverterState state(QTextCodec::IgnoreHeader);
-        utf8->toUnicode(line.constData(), line.size(), &state);
-        if (state.invalidChars > 0 || state.remainingChars > 0)
-            note(StorageLines::LineDropped, i + 1, "text that is not UTF-8");
-        if (continuation || line.isEmpty())
-            continue;
-        if (line.startsWith(';') || line.startsWith('#')) {
-            note(StorageLines::LineDropped, i + 1, "a comment");
-        } else if (line.startsWith('[') && line.endsWith(']')) {
-            section = line.mid(1, line.size() - 2).trimmed();
-            if (section.toLower() == "general")
-                section.clear();
-        } else if (line.contains('=')) {
-            const int equals = line.indexOf('=');
-            const QByteArray key = section + '/' + line.left(equals).trimmed();
-            if (keys.contains(key))
-                note(StorageLines::LineDropped, i + 1, "a key given before");
-            keys.insert(key);
-            if (endsInComment(line.mid(equals + 1)))
-                note(StorageLines::LineDropped, i + 1, "a comment after a value");
-        } else {
-            note(StorageLines::Unparsable, i + 1, "no setting");
-        }
-    }
-    return found;
-}
-
-// The lock files beside the settings file: QSettings' own, which it takes
-// while it saves, and Lexorn's (see SyncLock), each with the lock QLockFile
-// takes while it removes a dead owner's.
-QStringList syncLockNames(const QString &fileName)
-{
-    const QString syncLock = fileName + QStringLiteral(".sync-lock");
-    return {syncLock, syncLock + QStringLiteral(".rmlock")};
-}
-
-QStringList lockNames(const QString &fileName)
-{
-    const QString ownLock = fileName + QStringLiteral(".lock");
-    return QStringList {ownLock, ownLock + QStringLiteral(".rmlock")} + syncLockNames(fileName);
-}
-
-// The first of @p locks that is there but not a regular file, or empty.
-// QLockFile opens a lock to read its owner, which blocks for good on a FIFO,
-// and takes a folder for a lock some live process holds.
-QString unusableLock(const QStringList &locks)
-{
-    for (const QString &lock : locks) {
-        struct stat status;
-        if (::lstat(QFile::encodeName(lock).constData(), &status) == 0 && !S_ISREG(status.st_mode))
-            return lock;
-    }
-    return QString();
-}
-
-// Whether the settings file may be read and replaced, found before QSettings
-// opens it, which reads whatever is there: a FIFO would block it for good,
-// and a file of hundreds of megabytes take seconds and gigabytes at every
-// start.
-struct StorageCheck {
-    enum Problem {
-        None,
-        NoFolder,
-        NotRegularFile,
-        TooLarge,
-        DroppedLine, // read, not replaced
-        Unparsable, // read for what QSettings takes, not replaced
-    };
-    Problem problem = None;
-    // The line of a DroppedLine or Unparsable file, and what it holds.
-    int line = 0;
-    const char *what = "";
-
-    bool readable() const
-    {
-        return problem == None || problem == DroppedLine || problem == Unparsable;
-    }
-
-    // "line 3 (a comment)", for the warnings.
-    QString heldLine() const
-    {
-        return QStringLiteral("line %1 (%2)").arg(line).arg(QLatin1String(what));
-    }
-};
-
-StorageCheck checkStorage(const QString &fileName)
-{
-    if (fileName.isEmpty())
-        return {StorageCheck::NoFolder};
-    const QFileInfo info(fileName);
-    if (!info.exists())
-        return {};
-    if (!info.isFile())
-        return {StorageCheck::NotRegularFile};
-    if (info.size() > maxStorageBytes)
-        return {StorageCheck::TooLarge};
-    QFile file(fileName);
-    if (!file.open(QIODevice::ReadOnly))
-        return {};
-    const StorageLines lines = inspectStorageLines(file.read(maxStorageBytes));
-    switch (lines.kind) {
-    case StorageLines::AllKept:
-        return {};
-    case StorageLines::LineDropped:
-        return {StorageCheck::DroppedLine, lines.line, lines.what};
-    case StorageLines::Unparsable:
-        return {StorageCheck::Unparsable, lines.line, lines.what};
-    }
-    return {};
-}
-
-// Removes the lock file once it is plainly abandoned: waits while it is
-// being filled in, and leaves one that names its owner to QLockFile. As for
-// QLockFile, a time far in the future (a clock set back since) is old too.
-void removeIfAbandoned(const QString &lockName)
-{
-    QLockFile lock(lockName);
-    qint64 pid = 0;
-    QString host;
-    QString application;
-    for (;;) {
-        const QFileInfo info(lockName);
-        if (!info.exists() || lock.getLockInfo(&pid, &host, &application))
-            return;
-        if (qAbs(info.lastModified().msecsTo(QDateTime::currentDateTime())) > unreadableLockMs) {
-            QFile::remove(lockName);
-            return;
-        }
-        QThread::msleep(20);
-    }
-}
-
-// QLockFile removes a dead owner's lock while holding a lock file of its own
-// beside it; one killed right then leaves that empty too, and no one could
-// take the dead owner's lock over for half a minute.
-void takeOverAbandonedLock(const QString &lockName)
-{
-    removeIfAbandoned(lockName);
-    removeIfAbandoned(lockName + QStringLiteral(".rmlock"));
-}
-
-// The settings as QSettings reads and writes them, in UTF-8: QSettings would
-// take a file typed in UTF-8 for Latin-1, and writes any other character as
-// an escape, which reads the same in UTF-8.
-class Storage : public QSettings
-{
-public:
-    Storage()
-        : QSettings(Lexorn::organizationName(), Lexorn::applicationName())
-    {
-        setIniCodec("UTF-8");
-    }
-
-    // Reads no file: every value is its default.
-    struct Defaults {
-    };
-    explicit Storage(Defaults)
-        : QSettings(QString(), QSettings::IniFormat)
-    {
-    }
-};
-
-Storage readStorage(const StorageCheck &check)
-{
-    if (!check.readable())
-        return Storage(Storage::Defaults());
-    return Storage();
-}
-
-// QSettings reads the file at construction without a lock, and takes the
-// file's size and time apart from its content: another process's save that
-// lands in between makes it take the old content for the new file, and its
-// next save writes the old content back with its own change, losing the
-// other's. Lexorn's reads and saves of the file hold this lock of their
-// own, so that a read sees one version whole. (QSettings' own lock cannot
-// serve: QSettings takes it, without a time limit, when it reads while
-// another object of the process holds unsaved changes.) A lock that is not
-// a regular file is not taken: a read goes on without it, and a save is
-// refused before it gets here.
-class SyncLock
-{
-public:
-    SyncLock()
-        : m_name(syncLockNames(storageFileName()).first())
-        , m_lock(m_name)
-    {
-        if (!hasConfigFolder() || !unusableLock(syncLockNames(storageFileName())).isEmpty())
-            return;
-        // The first save makes the folder, and a read racing it needs the
-        // lock as much as any other.
-        QDir().mkpath(QFileInfo(m_name).path());
-        takeOverAbandonedLock(m_name);
-        m_lock.tryLock(syncLockWaitMs);
-    }
-
-private:
-    const QString m_name;
-    QLockFile m_lock;
-};
-
-// The settings as they are now, and in @p check what the file is like.
-Storage openStorage(StorageCheck *check = nullptr)
-{
-    const SyncLock lock;
-    const StorageCheck found = checkStorage(storageFileName());
-    if (check)
-        *check = found;
-    return readStorage(found);
-}
-
-// How restore() found the storage, so that a broken file is reported once
-// and not at every read.
-enum class ReadProblem {
-    None,
-    FileProblem, // see the StorageCheck
-    Unreadable,
-    LockNotRegularFile,
-};
-
-// Says what is wrong with the storage restore() read, unless that is what
-// it said the last time; returns what it found.
-ReadProblem warnAboutRead(const QSettings &storage, const StorageCheck &check, ReadProblem before,
-                          StorageCheck::Problem checkBefore)
-{
-    const QString fileName = storageFileName();
-    const QString lock = unusableLock(syncLockNames(fileName));
-    ReadProblem found = ReadProblem::None;
-    if (check.problem != StorageCheck::None && check.problem != StorageCheck::NoFolder)
-        found = ReadProblem::FileProblem;
-    else if (storage.status() == QSettings::AccessError)
-        found = ReadProblem::Unreadable;
-    else if (!lock.isEmpty())
-        found = ReadProblem::LockNotRegularFile;
-    if (found == before && (found != ReadProblem::FileProblem || check.problem == checkBefore))
-        return found;
-    switch (found) {
-    case ReadProblem::None:
-        break;
-    case ReadProblem::FileProblem:
-        switch (check.problem) {
-        case StorageCheck::None:
-        case StorageCheck::NoFolder:
-            break;
-        case StorageCheck::NotRegularFile:
-            qCWarning(LEXORN_CORE_LOG) << "Lexorn: The settings file is not a regular file, using the default settings:"
-                                       << fileName;
-            break;
-        case StorageCheck::TooLarge:
-            qCWarning(LEXORN_CORE_LOG) << "Lexorn: The settings file is larger than" << (maxStorageBytes >> 20)
-                                       << "MiB, which no settings file is, using the default settings:" << fileName;
-            break;
-        case StorageCheck::DroppedLine:
-            qCWarning(LEXORN_CORE_LOG) << qUtf8Printable(
-                QStringLiteral("Lexorn: The settings file is read, but not saved while a save would drop its %1:")
-                    .arg(check.heldLine()))
-                                       << fileName;
-            break;
-        case StorageCheck::Unparsable:
-            qCWarning(LEXORN_CORE_LOG) << qUtf8Printable(
-                QStringLiteral("Lexorn: The settings file is damaged, at %1, and unreadable settings take their "
-                               "defaults:")
-                    .arg(check.heldLine()))
-                                       << fileName;
-            break;
-        }
-        break;
-    case ReadProblem::Unreadable:
-        qCWarning(LEXORN_CORE_LOG) << "Lexorn: Unable to read the settings file, using the default settings:"
-                                   << fileName;
-        break;
-    case ReadProblem::LockNotRegularFile:
-        qCWarning(LEXORN_CORE_LOG) << "Lexorn: A lock file of the settings is not a regular file, they are read "
-                                      "without the lock:"
-                                   << lock;
-        break;
-    }
-    return found;
-}
-
-// Says why the settings must not be saved in @p fileName before its locks
-// are taken: there is no folder for them, a lock is not a regular file, or
-// the file is reached through a link of another user's. False when they may.
-bool refuseSave(const QString &fileName)
-{
-    if (fileName.isEmpty()) {
-        qCWarning(LEXORN_CORE_LOG) << "Lexorn: Unable to save the settings, HOME is not set (nor XDG_CONFIG_HOME) "
-                                      "or is not an absolute path, so there is no folder for them";
-        return true;
-    }
-    const QString lock = unusableLock(lockNames(fileName));
-    if (!lock.isEmpty()) {
-        qCWarning(LEXORN_CORE_LOG) << "Lexorn: Unable to save the settings, a lock file of them is not a regular file:"
-                                   << lock;
-        return true;
-    }
-    const QString link = WriteThrough::refusedLink(fileName);
-    if (!link.isEmpty()) {
-        qCWarning(LEXORN_CORE_LOG) << "Lexorn: Unable to save the settings through a symbolic link that belongs to "
-                                      "another user than the file it names or than this process:"
-                                   << link;
-        return true;
-    }
-    return false;
-}
-
-// Says why the settings must not replace the file @p check found, or
-// returns false when they may.
-bool refuseSave(const QString &fileName, const StorageCheck &check)
-{
-    switch (check.problem) {
-    case StorageCheck::None:
-    case StorageCheck::NoFolder:
-        return false;
-    case StorageCheck::NotRegularFile:
-        qCWarning(LEXORN_CORE_LOG) << "Lexorn: Unable to save the settings, the settings file is not a regular file:"
-                                   << fileName;
-        return true;
-    case StorageCheck::TooLarge:
-        qCWarning(LEXORN_CORE_LOG) << "Lexorn: Unable to save the settings, the settings file is larger than"
-                                   << (maxStorageBytes >> 20) << "MiB and is kept as it is:" << fileName;
-        return true;
-    case StorageCheck::DroppedLine:
-        qCWarning(LEXORN_CORE_LOG) << qUtf8Printable(
-            QStringLiteral("Lexorn: Unable to save the settings, a save would drop %1 of the settings file, which is "
-                           "kept as it is:")
-                .arg(check.heldLine()))
-                                   << fileName;
-        return true;
-    case StorageCheck::Unparsable:
-        qCWarning(LEXORN_CORE_LOG) << qUtf8Printable(
-            QStringLiteral("Lexorn: Unable to save the settings, the settings file cannot be parsed at %1 and is kept "
-                           "as it is:")
-                .arg(check.heldLine()))
-                                   << fileName;
-        return true;
-    }
-    return false;
-}
-
-// QSaveFile names its new file after the target and six random ASCII
-// letters of either case. A suffix written as a word, in lower case, upper
-// case or capitalised ("Lexorn.conf.backup", ".Backup", ".BACKUP"), is a
-// name of the user's and is left alone, as is one with a digit (".240115").
-bool isScratchSuffix(const QString &suffix)
-{
-    const auto isAsciiLetter = [](QChar c) { return c.unicode() < 0x80 && c.isLetter(); };
-    if (!std::all_of(suffix.cbegin(), suffix.cend(), isAsciiLetter))
-        return false;
-    const QString rest = suffix.mid(1);
-    const bool word = suffix == suffix.toLower() || suffix == suffix.toUpper() || rest == rest.toLower();
-    return !word;
-}
-
-void removeAbandonedScratchFiles(const QString &target)
-{
-    const QFileInfo info(target);
-    QDir folder = info.absoluteDir();
-    const QString prefix = info.fileName() + QLatin1Char('.');
-    const QStringList names = folder.entryList({prefix + QStringLiteral("??????")}, QDir::Files | QDir::Hidden);
-    const QDateTime now = QDateTime::currentDateTime();
-    for (const QString &name : names) {
-        if (isScratchSuffix(name.mid(prefix.size()))
-            && QFileInfo(folder.filePath(name)).lastModified().msecsTo(now) > abandonedScratchMs)
-            folder.remove(name);
-    }
-}
 
 QString ignoreKey(const QString &language)
 {
@@ -585,10 +87,9 @@ public:
     // Unsaved edits of the lists of languages that were the default before,
     // which save() writes under their own keys.
     QMap<QString, IgnoreListEdit> pendingIgnoreLists;
-    // How the storage read last time, so that a broken file is reported
-    // once and not at every restore().
-    ReadProblem readProblem = ReadProblem::None;
-    StorageCheck::Problem fileProblem = StorageCheck::None;
+    // What restore() found wrong with the file last time, so that a broken
+    // file is reported once and not at every restore().
+    SettingsFile::Problem reportedProblem = SettingsFile::Problem::None;
     // The options as storage held them when last read or saved: save()
     // writes only those this process changed, so that it keeps what other
     // processes wrote meanwhile.
@@ -713,13 +214,13 @@ SettingsImpl::~SettingsImpl() = default;
 
 QString SettingsImpl::storageFile()
 {
-    return storageFileName();
+    return SettingsFile::path();
 }
 
 void SettingsImpl::restore()
 {
-    StorageCheck check;
-    Storage storage = openStorage(&check);
+    SettingsFile file;
+    const QSettings &storage = file.settings();
     for (const SettingsImplPrivate::StoredOption &option : SettingsImplPrivate::storedOptions)
         d->setValue(option, storage.value(QLatin1String(option.key), option.defaultValue()));
     const QString listLanguage = d->ignoreListLanguage();
@@ -733,30 +234,16 @@ void SettingsImpl::restore()
     d->pendingIgnoreLists.clear();
 
     // QSettings quietly gives the defaults for whatever it could not read.
-    d->readProblem = warnAboutRead(storage, check, d->readProblem, d->fileProblem);
-    d->fileProblem = check.problem;
+    file.reportProblem(d->reportedProblem);
     d->savedOptions = d->options();
 }
 
 bool SettingsImpl::save()
 {
-    const QString fileName = storageFileName();
-    if (refuseSave(fileName))
+    SettingsFile file(d->loader->d->storageWatch);
+    if (!file.isWritable())
         return false;
-    takeOverAbandonedLock(fileName + QStringLiteral(".lock"));
-    const SyncLock lock;
-    const StorageWatch::OwnWrites own(d->loader->d->storageWatch);
-    const StorageCheck check = checkStorage(fileName);
-    if (refuseSave(fileName, check))
-        return false;
-    removeByteOrderMark(fileName);
-    Storage storage = readStorage(check);
-    if (storage.status() == QSettings::FormatError) {
-        qCWarning(LEXORN_CORE_LOG) << "Lexorn: Unable to save the settings, the settings file cannot be parsed and "
-                                      "is kept as it is:"
-                                   << fileName;
-        return false;
-    }
+    QSettings &storage = file.settings();
     const QVector<QPair<QString, QVariant>> options = d->options();
     for (int i = 0; i < options.size(); ++i) {
         if (i >= d->savedOptions.size() || options.at(i).second != d->savedOptions.at(i).second)
@@ -772,23 +259,8 @@ bool SettingsImpl::save()
         writeIgnoreList(storage, listLanguage, ignoreList);
     }
 
-    // QSaveFile writes through a symbolic link and keeps the permissions,
-    // but the new file is the writer's own.
-    const QByteArray nativeName = QFile::encodeName(fileName);
-    struct stat before;
-    const bool existed = ::stat(nativeName.constData(), &before) == 0;
-    removeAbandonedScratchFiles(existed ? QFileInfo(fileName).canonicalFilePath() : fileName);
-    storage.sync();
-    if (storage.status() != QSettings::NoError) {
-        qCWarning(LEXORN_CORE_LOG) << "Lexorn: Unable to save the settings:" << fileName;
+    if (!file.commit())
         return false;
-    }
-    struct stat after;
-    if (existed && ::stat(nativeName.constData(), &after) == 0
-        && (after.st_uid != before.st_uid || after.st_gid != before.st_gid)) {
-        if (::chown(nativeName.constData(), before.st_uid, before.st_gid) != 0)
-            qCDebug(LEXORN_CORE_LOG) << "Lexorn: The settings file changed owner:" << fileName;
-    }
 
     d->savedOptions = options;
     d->pendingIgnoreLists.clear();
@@ -844,7 +316,7 @@ bool SettingsImpl::setDefaultLanguage(const QString &lang)
         d->ignoreListAsRead = edit.asRead;
         replaceIgnoreList(edit.words);
     } else {
-        d->ignoreListAsRead = readIgnoreList(openStorage(), lang);
+        d->ignoreListAsRead = readIgnoreList(SettingsFile().settings(), lang);
         replaceIgnoreList(d->ignoreListAsRead);
     }
 
