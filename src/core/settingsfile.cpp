@@ -1,6 +1,7 @@
 #include "settingsfile_p.h"
 
 #include "lexorncore_debug_p.h"
+#include "lockfilecheck_p.h"
 #include "storagewatch_p.h"
 #include "writethrough_p.h"
 
@@ -25,10 +26,6 @@ namespace Lexorn {
 
 namespace {
 
-// A writer killed right after creating the lock leaves it empty, and
-// QSettings then waits 30 s for it to go stale; it is taken over once it is
-// this old, as the word lists' locks are.
-constexpr qint64 unreadableLockMs = 3000;
 // QSaveFile's new files that a killed writer left beside the settings file
 // are removed once they are this old: a live writer is done in far less.
 constexpr qint64 abandonedScratchMs = 60000;
@@ -166,26 +163,13 @@ StorageLines inspectStorageLines(QByteArray data)
 QStringList syncLockNames(const QString &fileName)
 {
     const QString syncLock = fileName + QStringLiteral(".sync-lock");
-    return {syncLock, syncLock + QStringLiteral(".rmlock")};
+    return {syncLock, LockFileCheck::takeOverPath(syncLock)};
 }
 
 QStringList lockNames(const QString &fileName)
 {
     const QString ownLock = fileName + QStringLiteral(".lock");
-    return QStringList {ownLock, ownLock + QStringLiteral(".rmlock")} + syncLockNames(fileName);
-}
-
-// The first of @p locks that is there but not a regular file, or empty.
-// QLockFile opens a lock to read its owner, which blocks for good on a FIFO,
-// and takes a folder for a lock some live process holds.
-QString unusableLock(const QStringList &locks)
-{
-    for (const QString &lock : locks) {
-        struct stat status;
-        if (::lstat(QFile::encodeName(lock).constData(), &status) == 0 && !S_ISREG(status.st_mode))
-            return lock;
-    }
-    return QString();
+    return QStringList {ownLock, LockFileCheck::takeOverPath(ownLock)} + syncLockNames(fileName);
 }
 
 // Whether the settings file may be read and replaced, found before QSettings
@@ -242,33 +226,29 @@ StorageCheck checkStorage(const QString &fileName)
 }
 
 // Removes the lock file once it is plainly abandoned: waits while it is
-// being filled in, and leaves one that names its owner to QLockFile. As for
-// QLockFile, a time far in the future (a clock set back since) is old too.
+// being filled in, and leaves one that names its owner to QLockFile, which
+// QSettings would otherwise wait 30 s for.
 void removeIfAbandoned(const QString &lockName)
 {
-    QLockFile lock(lockName);
-    qint64 pid = 0;
-    QString host;
-    QString application;
     for (;;) {
-        const QFileInfo info(lockName);
-        if (!info.exists() || lock.getLockInfo(&pid, &host, &application))
+        switch (LockFileCheck::state(lockName)) {
+        case LockFileCheck::State::Ordinary:
             return;
-        if (qAbs(info.lastModified().msecsTo(QDateTime::currentDateTime())) > unreadableLockMs) {
+        case LockFileCheck::State::Abandoned:
             QFile::remove(lockName);
             return;
+        case LockFileCheck::State::BeingWritten:
+            QThread::msleep(20);
+            break;
         }
-        QThread::msleep(20);
     }
 }
 
-// QLockFile removes a dead owner's lock while holding a lock file of its own
-// beside it; one killed right then leaves that empty too, and no one could
-// take the dead owner's lock over for half a minute.
+// Also the lock QLockFile takes while it removes a dead owner's.
 void takeOverAbandonedLock(const QString &lockName)
 {
     removeIfAbandoned(lockName);
-    removeIfAbandoned(lockName + QStringLiteral(".rmlock"));
+    removeIfAbandoned(LockFileCheck::takeOverPath(lockName));
 }
 
 // The settings as QSettings reads and writes them, in UTF-8: QSettings would
@@ -309,7 +289,7 @@ public:
         : m_name(syncLockNames(SettingsFile::path()).first())
         , m_lock(m_name)
     {
-        if (!hasConfigFolder() || !unusableLock(syncLockNames(SettingsFile::path())).isEmpty())
+        if (!hasConfigFolder() || !LockFileCheck::firstNotRegular(syncLockNames(SettingsFile::path())).isEmpty())
             return;
         // The first save makes the folder, and a read racing it needs the
         // lock as much as any other.
@@ -333,7 +313,7 @@ bool refuseSave(const QString &fileName)
                                       "or is not an absolute path, so there is no folder for them";
         return true;
     }
-    const QString lock = unusableLock(lockNames(fileName));
+    const QString lock = LockFileCheck::firstNotRegular(lockNames(fileName));
     if (!lock.isEmpty()) {
         qCWarning(LEXORN_CORE_LOG) << "Lexorn: Unable to save the settings, a lock file of them is not a regular file:"
                                    << lock;
@@ -514,7 +494,7 @@ bool SettingsFile::commit()
 
 void SettingsFile::reportProblem(Problem &reported) const
 {
-    const QString lock = unusableLock(syncLockNames(d->path));
+    const QString lock = LockFileCheck::firstNotRegular(syncLockNames(d->path));
     Problem found = d->check.problem;
     if (found == Problem::None && d->storage->status() == QSettings::AccessError)
         found = Problem::Unreadable;

@@ -6,6 +6,8 @@
 # piece.cpp:
 #   libraryfolder  the folder target's file is in at run time, the base of
 #                  paths into its install
+#   lockfilecheck  what is made sure of before a lock beside a user's file is
+#                  waited for or taken over
 #   writethrough   how the user's files are written through the symbolic
 #                  links that name them
 set(LEXORN_SHARED_SOURCE_DIR "${CMAKE_CURRENT_LIST_DIR}")
