@@ -1,5 +1,6 @@
 #include "settingsfile_p.h"
 
+#include "byteordermark_p.h"
 #include "lexorncore_debug_p.h"
 #include "lockfilecheck_p.h"
 #include "storagewatch_p.h"
@@ -59,13 +60,11 @@ bool hasConfigFolder()
 // over, at the start of every process.
 constexpr qint64 maxStorageBytes = qint64(4) << 20;
 
-const char byteOrderMark[] = "\xef\xbb\xbf";
-
 // The mark says nothing QSettings needs. A failure here shows in the save.
 void removeByteOrderMark(const QString &fileName)
 {
     QFile file(fileName);
-    if (!file.open(QIODevice::ReadOnly) || file.read(3) != byteOrderMark)
+    if (!file.open(QIODevice::ReadOnly) || ByteOrderMark::sizeAt(file.read(ByteOrderMark::size)) == 0)
         return;
     const QByteArray rest = file.readAll();
     QSaveFile saved(fileName);
@@ -110,8 +109,7 @@ StorageLines inspectStorageLines(QByteArray data)
 {
     // QSettings skips a byte order mark, and a value ending in a backslash
     // goes on in the next line.
-    if (data.startsWith(byteOrderMark))
-        data.remove(0, 3);
+    data.remove(0, ByteOrderMark::sizeAt(data));
     const QList<QByteArray> lines = data.split('\n');
     QTextCodec *utf8 = QTextCodec::codecForMib(106);
     StorageLines found;

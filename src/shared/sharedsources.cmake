@@ -4,6 +4,7 @@
 # private code, nor it theirs) then follow one policy written once. A piece
 # is a header piece_p.h and, unless the header holds all of it, a source
 # piece.cpp:
+#   byteordermark  the UTF-8 byte order mark text files may start with
 #   libraryfolder  the folder target's file is in at run time, the base of
 #                  paths into its install
 #   lockfilecheck  what is made sure of before a lock beside a user's file is

@@ -1,5 +1,6 @@
 #include "affixfilecheck.h"
 
+#include "byteordermark_p.h"
 #include "userfile.h"
 
 #include <cctype>
@@ -110,8 +111,7 @@ QByteArray flagsAfterSlash(const QByteArray &text)
 
 QList<QByteArray> lines(QByteArray data)
 {
-    if (data.startsWith("\xef\xbb\xbf"))
-        data.remove(0, 3);
+    data.remove(0, ByteOrderMark::sizeAt(data));
     QList<QByteArray> result = data.split('\n');
     for (QByteArray &line : result) {
         if (line.endsWith('\r'))
@@ -242,7 +242,7 @@ qint64 maxWordCount(qint64 lineCount)
 
 qint64 AffixFileCheck::wordCount(const QByteArray &dic)
 {
-    int start = dic.startsWith("\xef\xbb\xbf") ? 3 : 0;
+    int start = ByteOrderMark::sizeAt(dic);
     while (start < dic.size() && dic.at(start) != '\n' && std::isspace(static_cast<unsigned char>(dic.at(start))))
         ++start;
     int end = start;

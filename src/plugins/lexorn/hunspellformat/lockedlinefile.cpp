@@ -1,5 +1,6 @@
 #include "lockedlinefile.h"
 
+#include "byteordermark_p.h"
 #include "controlcharacter.h"
 
 #include <QtCore/QTextCodec>
@@ -43,8 +44,7 @@ bool LockedLineFile::isStorable(const QString &line)
 LockedLineFile::Content LockedLineFile::parse(QByteArray data)
 {
     Content content;
-    if (data.startsWith("\xef\xbb\xbf"))
-        data.remove(0, 3);
+    data.remove(0, ByteOrderMark::sizeAt(data));
 
     QTextCodec *utf8 = QTextCodec::codecForMib(106);
     const QList<QByteArray> rawLines = data.split('\n');
