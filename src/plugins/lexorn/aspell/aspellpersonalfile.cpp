@@ -1,8 +1,10 @@
 #include "aspellpersonalfile.h"
 
-#include "controlcharacter.h"
+#include "lockedlinefile.h"
 
 #include <QtCore/QTextCodec>
+
+#include <algorithm>
 
 namespace Lexorn {
 
@@ -45,19 +47,10 @@ QString AspellPersonalFile::errorString() const
 
 bool AspellPersonalFile::isStorableWord(const QString &word)
 {
-    if (word.isEmpty())
-        return false;
-    for (int i = 0; i < word.size(); ++i) {
-        const QChar c = word.at(i);
-        if (c.isSpace() || isControlCharacter(c.unicode()) || c.isLowSurrogate())
-            return false;
-        if (c.isHighSurrogate()) {
-            if (i + 1 == word.size() || !word.at(i + 1).isLowSurrogate())
-                return false;
-            ++i;
-        }
-    }
-    return true;
+    // What a line of any list may hold, less the white space that parts the
+    // two words of a replacement.
+    return LockedLineFile::isStorable(word)
+        && std::none_of(word.cbegin(), word.cend(), [](QChar c) { return c.isSpace(); });
 }
 
 bool AspellPersonalFile::parse(const QByteArray &data, Content &content) const
