@@ -103,7 +103,7 @@ bool AspellDictionary::addToPersonal(const QString &word)
     if (!AspellPersonalFile::isStorableWord(word) || !AspellPersonalLists::encodeWord(word, m_buffer))
         return refuse(QStringLiteral("Aspell takes words of at most %1 characters, with no white space or control "
                                      "character")
-                          .arg(AspellPersonalLists::maxWordLength));
+                          .arg(maxWordLength));
     // Aspell refuses words its language's letters cannot spell: ask it
     // first, so that the list never holds what it refuses. After a failed
     // write the word is still accepted until the dictionary is closed.

@@ -2,6 +2,7 @@
 #define LEXORN_ASPELLPERSONALLISTS_H
 
 #include "aspellpersonalfile.h"
+#include "maxwordlength.h"
 
 #include <memory>
 #include <string>
@@ -19,11 +20,6 @@ namespace Lexorn {
 class AspellPersonalLists
 {
 public:
-    // Aspell copies a word onto the stack: one of some million letters
-    // overflows it, and a word of a personal list of a thousand bytes fails
-    // an assertion. No dictionary word comes near this length.
-    static constexpr int maxWordLength = 100;
-
     // Puts @p word into @p out as Aspell takes it; false for what it cannot
     // take: a word longer than maxWordLength, or one Utf8Encoder refuses.
     static bool encodeWord(const QString &word, std::string &out);

@@ -1,6 +1,7 @@
 #ifndef LEXORN_HUNSPELLFORMATDICTIONARY_H
 #define LEXORN_HUNSPELLFORMATDICTIONARY_H
 
+#include "maxwordlength.h"
 #include "wordset.h"
 
 #include <LexornCore/spellerplugin.h>
@@ -19,11 +20,6 @@ class SpellingEngine;
 class HunspellFormatDictionary : public SpellerPlugin
 {
 public:
-    // Hunspell's own limit for words in 8-bit dictionaries. The engines take
-    // longer words in UTF-8 ones, but spend a tenth of a second and more to
-    // find no suggestion for them; no real word comes near this length.
-    static constexpr int maxWordLength = 100;
-
     HunspellFormatDictionary(const QString &language, const QSharedPointer<SpellingEngine> &engine,
                              const QSharedPointer<PersonalStore> &personal);
 

@@ -7,9 +7,8 @@ namespace Lexorn {
 
 // One loaded Hunspell-format dictionary, as an engine library reads it.
 // Dictionary objects of every code linked to the same files share it, so it
-// holds nothing the user adds. It is handed words of at most
-// HunspellFormatDictionary::maxWordLength code units. Not for use from
-// several threads at once.
+// holds nothing the user adds. It is handed words of at most maxWordLength
+// code units. Not for use from several threads at once.
 class SpellingEngine
 {
 public:
