@@ -1,16 +1,17 @@
 # lexorn_use_shared_sources(target piece...)
 # Compiles the pieces of src/shared that target uses into it, as private code
-# of its own: the library and the backends (which cannot link the library's
-# private code, nor it theirs) then follow one policy written once. A piece
+# of its own: the library, the backends and the tool (none of which can
+# link another's private code) then follow one policy written once. A piece
 # is a header piece_p.h and, unless the header holds all of it, a source
 # piece.cpp:
-#   byteordermark  the UTF-8 byte order mark text files may start with
-#   libraryfolder  the folder target's file is in at run time, the base of
-#                  paths into its install
-#   lockfilecheck  what is made sure of before a lock beside a user's file is
-#                  waited for or taken over
-#   writethrough   how the user's files are written through the symbolic
-#                  links that name them
+#   byteordermark     the UTF-8 byte order mark text files may start with
+#   controlcharacter  what no word holds, and no name is printed with
+#   libraryfolder     the folder target's file is in at run time, the base
+#                     of paths into its install
+#   lockfilecheck     what is made sure of before a lock beside a user's
+#                     file is waited for or taken over
+#   writethrough      how the user's files are written through the symbolic
+#                     links that name them
 set(LEXORN_SHARED_SOURCE_DIR "${CMAKE_CURRENT_LIST_DIR}")
 
 function(lexorn_use_shared_sources target)

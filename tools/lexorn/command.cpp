@@ -1,6 +1,6 @@
 #include "command.h"
 
-#include "controlcharacter.h"
+#include "controlcharacter_p.h"
 #include "languagecodes.h"
 #include "userfile.h"
 

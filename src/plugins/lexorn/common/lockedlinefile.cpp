@@ -1,7 +1,7 @@
 #include "lockedlinefile.h"
 
 #include "byteordermark_p.h"
-#include "controlcharacter.h"
+#include "controlcharacter_p.h"
 
 #include <QtCore/QTextCodec>
 

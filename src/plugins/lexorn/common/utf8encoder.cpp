@@ -1,6 +1,6 @@
 #include "utf8encoder.h"
 
-#include "controlcharacter.h"
+#include "controlcharacter_p.h"
 
 namespace Lexorn {
 

@@ -1,7 +1,7 @@
 #include "hunspellengine.h"
 
 #include "affixfilecheck.h"
-#include "controlcharacter.h"
+#include "controlcharacter_p.h"
 #include "lexornhunspell_debug_p.h"
 #include "utf8encoder.h"
 
