@@ -6,6 +6,8 @@
 # piece.cpp:
 #   byteordermark     the UTF-8 byte order mark text files may start with
 #   controlcharacter  what no word holds, and no name is printed with
+#   homefolder        the user's home folder, without which no word list is
+#                     written
 #   libraryfolder     the folder target's file is in at run time, the base
 #                     of paths into its install
 #   lockfilecheck     what is made sure of before a lock beside a user's

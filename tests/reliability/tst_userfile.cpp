@@ -1,3 +1,4 @@
+#include "homefolder_p.h"
 #include "userfile.h"
 
 #include <lexorntest.h>
@@ -281,7 +282,7 @@ private Q_SLOTS:
             qputenv("HOME", home);
         else
             qunsetenv("HOME");
-        QCOMPARE(UserFile::homeFolder(), expected);
+        QCOMPARE(Lexorn::homeFolder(), expected);
     }
 };
 

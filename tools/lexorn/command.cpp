@@ -1,8 +1,8 @@
 #include "command.h"
 
 #include "controlcharacter_p.h"
+#include "homefolder_p.h"
 #include "languagecodes.h"
-#include "userfile.h"
 
 #include <LexornCore/loader.h>
 
@@ -102,7 +102,7 @@ bool Command::checkWords(const QStringList &words)
 
 bool Command::checkHome()
 {
-    if (!Lexorn::UserFile::homeFolder().isEmpty())
+    if (!Lexorn::homeFolder().isEmpty())
         return true;
     fail(tr("HOME is not set: personal word lists are only written in a home folder"));
     return false;

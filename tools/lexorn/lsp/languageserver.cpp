@@ -1,6 +1,6 @@
 #include "languageserver.h"
 
-#include "userfile.h"
+#include "homefolder_p.h"
 
 #include <LexornCore/loader.h>
 #include <LexornCore/speller.h>
@@ -633,7 +633,7 @@ void LanguageServer::executeCommand(const QJsonValue &id, const QJsonObject &par
     }
     Lexorn::Speller speller(language);
     if (command == addToDictionaryCommand) {
-        if (Lexorn::UserFile::homeFolder().isEmpty()) {
+        if (Lexorn::homeFolder().isEmpty()) {
             m_connection.sendError(id, Connection::RequestFailed,
                                    tr("HOME is not set: personal word lists are only written in a home folder"));
             return;

@@ -1,5 +1,6 @@
 #include "aspellpersonallists.h"
 
+#include "homefolder_p.h"
 #include "userfile.h"
 #include "utf8encoder.h"
 
@@ -70,7 +71,7 @@ std::unique_ptr<AspellPersonalLists> AspellPersonalLists::open(const QString &co
     QTextCodec *codec = languageCodec(setting(user, "data-dir"), language);
     delete_aspell_config(user);
     // Without HOME, Aspell would use the current folder.
-    if (UserFile::homeFolder().isEmpty() || QDir::isRelativePath(wordsPath) || QDir::isRelativePath(replacementsPath)) {
+    if (homeFolder().isEmpty() || QDir::isRelativePath(wordsPath) || QDir::isRelativePath(replacementsPath)) {
         wordsPath.clear();
         replacementsPath.clear();
     }

@@ -184,12 +184,4 @@ bool UserFile::isScratchName(const QString &target, const QString &name)
     return name.size() == prefix.size() + scratchSuffixLength && name.startsWith(prefix);
 }
 
-QString UserFile::homeFolder()
-{
-    const QString home = QFile::decodeName(qgetenv("HOME"));
-    if (home.isEmpty() || QDir::isRelativePath(home))
-        return QString();
-    return QDir::cleanPath(home);
-}
-
 } // namespace Lexorn

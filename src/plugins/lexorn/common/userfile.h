@@ -40,11 +40,6 @@ public:
     // while it writes; those a killed writer left behind are removed by
     // whoever next holds the file's lock.
     static bool isScratchName(const QString &target, const QString &name);
-
-    // The user's home folder, or empty when HOME is unset, empty or not an
-    // absolute path: then no word list is written, rather than one in "/"
-    // or the current folder.
-    static QString homeFolder();
 };
 
 } // namespace Lexorn

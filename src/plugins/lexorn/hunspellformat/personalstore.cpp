@@ -1,7 +1,7 @@
 #include "personalstore.h"
 
+#include "homefolder_p.h"
 #include "replacementlines.h"
-#include "userfile.h"
 
 #include <QtCore/QDir>
 #include <QtCore/QFile>
@@ -38,7 +38,7 @@ QString PersonalStore::defaultFolder()
 {
     // Without a home Qt would answer "/.local/share".
     const QString dataHome = QFile::decodeName(qgetenv("XDG_DATA_HOME"));
-    if (QDir::isRelativePath(dataHome) && UserFile::homeFolder().isEmpty())
+    if (QDir::isRelativePath(dataHome) && homeFolder().isEmpty())
         return QString();
     return QStandardPaths::writableLocation(QStandardPaths::GenericDataLocation) + QStringLiteral("/lexorn/personal");
 }
