@@ -177,8 +177,8 @@ BackgroundChecker::BackgroundChecker(QObject *parent)
     : QObject(parent)
     , d(new BackgroundCheckerPrivate)
 {
-    connect(d, &BackgroundCheckerPrivate::misspelling, this, &BackgroundChecker::misspelling);
-    connect(d, &BackgroundCheckerPrivate::done, this, &BackgroundChecker::slotEngineDone);
+    connect(d.data(), &BackgroundCheckerPrivate::misspelling, this, &BackgroundChecker::misspelling);
+    connect(d.data(), &BackgroundCheckerPrivate::done, this, &BackgroundChecker::slotEngineDone);
 }
 
 BackgroundChecker::BackgroundChecker(const Speller &speller, QObject *parent)
@@ -187,10 +187,7 @@ BackgroundChecker::BackgroundChecker(const Speller &speller, QObject *parent)
     d->speller = speller;
 }
 
-BackgroundChecker::~BackgroundChecker()
-{
-    delete d;
-}
+BackgroundChecker::~BackgroundChecker() = default;
 
 void BackgroundChecker::setText(const QString &text)
 {

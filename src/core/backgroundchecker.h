@@ -4,6 +4,7 @@
 #include <LexornCore/lexorncore_export.h>
 
 #include <QtCore/QObject>
+#include <QtCore/QScopedPointer>
 #include <QtCore/QStringList>
 
 namespace Lexorn {
@@ -80,7 +81,7 @@ protected Q_SLOTS:
 
 private:
     Q_DISABLE_COPY(BackgroundChecker)
-    BackgroundCheckerPrivate *const d;
+    const QScopedPointer<BackgroundCheckerPrivate> d;
 };
 
 } // namespace Lexorn

@@ -34,10 +34,7 @@ ConfigDialog::ConfigDialog(QWidget *parent)
     connect(d->ui, &ConfigWidget::configChanged, this, &ConfigDialog::configChanged);
 }
 
-ConfigDialog::~ConfigDialog()
-{
-    delete d;
-}
+ConfigDialog::~ConfigDialog() = default;
 
 void ConfigDialog::slotOk()
 {

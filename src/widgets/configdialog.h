@@ -3,6 +3,7 @@
 
 #include <LexornWidgets/lexornwidgets_export.h>
 
+#include <QtCore/QScopedPointer>
 #include <QtWidgets/QDialog>
 
 namespace Lexorn {
@@ -37,7 +38,7 @@ Q_SIGNALS:
 
 private:
     Q_DISABLE_COPY(ConfigDialog)
-    ConfigDialogPrivate *const d;
+    const QScopedPointer<ConfigDialogPrivate> d;
 };
 
 } // namespace Lexorn

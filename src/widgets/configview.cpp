@@ -133,10 +133,7 @@ ConfigView::ConfigView(QWidget *parent)
     ConfigForm::forwardChanges(d->form, this);
 }
 
-ConfigView::~ConfigView()
-{
-    delete d;
-}
+ConfigView::~ConfigView() = default;
 
 void ConfigView::setNoBackendFoundVisible(bool show)
 {

@@ -3,6 +3,7 @@
 
 #include <LexornWidgets/lexornwidgets_export.h>
 
+#include <QtCore/QScopedPointer>
 #include <QtCore/QStringList>
 #include <QtWidgets/QWidget>
 
@@ -50,7 +51,7 @@ Q_SIGNALS:
 
 private:
     Q_DISABLE_COPY(ConfigView)
-    ConfigViewPrivate *const d;
+    const QScopedPointer<ConfigViewPrivate> d;
 };
 
 } // namespace Lexorn

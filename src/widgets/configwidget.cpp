@@ -112,10 +112,7 @@ ConfigWidget::ConfigWidget(QWidget *parent)
     d->form.removeButton->setEnabled(false);
 }
 
-ConfigWidget::~ConfigWidget()
-{
-    delete d;
-}
+ConfigWidget::~ConfigWidget() = default;
 
 void ConfigWidget::save()
 {

@@ -3,6 +3,7 @@
 
 #include <LexornWidgets/lexornwidgets_export.h>
 
+#include <QtCore/QScopedPointer>
 #include <QtWidgets/QWidget>
 
 namespace Lexorn {
@@ -52,7 +53,7 @@ Q_SIGNALS:
 
 private:
     Q_DISABLE_COPY(ConfigWidget)
-    ConfigWidgetPrivate *const d;
+    const QScopedPointer<ConfigWidgetPrivate> d;
 };
 
 } // namespace Lexorn

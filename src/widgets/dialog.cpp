@@ -232,10 +232,7 @@ Dialog::Dialog(BackgroundChecker *checker, QWidget *parent)
     offerReplacement();
 }
 
-Dialog::~Dialog()
-{
-    delete d;
-}
+Dialog::~Dialog() = default;
 
 void Dialog::show()
 {

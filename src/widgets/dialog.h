@@ -3,6 +3,7 @@
 
 #include <LexornWidgets/lexornwidgets_export.h>
 
+#include <QtCore/QScopedPointer>
 #include <QtWidgets/QDialog>
 
 class QModelIndex;
@@ -99,7 +100,7 @@ private:
     void reportNothingChecked(const QString &reason);
 
     Q_DISABLE_COPY(Dialog)
-    DialogPrivate *const d;
+    const QScopedPointer<DialogPrivate> d;
 };
 
 } // namespace Lexorn

@@ -3,6 +3,7 @@
 
 #include <LexornWidgets/lexornwidgets_export.h>
 
+#include <QtCore/QScopedPointer>
 #include <QtWidgets/QComboBox>
 
 namespace Lexorn {
@@ -57,7 +58,7 @@ private Q_SLOTS:
 
 private:
     Q_DISABLE_COPY(DictionaryComboBox)
-    DictionaryComboBoxPrivate *const d;
+    const QScopedPointer<DictionaryComboBoxPrivate> d;
 };
 
 } // namespace Lexorn

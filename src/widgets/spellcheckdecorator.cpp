@@ -187,7 +187,6 @@ SpellCheckDecorator::~SpellCheckDecorator()
         d->edit->removeEventFilter(this);
     if (d->viewport)
         d->viewport->removeEventFilter(this);
-    delete d;
 }
 
 void SpellCheckDecorator::setHighlighter(Highlighter *highlighter)

@@ -4,6 +4,7 @@
 #include <LexornWidgets/lexornwidgets_export.h>
 
 #include <QtCore/QObject>
+#include <QtCore/QScopedPointer>
 
 class QPlainTextEdit;
 class QTextEdit;
@@ -47,7 +48,7 @@ protected:
 
 private:
     friend class SpellCheckDecoratorPrivate;
-    SpellCheckDecoratorPrivate *const d;
+    const QScopedPointer<SpellCheckDecoratorPrivate> d;
 };
 
 } // namespace Lexorn
