@@ -1,13 +1,18 @@
 // The behaviour every backend shipped with Lexorn must show, run against each
 // one that is built and finds an English dictionary.
 
+#include <LexornCore/client.h>
 #include <LexornCore/loader.h>
 #include <LexornCore/spellerplugin.h>
 
 #include <lexorntest.h>
 
+#include <QtCore/QDir>
+#include <QtCore/QMap>
+#include <QtCore/QPluginLoader>
 #include <QtCore/QScopedPointer>
 
+using Lexorn::Client;
 using Lexorn::Loader;
 using Lexorn::SpellerPlugin;
 
@@ -41,6 +46,8 @@ private:
 
 private Q_SLOTS:
     void cleanup();
+
+    void shippedBackendsRankInTheirOrder();
 
     void knownWords_data();
     void knownWords();
@@ -85,6 +92,37 @@ SpellerPlugin *tst_BackendConformance::dictionary()
 void tst_BackendConformance::cleanup()
 {
     m_dictionary.reset();
+}
+
+// Where several backends serve a code, the most reliable one is preferred,
+// and the combining backend checks with the most reliable of the others.
+// The order is what counts, measured with bench/backends and
+// bench/suggestions: the combining backend, whose first suggestion is right
+// most often; Nuspell, which suggests a little better and checks faster
+// than Hunspell on the same files; Hunspell; Aspell, which suggests worst
+// on average over English, German and French.
+void tst_BackendConformance::shippedBackendsRankInTheirOrder()
+{
+    const QStringList order = {QStringLiteral("Lexorn"), QStringLiteral("Nuspell"), QStringLiteral("Hunspell"),
+                               QStringLiteral("Aspell")};
+    QMap<QString, int> reliabilities;
+    const QDir folder(QStringLiteral(LEXORN_BACKEND_DIR));
+    for (const QString &file : folder.entryList(QDir::Files, QDir::Name)) {
+        QPluginLoader plugin(folder.filePath(file));
+        if (const Client *client = qobject_cast<Client *>(plugin.instance()))
+            reliabilities.insert(client->name(), client->reliability());
+    }
+    QStringList built;
+    for (const QString &backend : order) {
+        if (reliabilities.contains(backend))
+            built.append(backend);
+    }
+    if (built.size() < 2)
+        QSKIP("fewer than two of the shipped backends are built");
+    for (int i = 1; i < built.size(); ++i) {
+        QVERIFY2(reliabilities.value(built.at(i - 1)) > reliabilities.value(built.at(i)),
+                 qPrintable(built.at(i - 1) + QLatin1String(" does not rank above ") + built.at(i)));
+    }
 }
 
 void tst_BackendConformance::knownWords_data()

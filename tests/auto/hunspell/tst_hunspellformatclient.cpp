@@ -95,7 +95,6 @@ void tst_HunspellFormatClient::metadataCarriesItsOwnInterfaceId()
 void tst_HunspellFormatClient::describesItself()
 {
     QCOMPARE(m_client->name(), backendName);
-    QCOMPARE(m_client->reliability(), LEXORN_BACKEND_RELIABILITY);
 }
 
 void tst_HunspellFormatClient::servesTheFixturesAndTheSystemDictionaries()

@@ -113,7 +113,6 @@ void tst_CombiningClient::metadataCarriesItsOwnInterfaceId()
     Client *client = qobject_cast<Client *>(m_plugin.instance());
     QVERIFY(client);
     QCOMPARE(client->name(), lexorn);
-    QCOMPARE(client->reliability(), 70);
 }
 
 void tst_CombiningClient::comesFirstForEveryCodeItServes()
