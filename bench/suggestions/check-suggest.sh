@@ -14,7 +14,7 @@ set -euo pipefail
 
 build=${1:?usage: check-suggest.sh BUILD_DIR [ROUNDS]}
 rounds=${2:-5}
-cmake --build "$build" --target lexorn lexorn_lexorn
+cmake --build "$build" --target lexorn lexorn_combining
 "$(dirname "$0")/fetch-lists.sh" "$build"
 lexorn="$build/tools/lexorn/lexorn"
 work=$(mktemp -d)

@@ -1,7 +1,7 @@
 #include "combiningclient.h"
 
 #include "combiningdictionary.h"
-#include "lexornlexorn_debug_p.h"
+#include "lexorncombining_debug_p.h"
 #include "spellingengine.h"
 
 #ifdef LEXORN_WITH_NUSPELL
@@ -23,10 +23,10 @@ CombiningClient::CombiningClient(QObject *parent)
     : Client(parent)
 {
 #ifdef LEXORN_WITH_NUSPELL
-    m_hunspellFormat.push_back(std::make_unique<HunspellFormatBackend>(&NuspellEngine::load, LEXORN_LEXORN_LOG));
+    m_hunspellFormat.push_back(std::make_unique<HunspellFormatBackend>(&NuspellEngine::load, LEXORN_COMBINING_LOG));
 #endif
 #ifdef LEXORN_WITH_HUNSPELL
-    m_hunspellFormat.push_back(std::make_unique<HunspellFormatBackend>(&HunspellEngine::load, LEXORN_LEXORN_LOG));
+    m_hunspellFormat.push_back(std::make_unique<HunspellFormatBackend>(&HunspellEngine::load, LEXORN_COMBINING_LOG));
 #endif
 #ifdef LEXORN_WITH_ASPELL
     m_aspellCodes = AspellDictionaryList::installed();
@@ -58,7 +58,7 @@ QString CombiningClient::wordListOf(const QString &language) const
 SpellerPlugin *CombiningClient::createSpeller(const QString &language)
 {
     if (m_hunspellFormat.empty()) {
-        qCWarning(LEXORN_LEXORN_LOG) << "No engine can load the dictionary" << language;
+        qCWarning(LEXORN_COMBINING_LOG) << "No engine can load the dictionary" << language;
         return nullptr;
     }
     QSharedPointer<SpellingEngine> checking;
@@ -81,7 +81,7 @@ SpellerPlugin *CombiningClient::createSpeller(const QString &language)
     }
 #endif
     if (!checking) {
-        qCWarning(LEXORN_LEXORN_LOG) << "No engine can load the dictionary" << language;
+        qCWarning(LEXORN_COMBINING_LOG) << "No engine can load the dictionary" << language;
         return nullptr;
     }
     return new CombiningDictionary(language, checking, suggesting, m_hunspellFormat.front()->personalStore(language));

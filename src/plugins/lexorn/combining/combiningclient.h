@@ -19,7 +19,7 @@ namespace Lexorn {
 class CombiningClient : public Client, public SharedWordLists
 {
     Q_OBJECT
-    Q_PLUGIN_METADATA(IID "orvel.lexorn.Client.Lexorn" FILE "lexorn.json")
+    Q_PLUGIN_METADATA(IID "orvel.lexorn.Client.Lexorn" FILE "combining.json")
     Q_INTERFACES(Lexorn::Client Lexorn::SharedWordLists)
 public:
     explicit CombiningClient(QObject *parent = nullptr);

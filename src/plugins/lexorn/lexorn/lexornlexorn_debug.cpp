@@ -1,3 +1,0 @@
-#include "lexornlexorn_debug_p.h"
-
-Q_LOGGING_CATEGORY(LEXORN_LEXORN_LOG, "tavik.lexorn.lexorn", QtInfoMsg)
