@@ -5,7 +5,8 @@
 
 namespace Lexorn {
 
-// One loaded Hunspell-format dictionary, as an engine library reads it.
+// One loaded dictionary, as an engine library reads it: Hunspell's or
+// Nuspell's of Hunspell-format files, or, in the combining backend, Aspell's.
 // Dictionary objects of every code linked to the same files share it, so it
 // holds nothing the user adds. It is handed words of at most maxWordLength
 // code units. Not for use from several threads at once.
