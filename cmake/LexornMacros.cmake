@@ -1,3 +1,10 @@
+# lexorn_strict_strings(target)
+# Every conversion between bytes and text in target names its encoding: no
+# implicit one from or to a char array or QByteArray.
+function(lexorn_strict_strings target)
+    target_compile_definitions(${target} PRIVATE QT_NO_CAST_FROM_ASCII QT_NO_CAST_TO_ASCII)
+endfunction()
+
 # Public headers are included as <PREFIX/name.h> both in the tree and after
 # install: forwarding headers in the build tree point at the sources.
 function(lexorn_public_headers target prefix)
@@ -24,6 +31,7 @@ function(lexorn_add_backend target)
     endif()
     add_library(${target} MODULE ${ARG_SOURCES})
     target_link_libraries(${target} PRIVATE Lexorn::Core ${ARG_LIBRARIES})
+    lexorn_strict_strings(${target})
     set_target_properties(${target} PROPERTIES
         PREFIX ""
         LIBRARY_OUTPUT_DIRECTORY "${ARG_OUTPUT_DIRECTORY}")
