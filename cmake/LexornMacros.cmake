@@ -23,6 +23,46 @@ function(lexorn_public_headers target prefix)
         "$<INSTALL_INTERFACE:${CMAKE_INSTALL_INCLUDEDIR}>")
 endfunction()
 
+# lexorn_add_library(target OUTPUT_NAME name EXPORT_NAME name
+#                    [PUBLIC_HEADERS header...] [QT module...] [QT_PRIVATE module...]
+#                    [SOURCES source...])
+# A shared library of Lexorn's, Lexorn::<EXPORT_NAME> in the build and once
+# installed, with the project's version, and its symbols hidden (the
+# project's visibility preset) unless exported.
+# With PUBLIC_HEADERS it gets <target>/<target lower case>_export.h with the
+# export macro, and its headers are included as <target/name.h>. It links
+# the Qt modules of QT publicly, those of QT_PRIVATE privately: the one place
+# that names Qt's major version for the libraries applications link.
+function(lexorn_add_library target)
+    cmake_parse_arguments(ARG "" "OUTPUT_NAME;EXPORT_NAME" "PUBLIC_HEADERS;QT;QT_PRIVATE;SOURCES" ${ARGN})
+    add_library(${target} SHARED ${ARG_PUBLIC_HEADERS} ${ARG_SOURCES})
+    add_library(Lexorn::${ARG_EXPORT_NAME} ALIAS ${target})
+    if(ARG_PUBLIC_HEADERS)
+        string(TOLOWER "${target}" base)
+        set(export_header "${PROJECT_BINARY_DIR}/include/${target}/${base}_export.h")
+        generate_export_header(${target} BASE_NAME ${target} EXPORT_FILE_NAME "${export_header}")
+        install(FILES "${export_header}" DESTINATION "${CMAKE_INSTALL_INCLUDEDIR}/${target}" COMPONENT dev)
+        lexorn_public_headers(${target} ${target} ${ARG_PUBLIC_HEADERS})
+    endif()
+    foreach(module IN LISTS ARG_QT)
+        target_link_libraries(${target} PUBLIC Qt5::${module})
+    endforeach()
+    foreach(module IN LISTS ARG_QT_PRIVATE)
+        target_link_libraries(${target} PRIVATE Qt5::${module})
+    endforeach()
+    target_compile_definitions(${target} PRIVATE QT_USE_QSTRINGBUILDER)
+    lexorn_strict_strings(${target})
+    set_target_properties(${target} PROPERTIES
+        OUTPUT_NAME ${ARG_OUTPUT_NAME}
+        EXPORT_NAME ${ARG_EXPORT_NAME}
+        VERSION ${PROJECT_VERSION}
+        SOVERSION ${PROJECT_VERSION_MAJOR})
+    install(TARGETS ${target} EXPORT LexornTargets
+        LIBRARY DESTINATION "${CMAKE_INSTALL_LIBDIR}" COMPONENT runtime NAMELINK_COMPONENT dev
+        ARCHIVE DESTINATION "${CMAKE_INSTALL_LIBDIR}" COMPONENT dev
+        RUNTIME DESTINATION "${CMAKE_INSTALL_BINDIR}" COMPONENT runtime)
+endfunction()
+
 # A spelling backend: a Qt plug-in in tavik5/lexorn/ below the plug-in root.
 function(lexorn_add_backend target)
     cmake_parse_arguments(ARG "NO_INSTALL" "OUTPUT_DIRECTORY" "SOURCES;LIBRARIES" ${ARGN})
