@@ -18,7 +18,7 @@ function(lexorn_add_asyoutype_checking target)
         "${LEXORN_SHARED_SOURCE_DIR}/textregion.cpp"
         "${LEXORN_SHARED_SOURCE_DIR}/textregion_p.h")
     target_include_directories(${target} PRIVATE "${LEXORN_SHARED_SOURCE_DIR}")
-    target_link_libraries(${target} PRIVATE Lexorn::Core Qt5::Gui)
+    target_link_libraries(${target} PRIVATE Lexorn::Core Qt::Gui)
     if(ARG_NAMESPACE)
         target_compile_definitions(${target} PRIVATE LEXORN_LANGUAGECACHE_NAMESPACE=${ARG_NAMESPACE})
     endif()
