@@ -63,7 +63,7 @@ function(lexorn_add_library target)
         RUNTIME DESTINATION "${CMAKE_INSTALL_BINDIR}" COMPONENT runtime)
 endfunction()
 
-# A spelling backend: a Qt plug-in in tavik5/lexorn/ below the plug-in root.
+# A spelling backend: a Qt plug-in in LEXORN_BACKEND_FOLDER below the plug-in root.
 function(lexorn_add_backend target)
     cmake_parse_arguments(ARG "NO_INSTALL" "OUTPUT_DIRECTORY" "SOURCES;LIBRARIES" ${ARGN})
     if(NOT ARG_OUTPUT_DIRECTORY)
@@ -76,7 +76,7 @@ function(lexorn_add_backend target)
         PREFIX ""
         LIBRARY_OUTPUT_DIRECTORY "${ARG_OUTPUT_DIRECTORY}")
     if(NOT ARG_NO_INSTALL)
-        set(destination "${LEXORN_INSTALL_PLUGINDIR}/tavik5/lexorn")
+        set(destination "${LEXORN_INSTALL_PLUGINDIR}/${LEXORN_BACKEND_FOLDER}")
         lexorn_set_install_rpath(${target} "${destination}")
         install(TARGETS ${target} LIBRARY DESTINATION "${destination}" COMPONENT backends)
     endif()

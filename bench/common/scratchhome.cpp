@@ -11,7 +11,7 @@ ScratchHome::ScratchHome(const QStringList &pluginFiles)
     qputenv("XDG_CONFIG_HOME", root + "/config");
     qputenv("XDG_DATA_HOME", root + "/data");
     qunsetenv("DICPATH");
-    const QString backends = m_home.filePath(QStringLiteral("plugins/tavik5/lexorn"));
+    const QString backends = m_home.filePath(QStringLiteral("plugins/" LEXORN_BACKEND_FOLDER));
     QDir().mkpath(backends);
     for (const QString &plugin : pluginFiles)
         QFile::link(plugin, backends + QLatin1Char('/') + QFileInfo(plugin).fileName());

@@ -25,7 +25,7 @@ namespace {
 // The plug-in folder below every Qt library path and below the build-time root.
 QString backendFolderSuffix()
 {
-    return QStringLiteral("/tavik5") + QStringLiteral("/lexorn/");
+    return QStringLiteral("/" LEXORN_BACKEND_FOLDER "/");
 }
 
 struct Variant {

@@ -83,7 +83,7 @@ unset(ENV{QT_DEBUG_PLUGINS})
 foreach(backend IN LISTS BACKENDS)
     string(TOLOWER "${backend}" file)
     expect_output("\n  ${backend}\n")
-    expect_output("loaded library \"${moved}/${PLUGINDIR}/tavik5/lexorn/lexorn_${file}.so\"")
+    expect_output("loaded library \"${moved}/${PLUGINDIR}/${BACKEND_FOLDER}/lexorn_${file}.so\"")
 endforeach()
 
 # The manual page names every command and option the tool's own help gives.
