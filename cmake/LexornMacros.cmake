@@ -63,6 +63,17 @@ function(lexorn_add_library target)
         RUNTIME DESTINATION "${CMAKE_INSTALL_BINDIR}" COMPONENT runtime)
 endfunction()
 
+# lexorn_add_backend_library(target source...)
+# Code some backend plug-ins share, and the tests and benchmarks of it: a
+# static library, compiled to be linked into a plug-in, whose users include
+# its headers from its folder.
+function(lexorn_add_backend_library target)
+    add_library(${target} STATIC ${ARGN})
+    target_include_directories(${target} PUBLIC "${CMAKE_CURRENT_SOURCE_DIR}")
+    set_target_properties(${target} PROPERTIES POSITION_INDEPENDENT_CODE ON)
+    lexorn_strict_strings(${target})
+endfunction()
+
 # A spelling backend: a Qt plug-in in LEXORN_BACKEND_FOLDER below the plug-in root.
 function(lexorn_add_backend target)
     cmake_parse_arguments(ARG "NO_INSTALL" "OUTPUT_DIRECTORY" "SOURCES;LIBRARIES" ${ARGN})
