@@ -130,7 +130,6 @@ Highlighter::~Highlighter()
     // edit reports as changes: this object is gone by then.
     QObject::disconnect(d->followConnection);
     QObject::disconnect(d->caretConnection);
-    delete d;
 }
 
 void Highlighter::setDocument(QTextDocument *document)

@@ -3,6 +3,7 @@
 
 #include <LexornWidgets/lexornwidgets_export.h>
 
+#include <QtCore/QScopedPointer>
 #include <QtCore/QStringList>
 #include <QtGui/QColor>
 #include <QtGui/QSyntaxHighlighter>
@@ -102,7 +103,7 @@ private:
 
     friend class HighlighterPrivate;
     friend class SpellCheckDecoratorPrivate;
-    HighlighterPrivate *const d;
+    const QScopedPointer<HighlighterPrivate> d;
 };
 
 } // namespace Lexorn
