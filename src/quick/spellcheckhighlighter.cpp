@@ -23,7 +23,7 @@ const QColor quotedLineColor(QStringLiteral("#7f8c8d"));
 
 } // namespace
 
-class SpellcheckHighlighterPrivate : public AsYouTypeChecker::BlockHost, public AsYouTypeChecker
+class SpellcheckHighlighterPrivate : public AsYouTypeChecker::BlockHost
 {
 public:
     explicit SpellcheckHighlighterPrivate(SpellcheckHighlighter *highlighter);
@@ -67,17 +67,19 @@ public:
     // the user's, so clicking it again brings the suggestions back.
     int menuSelectionStart = -1;
     int menuSelectionEnd = -1;
+    // Last, so that it goes first, while what it asks of this host is there.
+    AsYouTypeChecker checker;
 };
 
 SpellcheckHighlighterPrivate::SpellcheckHighlighterPrivate(SpellcheckHighlighter *highlighter)
-    : AsYouTypeChecker(highlighter, *this, LEXORN_QUICK_LOG(), [highlighter] { highlighter->slotAutoDetection(); })
-    , q(highlighter)
+    : q(highlighter)
+    , checker(highlighter, *this, LEXORN_QUICK_LOG(), [highlighter] { highlighter->slotAutoDetection(); })
 {
-    QObject::connect(rehighlightTimer, &QTimer::timeout, q, &SpellcheckHighlighter::slotRehighlight);
+    QObject::connect(checker.timer(), &QTimer::timeout, q, &SpellcheckHighlighter::slotRehighlight);
     // Built whatever the dictionary state, so that words found misspelled
     // after a later successful language change are visible.
     buildFormats();
-    reportedLanguage = speller->language();
+    reportedLanguage = checker.currentSpeller().language();
 }
 
 QTextCursor SpellcheckHighlighterPrivate::propertyCursor() const
@@ -117,7 +119,7 @@ void SpellcheckHighlighterPrivate::buildFormats()
 
 void SpellcheckHighlighterPrivate::reportLanguageChange()
 {
-    const QString language = speller->language();
+    const QString language = checker.currentSpeller().language();
     if (language == reportedLanguage)
         return;
     reportedLanguage = language;
@@ -126,7 +128,7 @@ void SpellcheckHighlighterPrivate::reportLanguageChange()
 
 QString SpellcheckHighlighterPrivate::menuLanguage(const QString &word) const
 {
-    return word == wordUnderMouse && !judgedLanguage.isEmpty() ? judgedLanguage : speller->language();
+    return word == wordUnderMouse && !judgedLanguage.isEmpty() ? judgedLanguage : checker.currentSpeller().language();
 }
 
 QTextBlock SpellcheckHighlighterPrivate::currentBlock() const
@@ -136,7 +138,7 @@ QTextBlock SpellcheckHighlighterPrivate::currentBlock() const
 
 void SpellcheckHighlighterPrivate::contentsChanged(int position, int removed, int added)
 {
-    documentEdited(position, removed, added);
+    checker.documentEdited(position, removed, added);
 }
 
 void SpellcheckHighlighterPrivate::setMisspelled(int start, int count)
@@ -225,7 +227,7 @@ void SpellcheckHighlighter::setQuickTextDocument(QQuickTextDocument *document)
     // property must learn that it is null now.
     if (document)
         connect(document, &QObject::destroyed, this, &SpellcheckHighlighter::documentChanged);
-    d->attach(document ? document->textDocument() : nullptr);
+    d->checker.attach(document ? document->textDocument() : nullptr);
     Q_EMIT documentChanged();
 }
 
@@ -239,7 +241,7 @@ void SpellcheckHighlighter::setCursorPosition(int position)
     if (position == d->cursorPosition)
         return;
     d->cursorPosition = position;
-    d->caretMoved();
+    d->checker.caretMoved();
     Q_EMIT cursorPositionChanged();
 }
 
@@ -293,29 +295,29 @@ void SpellcheckHighlighter::setMisspelledColor(const QColor &color)
     d->misspelledColor = effective;
     d->buildFormats();
     Q_EMIT misspelledColorChanged();
-    d->misspelledLookChanged();
+    d->checker.misspelledLookChanged();
 }
 
 QString SpellcheckHighlighter::currentLanguage() const
 {
-    return d->speller->language();
+    return d->checker.currentSpeller().language();
 }
 
 bool SpellcheckHighlighter::spellCheckerFound() const
 {
-    return d->spellCheckerFound;
+    return d->checker.hasSpellChecker();
 }
 
 bool SpellcheckHighlighter::active() const
 {
-    return d->active;
+    return d->checker.isActive();
 }
 
 void SpellcheckHighlighter::setActive(bool active)
 {
-    if (active == d->active)
+    if (active == d->checker.isActive())
         return;
-    d->setActive(active);
+    d->checker.setActive(active);
     Q_EMIT activeChanged();
     Q_EMIT activeChanged(active ? tr("As-you-type spell checking enabled.")
                                 : tr("As-you-type spell checking disabled."));
@@ -323,14 +325,14 @@ void SpellcheckHighlighter::setActive(bool active)
 
 bool SpellcheckHighlighter::automatic() const
 {
-    return d->automatic;
+    return d->checker.isAutomatic();
 }
 
 void SpellcheckHighlighter::setAutomatic(bool automatic)
 {
-    if (automatic == d->automatic)
+    if (automatic == d->checker.isAutomatic())
         return;
-    d->automatic = automatic;
+    d->checker.setAutomatic(automatic);
     Q_EMIT automaticChanged();
     if (automatic)
         slotAutoDetection();
@@ -338,14 +340,14 @@ void SpellcheckHighlighter::setAutomatic(bool automatic)
 
 bool SpellcheckHighlighter::autoDetectLanguageDisabled() const
 {
-    return d->autoDetectLanguageDisabled;
+    return d->checker.isAutoDetectLanguageDisabled();
 }
 
 void SpellcheckHighlighter::setAutoDetectLanguageDisabled(bool disabled)
 {
-    if (disabled == d->autoDetectLanguageDisabled)
+    if (disabled == d->checker.isAutoDetectLanguageDisabled())
         return;
-    d->setAutoDetectLanguageDisabled(disabled);
+    d->checker.setAutoDetectLanguageDisabled(disabled);
     Q_EMIT autoDetectLanguageDisabledChanged();
 }
 
@@ -367,13 +369,13 @@ QStringList SpellcheckHighlighter::suggestions(int position, int max)
     const bool insideSelection = cursor.hasSelection() && !ownSelection && cursor.selectionStart() <= position
         && position <= cursor.selectionEnd();
 
-    const JudgedWord judged = JudgedWord::at(mouseCursor, *d->speller, d->autoDetectLanguageDisabled);
+    const JudgedWord judged = JudgedWord::at(mouseCursor, d->checker.currentSpeller(), d->checker.isAutoDetectLanguageDisabled());
     d->wordUnderMouse = judged.word;
     d->judgedLanguage = judged.language;
     Q_EMIT wordUnderMouseChanged();
     // Judged as the block pass judges it, which leaves quoted lines alone
     // and formats nothing while checking is off.
-    d->wordIsMisspelled = judged.misspelled && d->active && d->spellCheckerFound && !judged.isEmpty()
+    d->wordIsMisspelled = judged.misspelled && d->checker.isActive() && d->checker.hasSpellChecker() && !judged.isEmpty()
         && !mouseCursor.block().text().startsWith(QLatin1Char('>'));
     d->reportLanguageChange();
     Q_EMIT wordIsMisspelledChanged();
@@ -396,7 +398,7 @@ void SpellcheckHighlighter::ignoreWord(const QString &word)
     d->reportLanguageChange();
     // The Loader has told every highlighter of the word; this one shows it
     // at once.
-    d->rehighlight();
+    d->checker.rehighlight();
 }
 
 void SpellcheckHighlighter::addWordToDictionary(const QString &word)
@@ -407,7 +409,7 @@ void SpellcheckHighlighter::addWordToDictionary(const QString &word)
     d->reportLanguageChange();
     // The Loader has told every highlighter of the word; this one shows it
     // at once.
-    d->rehighlight();
+    d->checker.rehighlight();
 }
 
 void SpellcheckHighlighter::replaceWord(const QString &word)
@@ -419,23 +421,23 @@ void SpellcheckHighlighter::replaceWord(const QString &word)
 
 bool SpellcheckHighlighter::isWordMisspelled(const QString &word)
 {
-    const bool misspelled = d->speller->isMisspelled(word);
+    const bool misspelled = d->checker.currentSpeller().isMisspelled(word);
     d->reportLanguageChange();
     return misspelled;
 }
 
 void SpellcheckHighlighter::setCurrentLanguage(const QString &language)
 {
-    const bool found = d->spellCheckerFound;
-    if (d->changeLanguage(language)) {
+    const bool found = d->checker.hasSpellChecker();
+    if (d->checker.changeLanguage(language)) {
         // The language picked holds for the whole text: detection would give
         // each sentence its own again at the next pass.
         setAutoDetectLanguageDisabled(true);
     } else {
         // The language kept goes on being checked in.
-        d->spellCheckerFound = d->speller->isValid();
+        d->checker.updateSpellCheckerFound();
     }
-    if (d->spellCheckerFound != found)
+    if (d->checker.hasSpellChecker() != found)
         Q_EMIT spellCheckerFoundChanged();
     // A failed change too: the language kept may be a new stored default.
     d->reportLanguageChange();
@@ -443,7 +445,7 @@ void SpellcheckHighlighter::setCurrentLanguage(const QString &language)
 
 void SpellcheckHighlighter::slotAutoDetection()
 {
-    switch (d->applyErrorRule()) {
+    switch (d->checker.applyErrorRule()) {
     case AsYouTypeChecker::ActiveChange::Disabled:
         Q_EMIT activeChanged();
         Q_EMIT activeChanged(tr("Too many misspelled words. As-you-type spell checking disabled."));
@@ -459,23 +461,23 @@ void SpellcheckHighlighter::slotAutoDetection()
 
 void SpellcheckHighlighter::slotRehighlight()
 {
-    d->rehighlight();
+    d->checker.rehighlight();
 }
 
 bool SpellcheckHighlighter::eventFilter(QObject *watched, QEvent *event)
 {
-    if (!d->spellCheckerFound || !d->document)
+    if (!d->checker.hasSpellChecker() || !d->document)
         return false;
     if (event->type() == QEvent::KeyPress && watched == d->document->parent())
-        d->keyPressed(*static_cast<QKeyEvent *>(event), false);
+        d->checker.keyPressed(*static_cast<QKeyEvent *>(event), false);
     else if (event->type() == QEvent::MouseButtonPress)
-        d->mousePressed();
+        d->checker.mousePressed();
     return false;
 }
 
 void SpellcheckHighlighter::highlightBlock(const QString &text)
 {
-    d->highlightBlock(text);
+    d->checker.highlightBlock(text);
 }
 
 void SpellcheckHighlighter::setMisspelled(int start, int count)

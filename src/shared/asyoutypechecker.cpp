@@ -811,6 +811,11 @@ void AsYouTypeChecker::useLanguage(const QString &language)
     speller->setLanguage(language);
 }
 
+void AsYouTypeChecker::updateSpellCheckerFound()
+{
+    spellCheckerFound = speller->isValid();
+}
+
 bool AsYouTypeChecker::changeLanguage(const QString &language)
 {
     const QString previous = requestedLanguage;

@@ -174,6 +174,52 @@ public:
     // gets no formats and no block state.
     static bool isBlank(const QString &text);
 
+    // The speller of the language checked in.
+    Lexorn::Speller &currentSpeller() const
+    {
+        return *speller;
+    }
+    bool isActive() const
+    {
+        return active;
+    }
+    // Whether the too-many-errors rule switches checking off and on.
+    bool isAutomatic() const
+    {
+        return automatic;
+    }
+    void setAutomatic(bool on)
+    {
+        automatic = on;
+    }
+    bool isAutoDetectLanguageDisabled() const
+    {
+        return autoDetectLanguageDisabled;
+    }
+    bool isIntraWordEditing() const
+    {
+        return intraWordEditing;
+    }
+    void setIntraWordEditing(bool editing)
+    {
+        intraWordEditing = editing;
+    }
+    // Whether the speller has a dictionary; updateSpellCheckerFound() looks
+    // at the speller again.
+    bool hasSpellChecker() const
+    {
+        return spellCheckerFound;
+    }
+    void updateSpellCheckerFound();
+    // The re-highlight timer, whose timeout() the highlighter connects.
+    QTimer *timer() const
+    {
+        return rehighlightTimer;
+    }
+
+private:
+    Q_DISABLE_COPY(AsYouTypeChecker)
+
     std::unique_ptr<Lexorn::WordTokenizer> wordTokenizer;
     std::unique_ptr<Lexorn::LanguageFilter> sentenceFilter;
     Lexorn::Loader *loader = nullptr;
@@ -190,9 +236,6 @@ public:
     int errorPercentLimit = 0;
     int errorCountLimit = 0;
     QTimer *rehighlightTimer = nullptr;
-
-private:
-    Q_DISABLE_COPY(AsYouTypeChecker)
 
     // Why Qt runs the block pass.
     enum class Pass {

@@ -14,17 +14,17 @@
 
 namespace Lexorn {
 
-class HighlighterPrivate : public AsYouTypeChecker::BlockHost, public AsYouTypeChecker
+class HighlighterPrivate : public AsYouTypeChecker::BlockHost
 {
 public:
     HighlighterPrivate(Highlighter *q, QTextEdit *textEdit, QPlainTextEdit *plainTextEdit, const QColor &color)
-        : AsYouTypeChecker(q, *this, LEXORN_UI_LOG(), [q] { q->slotAutoDetection(); })
-        , q(q)
+        : q(q)
         , textEdit(textEdit)
         , plainTextEdit(plainTextEdit)
         , misspelledColor(color.isValid() ? color : QColor(Qt::red))
+        , checker(q, *this, LEXORN_UI_LOG(), [q] { q->slotAutoDetection(); })
     {
-        QObject::connect(rehighlightTimer, &QTimer::timeout, q, &Highlighter::slotRehighlight);
+        QObject::connect(checker.timer(), &QTimer::timeout, q, &Highlighter::slotRehighlight);
     }
 
     QWidget *edit() const
@@ -97,6 +97,8 @@ public:
     // Whether the highlighter is on the edit's document, rather than one
     // the application gave it.
     bool followsEdit = true;
+    // Last, so that it goes first, while what it asks of this host is there.
+    AsYouTypeChecker checker;
 };
 
 Highlighter::Highlighter(QTextEdit *edit, const QColor &color)
@@ -108,7 +110,7 @@ Highlighter::Highlighter(QTextEdit *edit, const QColor &color)
     setParent(edit);
     setDocument(edit->document());
     d->followConnection = connect(edit, &QTextEdit::textChanged, this, [this] { d->followEditDocument(); });
-    d->caretConnection = connect(edit, &QTextEdit::cursorPositionChanged, this, [this] { d->caretMoved(); });
+    d->caretConnection = connect(edit, &QTextEdit::cursorPositionChanged, this, [this] { d->checker.caretMoved(); });
     edit->installEventFilter(this);
     edit->viewport()->installEventFilter(this);
 }
@@ -119,7 +121,7 @@ Highlighter::Highlighter(QPlainTextEdit *edit, const QColor &color)
 {
     setDocument(edit->document());
     d->followConnection = connect(edit, &QPlainTextEdit::textChanged, this, [this] { d->followEditDocument(); });
-    d->caretConnection = connect(edit, &QPlainTextEdit::cursorPositionChanged, this, [this] { d->caretMoved(); });
+    d->caretConnection = connect(edit, &QPlainTextEdit::cursorPositionChanged, this, [this] { d->checker.caretMoved(); });
     edit->installEventFilter(this);
     edit->viewport()->installEventFilter(this);
 }
@@ -135,75 +137,75 @@ Highlighter::~Highlighter()
 void Highlighter::setDocument(QTextDocument *document)
 {
     d->followsEdit = document == d->editDocument();
-    d->attach(document);
+    d->checker.attach(document);
 }
 
 bool Highlighter::spellCheckerFound() const
 {
-    return d->spellCheckerFound;
+    return d->checker.hasSpellChecker();
 }
 
 QString Highlighter::currentLanguage() const
 {
-    return d->speller->language();
+    return d->checker.currentSpeller().language();
 }
 
 bool Highlighter::automatic() const
 {
-    return d->automatic;
+    return d->checker.isAutomatic();
 }
 
 void Highlighter::setAutomatic(bool automatic)
 {
-    if (automatic == d->automatic)
+    if (automatic == d->checker.isAutomatic())
         return;
-    d->automatic = automatic;
+    d->checker.setAutomatic(automatic);
     if (automatic)
         slotAutoDetection();
 }
 
 bool Highlighter::autoDetectLanguageDisabled() const
 {
-    return d->autoDetectLanguageDisabled;
+    return d->checker.isAutoDetectLanguageDisabled();
 }
 
 void Highlighter::setAutoDetectLanguageDisabled(bool autoDetectDisabled)
 {
-    d->setAutoDetectLanguageDisabled(autoDetectDisabled);
+    d->checker.setAutoDetectLanguageDisabled(autoDetectDisabled);
 }
 
 bool Highlighter::intraWordEditing() const
 {
-    return d->intraWordEditing;
+    return d->checker.isIntraWordEditing();
 }
 
 void Highlighter::setIntraWordEditing(bool editing)
 {
-    d->intraWordEditing = editing;
+    d->checker.setIntraWordEditing(editing);
 }
 
 bool Highlighter::isActive() const
 {
-    return d->active;
+    return d->checker.isActive();
 }
 
 void Highlighter::setActive(bool active)
 {
-    if (active == d->active)
+    if (active == d->checker.isActive())
         return;
-    d->setActive(active);
+    d->checker.setActive(active);
     Q_EMIT activeChanged(active ? tr("As-you-type spell checking enabled.")
                                 : tr("As-you-type spell checking disabled."));
 }
 
 bool Highlighter::checkerEnabledByDefault() const
 {
-    return d->checkerEnabledByDefault();
+    return d->checker.checkerEnabledByDefault();
 }
 
 QStringList Highlighter::suggestionsForWord(const QString &word, int max)
 {
-    return JudgedWord::suggestions(*d->speller, word, max);
+    return JudgedWord::suggestions(d->checker.currentSpeller(), word, max);
 }
 
 QStringList Highlighter::suggestionsForWord(const QString &word, const QTextCursor &cursor, int max)
@@ -217,14 +219,14 @@ QStringList Highlighter::suggestionsForWord(const QString &word, const QTextCurs
 
 bool Highlighter::isWordMisspelled(const QString &word)
 {
-    return d->speller->isMisspelled(word);
+    return d->checker.currentSpeller().isMisspelled(word);
 }
 
 JudgedWord Highlighter::judgeWordAt(const QTextCursor &cursor) const
 {
-    JudgedWord judged = JudgedWord::at(cursor, *d->speller, d->autoDetectLanguageDisabled);
+    JudgedWord judged = JudgedWord::at(cursor, d->checker.currentSpeller(), d->checker.isAutoDetectLanguageDisabled());
     // Nothing is underlined while checking is off.
-    judged.misspelled = judged.misspelled && d->active && d->spellCheckerFound;
+    judged.misspelled = judged.misspelled && d->checker.isActive() && d->checker.hasSpellChecker();
     return judged;
 }
 
@@ -240,12 +242,12 @@ void Highlighter::acceptWord(const JudgedWord &judged, bool personal)
 
 void Highlighter::addWordToDictionary(const QString &word)
 {
-    d->speller->addToPersonal(word);
+    d->checker.currentSpeller().addToPersonal(word);
 }
 
 void Highlighter::ignoreWord(const QString &word)
 {
-    d->speller->addToSession(word);
+    d->checker.currentSpeller().addToSession(word);
 }
 
 void Highlighter::setMisspelledColor(const QColor &color)
@@ -255,16 +257,16 @@ void Highlighter::setMisspelledColor(const QColor &color)
 
 void Highlighter::setCurrentLanguage(const QString &language)
 {
-    if (!d->changeLanguage(language))
+    if (!d->checker.changeLanguage(language))
         return;
     // The language picked holds for the whole text: detection would give
     // each sentence its own again at the next pass.
-    d->autoDetectLanguageDisabled = true;
+    d->checker.setAutoDetectLanguageDisabled(true);
 }
 
 void Highlighter::slotAutoDetection()
 {
-    switch (d->applyErrorRule()) {
+    switch (d->checker.applyErrorRule()) {
     case AsYouTypeChecker::ActiveChange::Disabled:
         Q_EMIT activeChanged(tr("Too many misspelled words. As-you-type spell checking disabled."));
         break;
@@ -278,12 +280,12 @@ void Highlighter::slotAutoDetection()
 
 void Highlighter::slotRehighlight()
 {
-    d->rehighlight();
+    d->checker.rehighlight();
 }
 
 void Highlighter::highlightBlock(const QString &text)
 {
-    d->highlightBlock(text);
+    d->checker.highlightBlock(text);
 }
 
 void Highlighter::setMisspelled(int start, int count)
@@ -302,18 +304,18 @@ void Highlighter::unsetMisspelled(int start, int count)
 
 bool Highlighter::eventFilter(QObject *watched, QEvent *event)
 {
-    if (!d->spellCheckerFound)
+    if (!d->checker.hasSpellChecker())
         return false;
     if (watched == d->edit() && event->type() == QEvent::KeyPress)
-        d->keyPressed(*static_cast<QKeyEvent *>(event), true);
+        d->checker.keyPressed(*static_cast<QKeyEvent *>(event), true);
     else if (event->type() == QEvent::MouseButtonPress && watched == d->viewport())
-        d->mousePressed();
+        d->checker.mousePressed();
     return false;
 }
 
 void Highlighter::contentsChange(int pos, int added, int removed)
 {
-    d->documentEdited(pos, removed, added);
+    d->checker.documentEdited(pos, removed, added);
 }
 
 } // namespace Lexorn
