@@ -28,8 +28,8 @@ using Lexorn::Speller;
 using Lexorn::Token;
 using Lexorn::WordTokenizer;
 
-#ifdef LEXORN_LANGUAGECACHE_NAMESPACE
-namespace LEXORN_LANGUAGECACHE_NAMESPACE {
+#ifdef LEXORN_ASYOUTYPE_NAMESPACE
+namespace LEXORN_ASYOUTYPE_NAMESPACE {
 #endif
 
 namespace {
@@ -935,6 +935,6 @@ bool AsYouTypeChecker::checkerEnabledByDefault() const
     return loader && loader->settings()->checkerEnabledByDefault();
 }
 
-#ifdef LEXORN_LANGUAGECACHE_NAMESPACE
-} // namespace LEXORN_LANGUAGECACHE_NAMESPACE
+#ifdef LEXORN_ASYOUTYPE_NAMESPACE
+} // namespace LEXORN_ASYOUTYPE_NAMESPACE
 #endif

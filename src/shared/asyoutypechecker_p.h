@@ -5,7 +5,7 @@
 // library's Lexorn::Highlighter and the QML plugin's SpellcheckHighlighter.
 //
 // Like LanguageCache, this is compiled into each deliverable on its own, in
-// the namespace LEXORN_LANGUAGECACHE_NAMESPACE names (or the global one), so
+// the namespace LEXORN_ASYOUTYPE_NAMESPACE names (or the global one), so
 // that it finds that deliverable's LanguageCache type.
 //
 // How it keeps a shown editor responsive at any document size:
@@ -51,8 +51,8 @@ class Speller;
 class WordTokenizer;
 } // namespace Lexorn
 
-#ifdef LEXORN_LANGUAGECACHE_NAMESPACE
-namespace LEXORN_LANGUAGECACHE_NAMESPACE {
+#ifdef LEXORN_ASYOUTYPE_NAMESPACE
+namespace LEXORN_ASYOUTYPE_NAMESPACE {
 #endif
 
 class AsYouTypeChecker
@@ -345,8 +345,8 @@ private:
     QTimer *sliceTimer = nullptr;
 };
 
-#ifdef LEXORN_LANGUAGECACHE_NAMESPACE
-} // namespace LEXORN_LANGUAGECACHE_NAMESPACE
+#ifdef LEXORN_ASYOUTYPE_NAMESPACE
+} // namespace LEXORN_ASYOUTYPE_NAMESPACE
 #endif
 
 #endif

@@ -5,8 +5,8 @@
 
 #include <array>
 
-#ifdef LEXORN_LANGUAGECACHE_NAMESPACE
-namespace LEXORN_LANGUAGECACHE_NAMESPACE {
+#ifdef LEXORN_ASYOUTYPE_NAMESPACE
+namespace LEXORN_ASYOUTYPE_NAMESPACE {
 #endif
 
 // How much a slice of a pass may do, from what new formats cost the editor.
@@ -60,8 +60,8 @@ private:
     QElapsedTimer m_since;
 };
 
-#ifdef LEXORN_LANGUAGECACHE_NAMESPACE
-} // namespace LEXORN_LANGUAGECACHE_NAMESPACE
+#ifdef LEXORN_ASYOUTYPE_NAMESPACE
+} // namespace LEXORN_ASYOUTYPE_NAMESPACE
 #endif
 
 #endif

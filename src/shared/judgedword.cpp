@@ -19,8 +19,8 @@ using Lexorn::Speller;
 using Lexorn::Token;
 using Lexorn::WordTokenizer;
 
-#ifdef LEXORN_LANGUAGECACHE_NAMESPACE
-namespace LEXORN_LANGUAGECACHE_NAMESPACE {
+#ifdef LEXORN_ASYOUTYPE_NAMESPACE
+namespace LEXORN_ASYOUTYPE_NAMESPACE {
 #endif
 
 namespace {
@@ -112,6 +112,6 @@ QStringList JudgedWord::suggestions(const Speller &speller, const QString &word,
     return suggestions;
 }
 
-#ifdef LEXORN_LANGUAGECACHE_NAMESPACE
-} // namespace LEXORN_LANGUAGECACHE_NAMESPACE
+#ifdef LEXORN_ASYOUTYPE_NAMESPACE
+} // namespace LEXORN_ASYOUTYPE_NAMESPACE
 #endif

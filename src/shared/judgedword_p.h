@@ -6,7 +6,7 @@
 // a menu offers suggestions exactly for what is underlined.
 //
 // Like LanguageCache, this is compiled into each deliverable on its own, in
-// the namespace LEXORN_LANGUAGECACHE_NAMESPACE names (or the global one).
+// the namespace LEXORN_ASYOUTYPE_NAMESPACE names (or the global one).
 
 #include <QtCore/QString>
 #include <QtCore/QStringList>
@@ -17,8 +17,8 @@ namespace Lexorn {
 class Speller;
 } // namespace Lexorn
 
-#ifdef LEXORN_LANGUAGECACHE_NAMESPACE
-namespace LEXORN_LANGUAGECACHE_NAMESPACE {
+#ifdef LEXORN_ASYOUTYPE_NAMESPACE
+namespace LEXORN_ASYOUTYPE_NAMESPACE {
 #endif
 
 struct JudgedWord {
@@ -59,8 +59,8 @@ struct JudgedWord {
     bool misspelled = false;
 };
 
-#ifdef LEXORN_LANGUAGECACHE_NAMESPACE
-} // namespace LEXORN_LANGUAGECACHE_NAMESPACE
+#ifdef LEXORN_ASYOUTYPE_NAMESPACE
+} // namespace LEXORN_ASYOUTYPE_NAMESPACE
 #endif
 
 #endif

@@ -9,7 +9,7 @@
 // The widgets library and the QML plugin each compile this header into a
 // type of their own (Lexorn::LanguageCache in the widgets library, the
 // global LanguageCache in the plugin), so that neither mistakes the other's
-// record for its own: define LEXORN_LANGUAGECACHE_NAMESPACE to the namespace
+// record for its own: define LEXORN_ASYOUTYPE_NAMESPACE to the namespace
 // wanted, or leave it undefined for the global one.
 
 #include <QtCore/QMap>
@@ -23,8 +23,8 @@
 #include <memory>
 #include <vector>
 
-#ifdef LEXORN_LANGUAGECACHE_NAMESPACE
-namespace LEXORN_LANGUAGECACHE_NAMESPACE {
+#ifdef LEXORN_ASYOUTYPE_NAMESPACE
+namespace LEXORN_ASYOUTYPE_NAMESPACE {
 #endif
 
 // Words examined and found misspelled over the blocks of one document,
@@ -169,8 +169,8 @@ public:
     }
 };
 
-#ifdef LEXORN_LANGUAGECACHE_NAMESPACE
-} // namespace LEXORN_LANGUAGECACHE_NAMESPACE
+#ifdef LEXORN_ASYOUTYPE_NAMESPACE
+} // namespace LEXORN_ASYOUTYPE_NAMESPACE
 #endif
 
 #endif

@@ -4,8 +4,8 @@
 #include <QtCore/QPair>
 #include <QtCore/QVector>
 
-#ifdef LEXORN_LANGUAGECACHE_NAMESPACE
-namespace LEXORN_LANGUAGECACHE_NAMESPACE {
+#ifdef LEXORN_ASYOUTYPE_NAMESPACE
+namespace LEXORN_ASYOUTYPE_NAMESPACE {
 #endif
 
 // A set of document positions, as disjoint ranges, that moves with the text
@@ -44,8 +44,8 @@ private:
     QVector<QPair<int, int>> m_ranges;
 };
 
-#ifdef LEXORN_LANGUAGECACHE_NAMESPACE
-} // namespace LEXORN_LANGUAGECACHE_NAMESPACE
+#ifdef LEXORN_ASYOUTYPE_NAMESPACE
+} // namespace LEXORN_ASYOUTYPE_NAMESPACE
 #endif
 
 #endif
