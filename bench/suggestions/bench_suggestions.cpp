@@ -26,6 +26,10 @@
 // --long only of long words the frequency list does not hold (compounds and
 // affixed forms), where only the checking engine's suggester knows the word.
 //
+// --baseline BUILD_DIR adds the Lexorn backend of another build tree (one
+// of an earlier commit) to the quality table, asked through that build's
+// lexorn tool on the same misspellings.
+//
 // --tune tries weights on the pairs, with the engines' lists kept in the
 // file --cache names; --failures instead lists the pairs the ranking gets
 // wrong, --steps what each step brings. Run through run.sh. Build in Release or RelWithDebInfo.
@@ -45,6 +49,7 @@
 #include <QtCore/QJsonArray>
 #include <QtCore/QJsonDocument>
 #include <QtCore/QJsonObject>
+#include <QtCore/QProcess>
 #include <QtCore/QSet>
 #include <QtCore/QTextStream>
 
@@ -151,8 +156,8 @@ QVector<Pair> readPairs(const QString &path, const SpellerPlugin &dictionary)
                 }))
                 pair.intended.append(intended);
         }
-        if (!pair.intended.isEmpty() && !pair.misspelling.contains(QLatin1Char(' '))
-            && !seen.contains(pair.misspelling) && dictionary.isMisspelled(pair.misspelling)) {
+        if (!pair.intended.isEmpty() && !pair.misspelling.contains(QLatin1Char(' ')) && !seen.contains(pair.misspelling)
+            && dictionary.isMisspelled(pair.misspelling)) {
             seen.insert(pair.misspelling);
             pairs.append(pair);
         }
@@ -555,8 +560,8 @@ void reportTimes(const QVector<Pair> &pairs, const QVector<Observed> &observed)
                 "  of those, Nuspell takes at most %.2f ms, and Lexorn at most %.2f ms more than 1.1 x Nuspell's "
                 "time\n",
                 nuspellMedian * 1e3, lexornMedian * 1e3, lexornMedian / nuspellMedian,
-                percentile(nuspellTimes, 0.99) * 1e3, percentile(lexornTimes, 0.99) * 1e3, slower,
-                int(observed.size()), ratios.at(size_t(worst)), qPrintable(pairs.at(worst).misspelling),
+                percentile(nuspellTimes, 0.99) * 1e3, percentile(lexornTimes, 0.99) * 1e3, slower, int(observed.size()),
+                ratios.at(size_t(worst)), qPrintable(pairs.at(worst).misspelling),
                 observed.at(worst).nuspellSeconds * 1e3, observed.at(worst).lexornSeconds * 1e3, slowerNuspell * 1e3,
                 slowerExcess * 1e3);
 }
@@ -613,6 +618,40 @@ void reportMemory()
                 todayKb / 1024, today.at(2), combinedKb / 1024, combined.at(2), combinedKb / todayKb);
 }
 
+// The suggestions another build's Lexorn backend (one of an earlier commit,
+// say) gives for each misspelling, asked through that build's own lexorn
+// tool and plug-ins in one child process, as its library may differ from
+// this one's; empty when the child fails. @p seconds is the child's whole
+// time, loading included.
+QVector<QStringList> baselineSuggestions(const QString &buildDir, const QString &code, const QVector<Pair> &pairs,
+                                         double &seconds)
+{
+    QStringList arguments = {QStringLiteral("suggest"), QStringLiteral("--language"), code, QStringLiteral("--")};
+    for (const Pair &pair : pairs)
+        arguments.append(pair.misspelling);
+    QProcess child;
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    environment.insert(QStringLiteral("QT_PLUGIN_PATH"), buildDir + QStringLiteral("/plugins"));
+    child.setProcessEnvironment(environment);
+    child.setProcessChannelMode(QProcess::ForwardedErrorChannel);
+    const auto start = std::chrono::steady_clock::now();
+    child.start(buildDir + QStringLiteral("/tools/lexorn/lexorn"), arguments);
+    if (!child.waitForFinished(-1) || child.exitStatus() != QProcess::NormalExit || child.exitCode() != 0)
+        return {};
+    seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+    const QStringList lines = QString::fromUtf8(child.readAllStandardOutput()).split(QLatin1Char('\n'));
+    QVector<QStringList> suggestions;
+    for (int i = 0; i < pairs.size(); ++i) {
+        const QString prefix = pairs.at(i).misspelling + QStringLiteral(":");
+        if (i >= lines.size() || !lines.at(i).startsWith(prefix))
+            return {};
+        suggestions.append(lines.at(i).mid(prefix.size()).split(QLatin1Char(','), Qt::SkipEmptyParts));
+        for (QString &suggestion : suggestions.last())
+            suggestion = suggestion.trimmed();
+    }
+    return suggestions;
+}
+
 QStringList pluginFiles(bool withLexorn)
 {
     QStringList files = QStringLiteral(LEXORN_BACKEND_PLUGINS).split(QLatin1Char(':'));
@@ -661,7 +700,8 @@ int main(int argc, char *argv[])
         || !(half.isEmpty() || half == QLatin1String("tuning") || half == QLatin1String("reported"))) {
         std::fprintf(stderr,
                      "usage: bench_suggestions (--pairs FILE [--half tuning|reported] [--exclude FILE] [--limit N] "
-                     "| --generated [--long]) --language CODE [--full | --tune [--cache FILE] [--failures | --steps]]\n");
+                     "| --generated [--long]) --language CODE [--baseline BUILD_DIR] [--full | --tune [--cache FILE] "
+                     "[--failures | --steps]]\n");
         return 2;
     }
 
@@ -704,8 +744,8 @@ int main(int argc, char *argv[])
         return 1;
     }
     if (generated) {
-        std::printf("%s: %d misspellings made by one edit of %s of manual pages\n", qPrintable(code),
-                    int(pairs.size()), longOnly ? "long words the frequency list does not hold" : "words");
+        std::printf("%s: %d misspellings made by one edit of %s of manual pages\n", qPrintable(code), int(pairs.size()),
+                    longOnly ? "long words the frequency list does not hold" : "words");
     } else {
         std::printf("%s: %d misspellings of %s%s%s\n", qPrintable(code), int(pairs.size()), qPrintable(pairsPath),
                     half.isEmpty() ? "" : qPrintable(QStringLiteral(", the %1 half").arg(half)),
@@ -737,6 +777,20 @@ int main(int argc, char *argv[])
         for (int i = 0; i < pairs.size(); ++i)
             quality.add(observed.at(i).suggestions.value(backend), pairs.at(i).intended);
         std::printf("  %-12s %6.1f %%   %6.1f %%\n", qPrintable(backend), quality.firstShare(), quality.topFiveShare());
+    }
+    const QString baseline = argumentAfter(argc, argv, "--baseline");
+    if (!baseline.isEmpty()) {
+        double seconds = 0;
+        const QVector<QStringList> suggestions = baselineSuggestions(baseline, code, pairs, seconds);
+        if (suggestions.isEmpty()) {
+            std::fprintf(stderr, "bench_suggestions: the lexorn tool of %s failed\n", qPrintable(baseline));
+            return 1;
+        }
+        Quality quality;
+        for (int i = 0; i < pairs.size(); ++i)
+            quality.add(suggestions.at(i), pairs.at(i).intended);
+        std::printf("  %-12s %6.1f %%   %6.1f %%   (%s, %.2f ms a word, its loading included)\n", "baseline",
+                    quality.firstShare(), quality.topFiveShare(), qPrintable(baseline), seconds * 1e3 / pairs.size());
     }
     reportSteps(code, pairs, observed, acceptance);
     reportTimes(pairs, observed);

@@ -7,6 +7,10 @@
 # frequency list holds, where only the checking engine's suggester knows the
 # word.
 #
+# With --baseline OTHER_BUILD_DIR, every list is also given to the Lexorn
+# backend of another build tree (one of an earlier commit: git worktree add,
+# then build its targets lexorn and lexorn_lexorn), in the same run.
+#
 # Usage: bench/suggestions/run.sh BUILD_DIR [bench_suggestions options]
 set -eu
 
