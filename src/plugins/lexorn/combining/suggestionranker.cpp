@@ -55,6 +55,31 @@ QString capitalised(const QString &word)
     return word.left(head).toUpper() + word.mid(head);
 }
 
+// How common @p candidate is, for a misspelling of one word. A candidate
+// that splits it in two or more words ("a lot", "pro-gamer") is as common as
+// its parts are together: commonness is a logarithm of frequency, so the
+// product of the parts' frequencies is the sum of their commonness, less one
+// for each part beyond the first. "a lot" stays near as common as "lot";
+// "document ion" for "documention", with a rare part, falls below any single
+// word. A separator the misspelling has too is part of the word.
+double commonnessOf(const WordFrequencies &frequencies, const QString &misspelling, const QString &candidate)
+{
+    const QChar space = QLatin1Char(' ');
+    const QChar hyphen = QLatin1Char('-');
+    const bool splitsAtSpaces = candidate.contains(space) && !misspelling.contains(space);
+    const bool splitsAtHyphens = candidate.contains(hyphen) && !misspelling.contains(hyphen);
+    if (!splitsAtSpaces && !splitsAtHyphens)
+        return frequencies.commonness(candidate);
+    QString spaced = candidate;
+    if (splitsAtHyphens)
+        spaced.replace(hyphen, space);
+    const QStringList parts = spaced.split(space, Qt::SkipEmptyParts);
+    double commonness = 1.0 - double(parts.size());
+    for (const QString &part : parts)
+        commonness += frequencies.commonness(part);
+    return commonness;
+}
+
 struct Candidate {
     QString word;
     // Where it first came in the sources taken in turns: breaks ties the
@@ -232,7 +257,7 @@ SuggestionRanker::Ranking SuggestionRanker::rank(const QString &word, const Evid
         if (m_steps.testFlag(Distance))
             candidate.score -= m_weights.distance * candidate.distance;
         if (m_steps.testFlag(Frequency) && m_frequencies)
-            candidate.score += m_weights.frequency * m_frequencies->commonness(candidate.word);
+            candidate.score += m_weights.frequency * commonnessOf(*m_frequencies, word, candidate.word);
     }
     std::sort(candidates.begin(), candidates.end(), [](const Candidate &a, const Candidate &b) {
         return a.score != b.score ? a.score > b.score : a.order < b.order;

@@ -218,6 +218,18 @@ void tst_SuggestionRanker::eachStepDecides_data()
     QTest::newRow("frequency without a list changes nothing")
         << int(R::Frequency) << QStringLiteral("cst") << words("cot") << words("cat") << QStringList()
         << QStringLiteral("cot");
+    QTest::newRow("frequency: a split with a rare part falls behind the word")
+        << int(R::Frequency | R::Distance) << QStringLiteral("documention") << words("document ion,documentation")
+        << words("documentation,document ion") << words("the,document,documentation,ion") << QStringLiteral("documentation");
+    QTest::newRow("frequency: a split joined by a hyphen alike")
+        << int(R::Frequency | R::Distance) << QStringLiteral("documention") << words("document-ion,documentation")
+        << words("documentation,document-ion") << words("the,document,documentation,ion") << QStringLiteral("documentation");
+    QTest::newRow("frequency: a split of common words is as common as its parts")
+        << int(R::Frequency | R::Distance) << QStringLiteral("alot") << words("a lot,allot") << words("allot,a lot")
+        << words("a,lot,the,allot") << QStringLiteral("a lot");
+    QTest::newRow("frequency: a hyphen the misspelling has is part of the word")
+        << int(R::Frequency | R::Distance) << QStringLiteral("re-negotiatoin") << words("re-negotiation,renegotiation")
+        << words("re-negotiation,renegotiation") << words("the,re,negotiation") << QStringLiteral("re-negotiation");
     QTest::newRow("nearby: a frequent word when no engine has one")
         << int(R::Nearby) << QStringLiteral("cst") << QStringList() << QStringList() << words("the,cat")
         << QStringLiteral("cat");
