@@ -7,6 +7,7 @@
 #include <QtCore/QVector>
 
 #include <functional>
+#include <limits>
 
 namespace Lexorn {
 
@@ -30,9 +31,13 @@ struct SuggestionWeights {
     // first suggestion is the best: a word the checking engine accepted
     // near the misspelling within enough, any within engineEnough. After
     // the words one edit away: such a word within enough, by nearbyMargin.
+    // Such a word is near already, by the way it was found (a frequent word
+    // a few edits away, or any word one edit away): by default enough sets
+    // no further limit, and the slow suggester is asked only when the
+    // choice among the near words stays open.
     double nearbyEnough = 0.75;
     double nearbyMargin = 0.2;
-    double enough = 1.5;
+    double enough = std::numeric_limits<double>::infinity();
     double enoughMargin = 0;
     double engineEnough = 0.75;
 };

@@ -269,6 +269,9 @@ void tst_SuggestionRanker::slowerSourcesOnlyWhenNothingIsNearEnough_data()
     QTest::newRow("the fast engine's first is not the best: the checking engine too")
         << QStringLiteral("hosue") << words("the") << words("horse,house") << words("house") << 1 << 1
         << QStringLiteral("house");
+    QTest::newRow("a frequent word two unrelated letters away, the fast engine's first: not the checking engine")
+        << QStringLiteral("seqarame") << words("the,separate") << words("separate") << words("desperate") << 1 << 0
+        << QStringLiteral("separate");
     QTest::newRow("a compound no list holds: the checking engine's answer")
         << QStringLiteral("dampfschiffahrtgesellschaft") << words("der,die,das,schiff") << words("dampfschiff")
         << words("dampfschiffahrtsgesellschaft") << 1 << 1 << QStringLiteral("dampfschiffahrtsgesellschaft");
