@@ -29,9 +29,7 @@ trap 'rm -rf "$work"' EXIT INT TERM
 fresh="$work/profiles"
 mkdir "$fresh"
 lists="$root/data/wordfrequencies"
-list_source=$(sed -n 's/^# source: //p' "$lists/en.txt")
-"$generator" --source "$corpus $version (npm, MIT licence)" \
-    --word-lists "$lists" --word-list-source "$list_source" \
+"$generator" --source "$corpus $version (npm, MIT licence)" --word-lists "$lists" \
     "$work/package/declaration" "$fresh"
 rm -f "$output"/*.txt
 cp "$fresh"/*.txt "$output"/
