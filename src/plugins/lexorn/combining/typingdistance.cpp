@@ -34,6 +34,21 @@ bool isApostrophe(QChar c)
     return c == QLatin1Char('\'') || c == QChar(0x2019);
 }
 
+// Whether @p pair, two letters of one word, are what @p ligature of the
+// other is typed as.
+bool isTypedLigature(QChar ligature, QStringView pair)
+{
+    const QStringView letters = ligatureLetters(ligature);
+    return !letters.isEmpty() && letters == pair;
+}
+
+// The letter a word is typed as starting with.
+QChar typedFirstLetter(const QString &word)
+{
+    const QStringView letters = ligatureLetters(word.at(0));
+    return baseLetter(letters.isEmpty() ? word.at(0) : letters.at(0));
+}
+
 // What adding or leaving out @p word[index] costs.
 double insertionCost(const QString &word, int index)
 {
@@ -59,7 +74,7 @@ double TypingDistance::substitutionCost(QChar typed, QChar intended) const
 {
     if (typed == intended)
         return 0;
-    if (baseLetter(typed) == baseLetter(intended))
+    if (baseLetter(typed) == baseLetter(intended) || (isApostrophe(typed) && isApostrophe(intended)))
         return accentCost;
     if (m_layout.areNeighbours(typed, intended))
         return neighbourKeyCost;
@@ -90,11 +105,14 @@ double TypingDistance::between(const QString &typedWord, const QString &intended
             if (i > 1 && j > 1 && typed.at(i - 1) == intended.at(j - 2) && typed.at(i - 2) == intended.at(j - 1)
                 && typed.at(i - 1) != typed.at(i - 2))
                 best = std::min(best, at(i - 2, j - 2) + swapCost);
+            if (i > 1 && isTypedLigature(intended.at(j - 1), QStringView(typed).mid(i - 2, 2)))
+                best = std::min(best, at(i - 2, j - 1) + accentCost);
+            if (j > 1 && isTypedLigature(typed.at(i - 1), QStringView(intended).mid(j - 2, 2)))
+                best = std::min(best, at(i - 1, j - 2) + accentCost);
             at(i, j) = best;
         }
     }
-    const bool sameStart =
-        typed.isEmpty() || intended.isEmpty() || baseLetter(typed.at(0)) == baseLetter(intended.at(0));
+    const bool sameStart = typed.isEmpty() || intended.isEmpty() || typedFirstLetter(typed) == typedFirstLetter(intended);
     return at(rows - 1, columns - 1) + (sameStart ? 0 : firstLetterCost);
 }
 

@@ -9,9 +9,9 @@ namespace Lexorn {
 // distance (insertions, deletions, substitutions, swaps of neighbouring
 // letters) whose costs follow the errors people make. A letter typed twice
 // or once too few, a missing or extra apostrophe or silent "h", a slip to a
-// neighbouring key, a wrong accent, one vowel for another and two letters
-// swapped all cost less than an unrelated letter; a wrong first letter costs
-// more.
+// neighbouring key, a wrong accent or apostrophe, a ligature typed as its
+// two letters, one vowel for another and two letters swapped all cost less
+// than an unrelated letter; a wrong first letter costs more.
 class TypingDistance
 {
 public:

@@ -228,7 +228,7 @@ QVector<WordFrequencies::Neighbour> WordFrequencies::neighbours(const QString &w
     const QChar second = walk.typed.size() > 1 ? walk.typed.at(1) : first;
     for (int node = root.firstChild; node < root.firstChild + root.childCount; ++node) {
         const QChar letter = m_nodes.at(node).letter;
-        if (baseLetter(letter) == first || letter == second)
+        if (baseLetter(letter) == first || letter == second || ligatureLetters(letter).startsWith(first))
             visit(walk, node, 1);
     }
     std::sort(walk.found.begin(), walk.found.end(), [](const Neighbour &a, const Neighbour &b) {

@@ -42,10 +42,10 @@ public:
     // The words of the list at most @p maxEdits edits from @p word (each
     // inserts, deletes or replaces a letter, or swaps two neighbouring ones;
     // case ignored; the word itself when listed), fewest edits first, then
-    // the most frequent. Only words that start with the first letter of @p word, or
-    // an accented form of it, or with its second letter (the first two
-    // swapped) are looked at: people seldom get the first letter wrong, and
-    // the walk stays small.
+    // the most frequent. Only words that start with the first letter of @p
+    // word, an accented form of it or a ligature typed with it ("œ" for
+    // "o"), or with its second letter (the first two swapped) are looked at:
+    // people seldom get the first letter wrong, and the walk stays small.
     QVector<Neighbour> neighbours(const QString &word, int maxEdits) const;
 
 private:

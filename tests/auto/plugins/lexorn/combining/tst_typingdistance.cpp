@@ -52,6 +52,12 @@ void tst_TypingDistance::costs_data()
     row("missing apostrophe", "dont", "don't", 0.5);
     row("missing typographic apostrophe", "dont", "don’t", 0.5);
     row("wrong accent", "cafe", "café", 0.25);
+    row("the other apostrophe", "aujourd'hui", "aujourd’hui", 0.25);
+    row("ligature typed as two letters", "oeuvre", "œuvre", 0.25);
+    row("ligature inside, in capitals", "MANOEUVRE", "MANŒUVRE", 0.25);
+    row("ligature typed for two letters", "Straße", "strasse", 0.25);
+    row("ligature and a slip", "oeuvte", "œuvre", 0.75);
+    row("a ligature for other letters", "oa", "œ", 2);
     row("accent of a capital", "CAFE", "CAFÉ", 0.25);
     row("two edits add up", "hoyme", "house", 1.5);
     row("letters outside the BMP", "a\U0001D400", "a", 2);

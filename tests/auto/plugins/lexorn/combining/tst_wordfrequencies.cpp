@@ -79,6 +79,7 @@ void tst_WordFrequencies::neighbours_data()
     QTest::newRow("a wrong first letter is not looked at") << QStringLiteral("gouse") << 2 << QStringList();
     QTest::newRow("the first two letters swapped") << QStringLiteral("ohuse") << 1 << list("house:1");
     QTest::newRow("an accent on the first letter") << QStringLiteral("ecole") << 1 << list("école:1");
+    QTest::newRow("a ligature typed as its letters") << QStringLiteral("oeuvre") << 2 << list("œuvre:2");
     QTest::newRow("a letter outside the list's") << QStringLiteral("hoüse") << 1 << list("house:1 hose:1 horse:1");
     QTest::newRow("too long for any word") << QStringLiteral("househousehouse") << 2 << QStringList();
     QTest::newRow("empty") << QString() << 2 << QStringList();
@@ -92,7 +93,8 @@ void tst_WordFrequencies::neighbours()
     QFETCH(QStringList, expected);
     const WordFrequencies frequencies({QStringLiteral("the"), QStringLiteral("house"), QStringLiteral("mouse"),
                                        QStringLiteral("hose"), QStringLiteral("horse"), QStringLiteral("houses"),
-                                       QStringLiteral("école"), QStringLiteral("households")});
+                                       QStringLiteral("école"), QStringLiteral("households"),
+                                       QString::fromUtf8("œuvre")});
     QStringList found;
     for (const WordFrequencies::Neighbour &neighbour : frequencies.neighbours(word, maxEdits)) {
         QCOMPARE(neighbour.rank, frequencies.rank(neighbour.word));
