@@ -80,6 +80,26 @@ double commonnessOf(const WordFrequencies &frequencies, const QString &misspelli
     return commonness;
 }
 
+const QChar asciiApostrophe = QLatin1Char('\'');
+const QChar typographicApostrophe = QChar(0x2019);
+
+// The apostrophe @p word is written with, or a null QChar.
+QChar apostropheOf(const QString &word)
+{
+    if (word.contains(typographicApostrophe))
+        return typographicApostrophe;
+    return word.contains(asciiApostrophe) ? asciiApostrophe : QChar();
+}
+
+// @p candidate with its apostrophes written as @p apostrophe, unless that is
+// null.
+QString withApostrophe(QString candidate, QChar apostrophe)
+{
+    if (!apostrophe.isNull())
+        candidate.replace(apostrophe == asciiApostrophe ? typographicApostrophe : asciiApostrophe, apostrophe);
+    return candidate;
+}
+
 struct Candidate {
     QString word;
     // Where it first came in the sources taken in turns: breaks ties the
@@ -223,15 +243,25 @@ bool SuggestionRanker::Ranking::isEnough(double enough, double margin) const
 
 SuggestionRanker::Ranking SuggestionRanker::rank(const QString &word, const Evidence &evidence) const
 {
+    // Engines write the apostrophe differently ("aujourd'hui", "aujourd’hui"):
+    // a candidate is the same in either, and written as the misspelling
+    // writes it, where it has one.
+    const QChar apostrophe = apostropheOf(word);
+    const auto shown = [&](const QString &suggestion) {
+        return withApostrophe(followCase(word, suggestion), apostrophe);
+    };
+    const auto keyOf = [](const QString &candidate) { return withApostrophe(candidate, asciiApostrophe); };
+    const QString storedKey = keyOf(evidence.storedReplacement);
     QVector<Candidate> candidates;
     QHash<QString, int> indexOf;
     const auto add = [&](const QString &suggestion, double placeScore) {
-        const QString candidate = followCase(word, suggestion);
-        if (candidate.isEmpty() || candidate == evidence.storedReplacement || candidate == word)
+        const QString candidate = shown(suggestion);
+        const QString key = keyOf(candidate);
+        if (candidate.isEmpty() || key == storedKey || candidate == word)
             return;
-        const auto found = indexOf.constFind(candidate);
+        const auto found = indexOf.constFind(key);
         if (found == indexOf.constEnd()) {
-            indexOf.insert(candidate, candidates.size());
+            indexOf.insert(key, candidates.size());
             candidates.append({candidate, int(candidates.size()), placeScore, 0, 0});
         } else if (m_steps.testFlag(Agreement)) {
             candidates[*found].placeScore += placeScore;
@@ -268,7 +298,8 @@ SuggestionRanker::Ranking SuggestionRanker::rank(const QString &word, const Evid
         ranking.words.append(evidence.storedReplacement);
     if (!candidates.isEmpty()) {
         const QString &best = candidates.first().word;
-        const auto isBest = [&](const QString &suggestion) { return followCase(word, suggestion) == best; };
+        const QString bestKey = keyOf(best);
+        const auto isBest = [&](const QString &suggestion) { return keyOf(shown(suggestion)) == bestKey; };
         ranking.known = std::any_of(evidence.nearby.cbegin(), evidence.nearby.cend(), isBest);
         ranking.engineFirst =
             std::all_of(evidence.engines.cbegin(), evidence.engines.cend(), [&](const QStringList &suggestions) {

@@ -201,6 +201,12 @@ void tst_SuggestionRanker::eachStepDecides_data()
     QTest::newRow("agreement: a word both engines give beats a first place")
         << int(R::Agreement) << QStringLiteral("cst") << words("cot,cat") << words("cut,cat") << QStringList()
         << QStringLiteral("cat");
+    QTest::newRow("agreement: the same word in either apostrophe, as the misspelling writes it")
+        << int(R::Agreement) << QString::fromUtf8("aujourd’hiu") << words("aujourd’hui,aujour")
+        << words("aujour,aujourd'hui") << QStringList() << QString::fromUtf8("aujourd’hui");
+    QTest::newRow("agreement: the other apostrophe, as the misspelling writes it")
+        << int(R::Agreement) << QStringLiteral("jusqu'a") << QStringList {QString::fromUtf8("jusqu’à")}
+        << words("jusque") << QStringList() << QStringLiteral("jusqu'à");
     QTest::newRow("without agreement the first place stays")
         << 0 << QStringLiteral("cst") << words("cot,cat") << words("cut,cat") << QStringList() << QStringLiteral("cot");
     QTest::newRow("distance: a slip to the next key beats an unrelated letter")
