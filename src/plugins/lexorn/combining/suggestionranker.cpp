@@ -152,14 +152,18 @@ QStringList SuggestionRanker::suggest(const QString &word, const Sources &source
     Ranking ranking = rank(word, evidence);
     if (!sources.storedReplacement.isEmpty() || ranking.isEnough(m_weights.nearbyEnough, m_weights.nearbyMargin))
         return ranking.words;
+    const bool editsToCome = m_steps.testFlag(Edits) && sources.accepts;
+    // While the words one edit away are still to be tried, a known word
+    // further off is not enough: one of them may be nearer.
+    const double knownEnough = editsToCome ? std::min(m_weights.enough, TypingDistance::editCost) : m_weights.enough;
     for (const Suggester &engine : sources.fastEngines) {
         evidence.engines.append(engine());
         ranking = rank(word, evidence);
         if (ranking.engineFirst
-            && ranking.isEnough(ranking.known ? m_weights.enough : m_weights.engineEnough, m_weights.enoughMargin))
+            && ranking.isEnough(ranking.known ? knownEnough : m_weights.engineEnough, m_weights.enoughMargin))
             return ranking.words;
     }
-    if (m_steps.testFlag(Edits) && sources.accepts) {
+    if (editsToCome) {
         evidence.nearby += editedWords(word, sources.accepts);
         ranking = rank(word, evidence);
         if (ranking.known && ranking.isEnough(m_weights.enough, m_weights.nearbyMargin))

@@ -90,6 +90,7 @@ private Q_SLOTS:
     void eachStepDecides();
     void slowerSourcesOnlyWhenNothingIsNearEnough_data();
     void slowerSourcesOnlyWhenNothingIsNearEnough();
+    void aFartherKnownWordWaitsForTheWordsOneEditAway();
     void editsTheCheckingEngineAccepts_data();
     void editsTheCheckingEngineAccepts();
     void frequentWordsTheCheckingEngineKnows_data();
@@ -327,6 +328,20 @@ void tst_SuggestionRanker::editsTheCheckingEngineAccepts_data()
     QTest::newRow("two words one edit away alike: the checking engine's suggester")
         << QStringLiteral("Hausboat") << QStringList {QStringLiteral("Hausboot"), QStringLiteral("Hausbeat")} << 1
         << QString();
+}
+
+void tst_SuggestionRanker::aFartherKnownWordWaitsForTheWordsOneEditAway()
+{
+    // "baker", frequent and the fast engine's first, is two edits off; the
+    // checking engine also knows "banker", one edit away and in no list.
+    const SuggestionRanker ranker = rankerWith(allSteps, words("the,baker"));
+    FixedSources fixed {words("baker"), {}, words("baker,banker"), false};
+    QVERIFY2(ranker.suggest(QStringLiteral("bankr"), fixed.sources()).contains(QStringLiteral("banker")),
+             "the words one edit away were not tried");
+    // One edit off, a known word that is the fast engine's first is enough:
+    // "bark", one swap from "bakr", is not looked for.
+    FixedSources near {words("baker"), {}, words("baker,bark"), false};
+    QCOMPARE(ranker.suggest(QStringLiteral("bakr"), near.sources()), words("baker"));
 }
 
 void tst_SuggestionRanker::editsTheCheckingEngineAccepts()
