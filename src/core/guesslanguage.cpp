@@ -5,6 +5,7 @@
 #include "dictionaryvote_p.h"
 #include "languagetables_p.h"
 #include "lexorncore_debug_p.h"
+#include "loader.h"
 #include "scripttable_p.h"
 #include "territorychoice_p.h"
 #include "trigramstage_p.h"
@@ -46,6 +47,8 @@ public:
     // What the items of the text identified lately showed of territories;
     // an identification without the text's languages starts another text.
     mutable TerritoryChoice::Record territories;
+    // The dictionaries prepare() loaded, by code.
+    QHash<QString, QSharedPointer<SpellerPlugin>> prepared;
 };
 
 GuessLanguage::GuessLanguage()
@@ -62,6 +65,24 @@ void GuessLanguage::setLimits(int itemLimit, double confidenceLimit)
 {
     d->itemLimit = itemLimit;
     d->confidenceLimit = confidenceLimit;
+}
+
+bool GuessLanguage::prepare(const QStringList &languages)
+{
+    LanguageTables &tables = LanguageTables::instance();
+    const bool reading = TrigramStage::instance().startLoading(tables);
+    Loader *loader = Loader::openLoader();
+    if (!loader)
+        return reading;
+    for (const QString &code : dictionaryCodes(languages)) {
+        for (const QString &territory : QStringList(code) + tables.otherTerritories(code)) {
+            if (d->prepared.contains(territory))
+                continue;
+            d->prepared.insert(territory, loader->cachedSpeller(territory));
+            return true;
+        }
+    }
+    return reading;
 }
 
 QString GuessLanguage::identify(const QString &text, const QStringList &suggestions) const

@@ -53,6 +53,16 @@ public:
      */
     QString identify(const QString &text, const QStringList &suggestions, const QStringList &textLanguages) const;
 
+    /**
+     * Readies a piece of what identifying texts expected in @p languages
+     * needs and returns whether more is left: the trigram models, read on a
+     * worker thread, and one per call, the dictionaries of those languages'
+     * other territories, which this object keeps loaded while it lives. A
+     * caller that must not block its event loop for long calls it once per
+     * turn until it returns false; identification waits for nothing then.
+     */
+    bool prepare(const QStringList &languages);
+
 private:
     Q_DISABLE_COPY(GuessLanguage)
     const QScopedPointer<GuessLanguagePrivate> d;

@@ -23,30 +23,65 @@ TrigramStage &TrigramStage::instance()
     return *s_stage;
 }
 
+bool TrigramStage::needsReading() const
+{
+    return !m_modelsRead && (!m_modelsMissing || QFile::exists(TrigramModels::resourcePath()));
+}
+
 void TrigramStage::loadModels(const LanguageTables &tables)
 {
-    if (m_modelsRead || (m_modelsMissing && !QFile::exists(TrigramModels::resourcePath())))
+    if (m_reading.valid())
+        take(m_reading.get());
+    if (needsReading())
+        take(read(tables.languagesByScript()));
+}
+
+bool TrigramStage::startLoading(const LanguageTables &tables)
+{
+    if (m_reading.valid()) {
+        if (m_reading.wait_for(std::chrono::seconds(0)) != std::future_status::ready)
+            return true;
+        take(m_reading.get());
+        return false;
+    }
+    if (!needsReading())
+        return false;
+    m_reading = std::async(std::launch::async, &TrigramStage::read, tables.languagesByScript());
+    return true;
+}
+
+void TrigramStage::take(Reading reading)
+{
+    m_modelsMissing = reading.missing;
+    if (reading.missing)
         return;
+    m_modelsRead = reading.read;
+    m_models = std::move(reading.models);
+    m_scriptModels.clear();
+}
+
+TrigramStage::Reading TrigramStage::read(const QHash<int, QStringList> &languagesByScript)
+{
+    Reading reading;
     TrigramModels::Table models;
-    m_modelsMissing = !TrigramModels::load(TrigramModels::resourcePath(), models);
-    if (m_modelsMissing)
-        return;
-    m_modelsRead = !models.isEmpty();
+    reading.missing = !TrigramModels::load(TrigramModels::resourcePath(), models);
+    if (reading.missing)
+        return reading;
+    reading.read = !models.isEmpty();
     TrigramModels::Table compared;
-    for (const QStringList &languages : tables.languagesByScript()) {
+    for (const QStringList &languages : languagesByScript) {
         for (const QString &language : languages) {
             const auto model = models.constFind(language);
             if (model != models.cend())
                 compared.insert(language, model.value());
         }
     }
-    m_models = ProfileTable(compared);
-    m_scriptModels.clear();
+    reading.models = ProfileTable(compared);
 
     QStringList missing;
-    for (const QStringList &languages : tables.languagesByScript()) {
+    for (const QStringList &languages : languagesByScript) {
         for (const QString &language : languages) {
-            if (m_models.modelOf(language) < 0)
+            if (reading.models.modelOf(language) < 0)
                 missing.append(language);
         }
     }
@@ -54,6 +89,7 @@ void TrigramStage::loadModels(const LanguageTables &tables)
     missing.erase(std::unique(missing.begin(), missing.end()), missing.end());
     if (!missing.isEmpty())
         qCDebug(LEXORN_CORE_LOG) << "Missing trigrams for languages:" << missing;
+    return reading;
 }
 
 const QStringList &TrigramStage::unmodelled(int script)

@@ -7,6 +7,7 @@
 #include <QtCore/QStringList>
 #include <QtCore/QVector>
 
+#include <future>
 #include <vector>
 
 namespace Lexorn {
@@ -27,8 +28,12 @@ public:
     static TrigramStage &instance();
 
     /// Reads the model file unless it gave languages before, keeping the
-    /// models of the languages of @p tables' scripts.
+    /// models of the languages of @p tables' scripts; waits for a reading
+    /// startLoading() began.
     void loadModels(const LanguageTables &tables);
+    /// Begins what loadModels() does on a worker thread, unless done or
+    /// begun, and returns at once whether the reading still goes on.
+    bool startLoading(const LanguageTables &tables);
 
     /**
      * The closest languages of each of @p scripts: the best, then the
@@ -69,6 +74,18 @@ private:
         const ModelGroup *group;
         qint64 distance;
     };
+    // What reading the model file gave.
+    struct Reading {
+        ProfileTable models;
+        bool missing = false;
+        bool read = false;
+    };
+    // Touches nothing but the file and its arguments, so that it may run on
+    // any thread.
+    static Reading read(const QHash<int, QStringList> &languagesByScript);
+    bool needsReading() const;
+    void take(Reading reading);
+
     const ScriptModels &modelsOf(int script);
     // The model groups of @p script, closest first; @p distances keeps
     // those computed for the text's other scripts.
@@ -84,6 +101,7 @@ private:
     // Whether reading it failed: it is then read again only once a library
     // carrying it has been loaded, and its absence is told once.
     bool m_modelsMissing = false;
+    std::future<Reading> m_reading;
     // Filled for each script when first asked after the models were read.
     QHash<int, ScriptModels> m_scriptModels;
 };

@@ -1,5 +1,6 @@
 #include "asyoutypechecker_p.h"
 
+#include <LexornCore/guesslanguage.h>
 #include <LexornCore/languagefilter.h>
 #include <LexornCore/loader.h>
 #include <LexornCore/sentencetokenizer.h>
@@ -21,6 +22,7 @@
 #include <algorithm>
 #include <limits>
 
+using Lexorn::GuessLanguage;
 using Lexorn::LanguageFilter;
 using Lexorn::Loader;
 using Lexorn::SentenceTokenizer;
@@ -584,6 +586,18 @@ void AsYouTypeChecker::scheduleSlice()
         sliceTimer->start();
 }
 
+bool AsYouTypeChecker::prepareIdentification()
+{
+    watchSettings();
+    if (!detecting) {
+        identification.reset();
+        return false;
+    }
+    if (!identification)
+        identification = std::make_unique<GuessLanguage>();
+    return identification->prepare({speller->language()});
+}
+
 bool AsYouTypeChecker::passRunning() const
 {
     return spellCheckerFound && document && !pending.isEmpty();
@@ -594,7 +608,7 @@ void AsYouTypeChecker::runSlice()
     if (!document || document != highlighter->document() || !spellCheckerFound)
         return;
     // Not from within Qt's block pass, which cannot run twice at a time.
-    if (host.currentBlock().isValid()) {
+    if (host.currentBlock().isValid() || prepareIdentification()) {
         scheduleSlice();
         return;
     }
@@ -848,6 +862,7 @@ void AsYouTypeChecker::storageChanged()
     // the lists as well as come.
     useLanguage(requestedLanguage);
     spellCheckerFound = speller->isValid();
+    identification.reset();
     ++epoch;
     requestWholePass();
 }

@@ -45,6 +45,7 @@ class QTextDocument;
 class QTimer;
 
 namespace Lexorn {
+class GuessLanguage;
 class LanguageFilter;
 class Loader;
 class Speller;
@@ -294,6 +295,10 @@ private:
     // Inside Qt's block pass: the formats of what the block's memory holds.
     void showFindings(const QTextBlock &block, const QString &text);
 
+    // Readies a piece of identification's start-up (models, dictionaries)
+    // for a turn of its own, so that no slice waits for all of it; returns
+    // whether it did.
+    bool prepareIdentification();
     void scheduleSlice();
     void runSlice();
     void flush(const QVector<QTextBlock> &changed);
@@ -321,6 +326,9 @@ private:
     bool checkUppercase = true;
     bool skipRunTogether = false;
     bool detecting = false;
+    // Holds what prepareIdentification() loaded while sentences get
+    // languages of their own.
+    std::unique_ptr<Lexorn::GuessLanguage> identification;
 
     QPointer<QTextDocument> document;
     std::shared_ptr<WordTally> tally;

@@ -1,5 +1,6 @@
 #include "lexorntest.h"
 
+#include <LexornCore/guesslanguage.h>
 #include <LexornCore/languagefilter.h>
 #include <LexornCore/loader.h>
 #include <LexornCore/sentencetokenizer.h>
@@ -35,6 +36,8 @@ private Q_SLOTS:
     void dictionariesStayBoundedAfterTwentyLanguages();
     void sessionWordsSurviveRelease();
     void releasedDictionaryHeldBySpellerIsSharedAgain();
+    void preparedIdentificationLoadsNothing_data();
+    void preparedIdentificationLoadsNothing();
 
 private:
     QTemporaryDir m_logs;
@@ -306,6 +309,59 @@ void tst_TextIdentification::releasedDictionaryHeldBySpellerIsSharedAgain()
     QCOMPARE(Loader::openLoader()->cachedSpeller(language), first);
     QCOMPARE(logLines(m_opened).count(language), 1);
     QVERIFY(!logLines(m_closed).contains(language));
+}
+
+void tst_TextIdentification::preparedIdentificationLoadsNothing_data()
+{
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<QString>("defaultLanguage");
+    QTest::addColumn<QStringList>("prepared");
+
+    // One dictionary per word list: en_GB-ize and de_LI share another's.
+    QTest::newRow("British text under en_US")
+        << british << QStringLiteral("en_US")
+        << QStringList {QStringLiteral("en_US"), QStringLiteral("en_AU"), QStringLiteral("en_CA"), QStringLiteral("en_GB")};
+    QTest::newRow("Swiss text under de_DE")
+        << swiss << QStringLiteral("de_DE") << QStringList {QStringLiteral("de_DE"), QStringLiteral("de_CH")};
+}
+
+void tst_TextIdentification::preparedIdentificationLoadsNothing()
+{
+    QFETCH(QString, text);
+    QFETCH(QString, defaultLanguage);
+    QFETCH(QStringList, prepared);
+
+    setDefaultLanguage(defaultLanguage);
+    const QStringList unprepared = sentenceLanguages(text);
+    Loader::openLoader()->clearSpellerCache();
+    QFile::remove(m_opened);
+    QFile::remove(m_closed);
+
+    GuessLanguage guesser;
+    int calls = 0;
+    int opened = 0;
+    while (guesser.prepare({defaultLanguage})) {
+        QVERIFY(++calls < 1000);
+        // A piece at a time: at most one dictionary per call.
+        const int now = int(logLines(m_opened).size());
+        QVERIFY2(now - opened <= 1, qPrintable(logLines(m_opened).join(QLatin1Char(' '))));
+        opened = now;
+    }
+    QStringList loaded = logLines(m_opened);
+    loaded.sort();
+    prepared.sort();
+    QCOMPARE(loaded, prepared);
+    QFile::remove(m_opened);
+
+    // The same languages, and none of the territories read again or let go
+    // on the way (the filter's own Speller opens the default language).
+    QCOMPARE(sentenceLanguages(text), unprepared);
+    for (const QString &code : qAsConst(prepared)) {
+        if (code != defaultLanguage)
+            QVERIFY2(!logLines(m_opened).contains(code), qPrintable(code));
+        QVERIFY2(!logLines(m_closed).contains(code), qPrintable(code));
+    }
+    QVERIFY(!guesser.prepare({defaultLanguage}));
 }
 
 LEXORN_TEST_MAIN(tst_TextIdentification)

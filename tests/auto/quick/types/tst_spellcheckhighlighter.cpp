@@ -409,7 +409,7 @@ void tst_SpellcheckHighlighter::languageCacheFilledPerSentence()
     QuickTest::TextEdit edit(engine, QStringLiteral("The dog is here. The cat is there."));
     SpellcheckHighlighter highlighter;
     highlighter.setQuickTextDocument(edit.quickDocument());
-    settle();
+    QVERIFY(waitUntilIdle(highlighter));
 
     const LanguageCache *cache = cacheOf(edit.block(0));
     QVERIFY(cache);
@@ -442,7 +442,7 @@ void tst_SpellcheckHighlighter::languageCacheInvalidation()
     QuickTest::TextEdit edit(engine, QStringList {paragraph, paragraph, paragraph}.join(QLatin1Char('\n')));
     SpellcheckHighlighter highlighter;
     highlighter.setQuickTextDocument(edit.quickDocument());
-    settle();
+    QVERIFY(waitUntilIdle(highlighter));
     // Marked, so that the languages the edit's examination identifies anew
     // are not counted with those the invalidation kept.
     const QString marker = QStringLiteral("fr_FR");

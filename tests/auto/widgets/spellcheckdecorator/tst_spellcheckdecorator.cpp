@@ -17,6 +17,8 @@
 #include <QtWidgets/QPlainTextEdit>
 #include <QtWidgets/QTextEdit>
 
+#include <algorithm>
+
 #include <functional>
 #include <memory>
 
@@ -177,11 +179,16 @@ void userRightClick(Editor &editor, int position)
     QTest::mouseClick(window->windowHandle(), Qt::RightButton, Qt::NoModifier, point);
 }
 
-// Lets the highlighter run what it scheduled: its re-highlight timer and
-// what is queued behind it.
+// Lets the highlighter run everything it scheduled: its re-highlight timer,
+// the slices of a pass and what is queued behind them.
 bool settle(const Highlighter *highlighter)
 {
-    const bool idle = QTest::qWaitFor([&] { return !highlighter->findChild<QTimer *>()->isActive(); }, 5000);
+    const bool idle = QTest::qWaitFor(
+        [&] {
+            const auto timers = highlighter->findChildren<QTimer *>(QString(), Qt::FindDirectChildrenOnly);
+            return std::none_of(timers.cbegin(), timers.cend(), [](const QTimer *timer) { return timer->isActive(); });
+        },
+        5000);
     QCoreApplication::processEvents();
     return idle;
 }
