@@ -13,6 +13,9 @@ namespace {
 // Milliseconds of work per turn of the event loop, at least and at most.
 constexpr double shortestBudget = 4;
 constexpr double longestBudget = 100;
+// What a turn, a slice and the editor's update after it, may take where
+// the update is quick and takes the blocks one at a time.
+constexpr double turnAllowance = 25;
 // First guesses, in milliseconds, until measured: QTextDocumentLayout's
 // walk over one block, and a new layout of a block of ordinary text.
 constexpr double walkPerBlock = 0.0005;
@@ -25,11 +28,13 @@ constexpr int walkMeasure = 4;
 
 void FormatPacing::reset(int blockCount, bool walking)
 {
+    m_walking = walking;
     m_walk = walking ? blockCount * walkPerBlock : 0;
     m_blockLayout = walking ? blockLayoutGuess : 0;
     m_formatsPerBlock = m_blockLayout;
     m_updates.fill(0);
     m_next = 0;
+    m_measured = false;
     m_since.invalidate();
 }
 
@@ -39,7 +44,13 @@ double FormatPacing::budget() const
     // with the user's typing, is one of several.
     std::array<double, 5> sorted = m_updates;
     std::nth_element(sorted.begin(), sorted.begin() + sorted.size() / 2, sorted.end());
-    return qBound(shortestBudget, (m_walk + sorted[sorted.size() / 2]) / 3, longestBudget);
+    const double update = m_walk + sorted[sorted.size() / 2];
+    // The update is known quick once measured in the pass going on; its
+    // first slice, which may run in the user's action, stays short. Where
+    // the layout walks the document, what a slice formats costs more than
+    // its estimate: the third holds there.
+    const double allowance = m_measured && !m_walking ? turnAllowance - update : 0;
+    return qBound(shortestBudget, qMax(update / 3, allowance), longestBudget);
 }
 
 void FormatPacing::announced(int blocks, double ms)
@@ -67,11 +78,13 @@ void FormatPacing::nextSlice()
         return;
     m_updates[m_next] = m_since.nsecsElapsed() / 1e6;
     m_next = (m_next + 1) % int(m_updates.size());
+    m_measured = true;
     m_since.invalidate();
 }
 
 void FormatPacing::pause()
 {
+    m_measured = false;
     m_since.invalidate();
 }
 

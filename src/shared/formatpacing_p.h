@@ -16,8 +16,10 @@ namespace LEXORN_ASYOUTYPE_NAMESPACE {
 // QML) walks every block for each change it is told of, and a QML text item
 // draws anew. A slice may work about a third as long as that part takes, so
 // that it never holds the editor up much longer than a keystroke does, and
-// needs fewer updates where they are slow. What is laid out again counts as
-// the slice's work.
+// needs fewer updates where they are slow; where updates are quick and
+// blocks are laid out one at a time (QPlainTextEdit), what a turn may take
+// with its update, so that the pass needs fewer turns. What is laid out
+// again counts as the slice's work.
 class FormatPacing
 {
 public:
@@ -47,16 +49,19 @@ public:
     void formatted();
     // The next slice starts: the time since formatted() was the update.
     void nextSlice();
-    // No slice follows at once.
+    // No slice follows at once; the next pass starts with a short slice.
     void pause();
 
 private:
+    bool m_walking = false;
     double m_walk = 0;
     double m_blockLayout = 0;
     double m_formatsPerBlock = 0;
     // The last updates measured.
     std::array<double, 5> m_updates {};
     int m_next = 0;
+    // Whether an update was measured since the last pause().
+    bool m_measured = false;
     QElapsedTimer m_since;
 };
 
