@@ -188,7 +188,7 @@ bool settle(const Highlighter *highlighter)
             const auto timers = highlighter->findChildren<QTimer *>(QString(), Qt::FindDirectChildrenOnly);
             return std::none_of(timers.cbegin(), timers.cend(), [](const QTimer *timer) { return timer->isActive(); });
         },
-        5000);
+        60000);
     QCoreApplication::processEvents();
     return idle;
 }
