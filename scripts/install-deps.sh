@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # Installs the Debian 12 packages that building and testing Lexorn needs,
 # and those named as arguments (other scripts' own, such as arm64 ones).
+# QT_MAJOR=6 adds what the Qt 6 build and its tests need.
 # Installs only what is missing, so it is safe to run again.
 set -euo pipefail
 
@@ -39,6 +40,16 @@ packages=(
     # bench/identification/check-detect.sh: mixing the texts, and time with peak memory
     python3 time
 )
+
+if [ "${QT_MAJOR:-5}" = 6 ]; then
+    packages+=(
+        qt6-base-dev qt6-base-dev-tools qt6-base-private-dev qt6-5compat-dev qt6-declarative-dev qt6-declarative-dev-tools
+        qt6-tools-dev qt6-tools-dev-tools qt6-l10n-tools qt6-translations-l10n qt6-qpa-plugins
+        qml6-module-qtquick qml6-module-qttest qml6-module-qtquick-window qml6-module-qtquick-controls
+        qml6-module-qtquick-templates qml6-module-qtquick-layouts qml6-module-qtqml qml6-module-qtqml-models
+        qml6-module-qtqml-workerscript
+    )
+fi
 
 packages+=("$@")
 
