@@ -175,7 +175,7 @@ bool LabelledSet::build(const QString &folder, const QStringList &languages, int
             QVector<int> picked(pool.size());
             std::iota(picked.begin(), picked.end(), 0);
             shuffle(picked);
-            picked.resize(std::min(perKind, pool.size()));
+            picked.resize(std::min<qsizetype>(perKind, pool.size()));
             std::sort(picked.begin(), picked.end());
             for (int index : qAsConst(picked))
                 m_items[kind].append({language, pool.at(index)});

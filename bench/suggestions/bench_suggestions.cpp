@@ -35,6 +35,7 @@
 // wrong, --steps what each step brings. Run through run.sh. Build in Release or RelWithDebInfo.
 
 #include "pairedtiming.h"
+#include "qtcompat_p.h"
 #include "residentmemory.h"
 #include "scratchhome.h"
 #include "suggestionranker.h"
@@ -124,7 +125,7 @@ QSet<QString> misspellingsIn(const QString &path)
     if (!file.open(QIODevice::ReadOnly | QIODevice::Text))
         return misspellings;
     QTextStream stream(&file);
-    stream.setCodec("UTF-8");
+    QtCompat::setUtf8(stream);
     QString line;
     while (stream.readLineInto(&line))
         misspellings.insert(line.section(QLatin1Char('\t'), 0, 0));
@@ -139,7 +140,7 @@ QVector<Pair> readPairs(const QString &path, const SpellerPlugin &dictionary)
     if (!file.open(QIODevice::ReadOnly | QIODevice::Text))
         return {};
     QTextStream stream(&file);
-    stream.setCodec("UTF-8");
+    QtCompat::setUtf8(stream);
     QVector<Pair> pairs;
     QSet<QString> seen;
     QString line;

@@ -1,9 +1,9 @@
 // A small text editor with as-you-type spell checking, the spell-check
 // dialog and the spelling settings: editor [FILE]
 #include "mainwindow.h"
+#include "qtcompat_p.h"
 
 #include <QtCore/QCommandLineParser>
-#include <QtCore/QLibraryInfo>
 #include <QtCore/QLocale>
 #include <QtCore/QTranslator>
 #include <QtWidgets/QApplication>
@@ -16,7 +16,7 @@ int main(int argc, char *argv[])
     // (Cancel, Close) come from Qt's catalogs, which the application loads.
     QTranslator qtTranslator;
     if (qtTranslator.load(QLocale(), QStringLiteral("qtbase"), QStringLiteral("_"),
-                          QLibraryInfo::location(QLibraryInfo::TranslationsPath)))
+                          QtCompat::qtTranslationsPath()))
         app.installTranslator(&qtTranslator);
 
     QCommandLineParser parser;

@@ -1,5 +1,7 @@
 #include "mainwindow.h"
 
+#include "qtcompat_p.h"
+
 #include <LexornCore/backgroundchecker.h>
 #include <LexornCore/loader.h>
 #include <LexornCore/speller.h>
@@ -9,14 +11,14 @@
 #include <LexornWidgets/highlighter.h>
 #include <LexornWidgets/spellcheckdecorator.h>
 
+// QAction is in Qt Widgets for Qt 5, in Qt Gui for Qt 6.
+#include <QAction>
 #include <QtCore/QDir>
 #include <QtCore/QFile>
 #include <QtCore/QFileInfo>
 #include <QtCore/QSaveFile>
-#include <QtCore/QTextCodec>
 #include <QtGui/QCloseEvent>
 #include <QtGui/QTextCursor>
-#include <QtWidgets/QAction>
 #include <QtWidgets/QFileDialog>
 #include <QtWidgets/QLabel>
 #include <QtWidgets/QMenuBar>
@@ -90,9 +92,8 @@ bool MainWindow::openFile(const QString &path)
     }
     // Text in another encoding would come back changed on the next save.
     const QByteArray bytes = file.readAll();
-    QTextCodec::ConverterState state;
-    const QString text = QTextCodec::codecForName("UTF-8")->toUnicode(bytes.constData(), bytes.size(), &state);
-    if (state.invalidChars > 0 || state.remainingChars > 0) {
+    QString text;
+    if (!QtCompat::decodeUtf8(bytes, &text)) {
         QMessageBox::warning(this, tr("Open"), tr("%1 is not a UTF-8 text file.").arg(QDir::toNativeSeparators(path)));
         return false;
     }

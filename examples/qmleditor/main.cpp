@@ -1,3 +1,5 @@
+#include "qtcompat_p.h"
+
 #include <QtCore/QCommandLineParser>
 #include <QtCore/QFile>
 #include <QtCore/QTextStream>
@@ -7,7 +9,7 @@
 
 int main(int argc, char *argv[])
 {
-    QCoreApplication::setAttribute(Qt::AA_EnableHighDpiScaling);
+    QtCompat::enableHighDpiScaling();
     QGuiApplication app(argc, argv);
     QGuiApplication::setApplicationDisplayName(QGuiApplication::translate("main", "Lexorn QML Editor"));
 

@@ -78,17 +78,17 @@ ProfileTable::ProfileTable(const TrigramModels::Table &models)
     starts.push_back(int(m_postings.size()));
 
     // An open-addressing index of the keys, at most half full.
-    size_t slots = 16;
-    while (slots < 2 * keys.size())
-        slots *= 2;
+    size_t slotCount = 16;
+    while (slotCount < 2 * keys.size())
+        slotCount *= 2;
     m_slotBits = 0;
-    while ((size_t(1) << m_slotBits) < slots)
+    while ((size_t(1) << m_slotBits) < slotCount)
         ++m_slotBits;
-    m_slots.assign(slots, {0, -1, -1});
+    m_slots.assign(slotCount, {0, -1, -1});
     for (size_t at = 0; at < keys.size(); ++at) {
         size_t slot = slotOf(keys[at]);
         while (m_slots[slot].begin >= 0)
-            slot = (slot + 1) & (slots - 1);
+            slot = (slot + 1) & (slotCount - 1);
         m_slots[slot] = {keys[at], starts[at], starts[at + 1]};
     }
 }

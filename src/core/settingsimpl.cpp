@@ -2,6 +2,7 @@
 
 #include "loader.h"
 #include "loader_p.h"
+#include "qtcompat_p.h"
 #include "settings.h"
 #include "settingsfile_p.h"
 

@@ -4,8 +4,9 @@
 #include <QtCore/QScopedPointer>
 #include <QtGui/QColor>
 #include <QtGui/QSyntaxHighlighter>
+// Complete for the meta-object of the document property.
+#include <QtQuick/QQuickTextDocument>
 
-class QQuickTextDocument;
 class SpellcheckHighlighterPrivate;
 
 // As-you-type spell checking of the document of a QML text item. QML hands

@@ -48,7 +48,6 @@ QString TextSource::joinWrappedLines(QString text)
 TextSource::TextSource(QIODevice *device, int chunkBytes)
     : m_device(device)
     , m_chunkBytes(chunkBytes)
-    , m_decoder(QTextCodec::codecForName("UTF-8")->makeDecoder(QTextCodec::DefaultConversion))
 {
 }
 
@@ -123,7 +122,7 @@ QString TextSource::next()
             readBlock();
         m_blockPending = false;
         const bool atEnd = m_block.isEmpty();
-        text += m_decoder->toUnicode(m_block);
+        text += m_decoder.decode(m_block);
         if (atEnd && text.isEmpty())
             return QString();
         if (!atEnd && text.lastIndexOf(QLatin1Char('\n')) < 0 && blocks + 1 < maxBlocksWithoutBreak)

@@ -1,10 +1,10 @@
 #ifndef LEXORN_TOOL_TEXTSOURCE_H
 #define LEXORN_TOOL_TEXTSOURCE_H
 
+#include "qtcompat_p.h"
+
 #include <QtCore/QByteArray>
-#include <QtCore/QScopedPointer>
 #include <QtCore/QString>
-#include <QtCore/QTextCodec>
 
 class QIODevice;
 
@@ -43,7 +43,7 @@ private:
     const int m_chunkBytes;
     QByteArray m_block;
     bool m_blockPending = false;
-    QScopedPointer<QTextDecoder> m_decoder;
+    QtCompat::Utf8StreamDecoder m_decoder;
     QString m_carry;
     qint64 m_bytesRead = 0;
     qint64 m_firstInvalidByte = -1;

@@ -47,11 +47,11 @@ QString decodeEntities(const QString &html)
     QRegularExpressionMatchIterator it = entity.globalMatch(html);
     while (it.hasNext()) {
         const QRegularExpressionMatch match = it.next();
-        text += html.midRef(last, match.capturedStart() - last);
+        text += QStringView(html).mid(last, match.capturedStart() - last);
         const QString name = match.captured(1);
         if (name.startsWith(QLatin1Char('#'))) {
             const bool hex = name.at(1) == QLatin1Char('x');
-            const uint codePoint = name.midRef(hex ? 2 : 1).toUInt(nullptr, hex ? 16 : 10);
+            const char32_t codePoint = QStringView(name).mid(hex ? 2 : 1).toUInt(nullptr, hex ? 16 : 10);
             text += QString::fromUcs4(&codePoint, 1);
         } else if (name == QLatin1String("amp"))
             text += QLatin1Char('&');
@@ -65,7 +65,8 @@ QString decodeEntities(const QString &html)
             text += QLatin1Char('\'');
         last = match.capturedEnd();
     }
-    return text + html.midRef(last);
+    text += QStringView(html).mid(last);
+    return text;
 }
 
 // The paragraphs of the declaration (headings are left out: the article

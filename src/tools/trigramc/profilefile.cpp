@@ -1,5 +1,7 @@
 #include "profilefile.h"
 
+#include "qtcompat_p.h"
+
 #include <QtCore/QFile>
 #include <QtCore/QSaveFile>
 #include <QtCore/QSet>
@@ -90,7 +92,7 @@ bool ProfileFile::read(const QString &path, QString *error)
     trigrams.clear();
 
     QTextStream in(&file);
-    in.setCodec("UTF-8");
+    QtCompat::setUtf8(in);
     QSet<QString> seen;
     bool localesRead = false;
     int lineNumber = 0;
@@ -116,7 +118,7 @@ bool ProfileFile::read(const QString &path, QString *error)
         }
         const int space = line.indexOf(QLatin1Char(' '));
         bool isNumber = false;
-        const int place = line.leftRef(space).toInt(&isNumber);
+        const int place = QStringView(line).left(space).toInt(&isNumber);
         if (space < 0 || !isNumber || place < 0)
             return fail(QStringLiteral("expected a place and a quoted trigram"));
         const QString trigram = unquote(QStringView(line).mid(space + 1));
@@ -142,7 +144,7 @@ bool ProfileFile::write(const QString &path, QString *error) const
         return false;
     }
     QTextStream out(&file);
-    out.setCodec("UTF-8");
+    QtCompat::setUtf8(out);
     for (const QString &comment : comments)
         out << "# " << comment << '\n';
     out << localesKeyword << ' ' << locales.join(QLatin1Char(' ')) << '\n';

@@ -1,5 +1,7 @@
 #include "testdictionary.h"
 
+#include "qtcompat_p.h"
+
 #include <QtCore/QFile>
 #include <QtCore/QFileInfo>
 #include <QtCore/QSaveFile>
@@ -14,7 +16,7 @@ bool readList(const QString &path, QStringList *lines)
     if (!file.open(QIODevice::ReadOnly | QIODevice::Text))
         return false;
     QTextStream stream(&file);
-    stream.setCodec("UTF-8");
+    QtCompat::setUtf8(stream);
     while (!stream.atEnd()) {
         const QString line = stream.readLine().trimmed();
         if (!line.isEmpty() && !line.startsWith(QLatin1Char('#')))

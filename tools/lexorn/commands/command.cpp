@@ -6,7 +6,6 @@
 
 #include <LexornCore/loader.h>
 
-#include <QtCore/QTextCodec>
 
 #include <cerrno>
 #include <cstdio>
@@ -39,7 +38,7 @@ public:
     explicit Utf8Stream(FILE *file)
         : QTextStream(file)
     {
-        setCodec("UTF-8");
+        QtCompat::setUtf8(*this);
     }
 };
 
@@ -69,11 +68,9 @@ QStringList &undecodableArguments()
 
 void Command::noteUndecodableArguments(int argc, char *argv[])
 {
-    QTextCodec *utf8 = QTextCodec::codecForMib(106);
     for (int i = 1; i < argc; ++i) {
-        QTextCodec::ConverterState state(QTextCodec::IgnoreHeader);
-        const QString decoded = utf8->toUnicode(argv[i], int(qstrlen(argv[i])), &state);
-        if (state.invalidChars > 0 || state.remainingChars > 0)
+        QString decoded;
+        if (!QtCompat::decodeUtf8(argv[i], qstrlen(argv[i]), &decoded))
             undecodableArguments().append(decoded);
     }
 }

@@ -41,7 +41,7 @@ void ProgressBar::clear()
 
 void ProgressBar::draw(qint64 done)
 {
-    const qint64 percent = qBound<qint64>(0, done * 100 / m_total, 100);
+    const qint64 percent = qBound(qint64(0), done * 100 / m_total, qint64(100));
     const int filled = int(percent * barWidth / 100);
     m_stream << '\r' << '[' << QString(filled, QLatin1Char('#')) << QString(barWidth - filled, QLatin1Char(' ')) << "] "
              << QString::number(percent).rightJustified(3) << "% " << m_label;

@@ -109,7 +109,7 @@ int TextDocument::offsetAt(Position position, Encoding encoding) const
     const int start = m_lineStarts.at(position.line);
     const int end = lineEnd(position.line);
     if (encoding == Utf16)
-        return int(qBound<qint64>(start, qint64(start) + position.character, end));
+        return int(qBound(qint64(start), qint64(start) + position.character, qint64(end)));
     int offset = start;
     int units = 0;
     while (offset < end && units < position.character) {

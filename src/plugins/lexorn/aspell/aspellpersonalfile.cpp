@@ -2,7 +2,7 @@
 
 #include "lockedlinefile.h"
 
-#include <QtCore/QTextCodec>
+#include <QTextCodec>
 
 #include <algorithm>
 

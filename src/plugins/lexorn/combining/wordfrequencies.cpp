@@ -2,6 +2,7 @@
 
 #include "baseletter.h"
 #include "languagepart.h"
+#include "qtcompat_p.h"
 
 #include <QtCore/QFile>
 #include <QtCore/QHash>
@@ -145,7 +146,7 @@ QStringList WordFrequencies::read(const QString &path)
     if (!file.open(QIODevice::ReadOnly | QIODevice::Text))
         return words;
     QTextStream stream(&file);
-    stream.setCodec("UTF-8");
+    QtCompat::setUtf8(stream);
     QString line;
     while (stream.readLineInto(&line)) {
         const QString word = line.trimmed();

@@ -3,7 +3,6 @@
 #include "byteordermark_p.h"
 #include "controlcharacter_p.h"
 
-#include <QtCore/QTextCodec>
 
 namespace Lexorn {
 
@@ -46,7 +45,6 @@ LockedLineFile::Content LockedLineFile::parse(QByteArray data)
     Content content;
     data.remove(0, ByteOrderMark::sizeAt(data));
 
-    QTextCodec *utf8 = QTextCodec::codecForMib(106);
     const QList<QByteArray> rawLines = data.split('\n');
     for (int i = 0; i < rawLines.size(); ++i) {
         const QByteArray &raw = rawLines.at(i);
@@ -56,9 +54,8 @@ LockedLineFile::Content LockedLineFile::parse(QByteArray data)
         const int size = raw.endsWith('\r') ? raw.size() - 1 : raw.size();
         if (size == 0)
             continue;
-        QTextCodec::ConverterState state(QTextCodec::IgnoreHeader);
-        const QString line = utf8->toUnicode(raw.constData(), size, &state);
-        if (state.invalidChars == 0 && state.remainingChars == 0 && isStorable(line))
+        QString line;
+        if (QtCompat::decodeUtf8(raw.constData(), size, &line) && isStorable(line))
             content.lines.append(line);
         else
             content.unreadable.append(raw);

@@ -6,7 +6,7 @@
 #include "utf8encoder.h"
 
 #include <QtCore/QFile>
-#include <QtCore/QTextCodec>
+#include <QTextCodec>
 
 #include <hunspell.hxx>
 

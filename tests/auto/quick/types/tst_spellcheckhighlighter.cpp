@@ -761,7 +761,8 @@ void tst_SpellcheckHighlighter::leavingAWordChecksTheEditedParagraph()
         QCoreApplication::sendEvent(edit.item.get(), &press);
     }
     if (click) {
-        QMouseEvent press(QEvent::MouseButtonPress, QPointF(5, 5), Qt::LeftButton, Qt::LeftButton, Qt::NoModifier);
+        QMouseEvent press(QEvent::MouseButtonPress, QPointF(5, 5), QPointF(5, 5), Qt::LeftButton, Qt::LeftButton,
+                          Qt::NoModifier);
         QCoreApplication::sendEvent(edit.item.get(), &press);
     }
     highlighter.misspelledCalls = 0;

@@ -37,7 +37,7 @@ public:
         switch (type) {
         case LanguageId:
             return locale.language();
-        case CountryId:
+        case territoryQuery:
             return country;
         case ScriptId:
             return locale.script();
@@ -46,7 +46,14 @@ public:
         }
     }
 
+    // The locale Qt falls back to; named differently in Qt 6.
+#if QT_VERSION >= QT_VERSION_CHECK(6, 0, 0)
+    static constexpr QueryType territoryQuery = TerritoryId;
+    QLocale fallbackLocale() const override
+#else
+    static constexpr QueryType territoryQuery = CountryId;
     QLocale fallbackUiLocale() const override
+#endif
     {
         return locale;
     }

@@ -1,6 +1,7 @@
 // The lexorn command-line tool, run as a user runs it, against the test backend.
 
 #include <lexorntest.h>
+#include <qtcompat_p.h>
 
 #include <QtCore/QJsonDocument>
 #include <QtCore/QJsonObject>
@@ -43,23 +44,16 @@ Run lexorn(const QStringList &arguments, const QByteArray &input = QByteArray(),
 }
 
 // Runs with standard output and error on the pseudo-terminal @p terminal.
-class TerminalProcess : public QProcess
+class TerminalProcess : public QtCompat::ChildSetupProcess
 {
 public:
     explicit TerminalProcess(int terminal)
-        : m_terminal(terminal)
+        : ChildSetupProcess([terminal] {
+            ::dup2(terminal, STDOUT_FILENO);
+            ::dup2(terminal, STDERR_FILENO);
+        })
     {
     }
-
-protected:
-    void setupChildProcess() override
-    {
-        ::dup2(m_terminal, STDOUT_FILENO);
-        ::dup2(m_terminal, STDERR_FILENO);
-    }
-
-private:
-    int m_terminal;
 };
 
 // Runs the tool with a terminal as both its standard output and its standard
