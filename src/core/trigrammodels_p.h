@@ -3,7 +3,7 @@
 
 #include <LexornCore/lexorncore_export.h>
 
-#include <QtCore/QHash>
+#include <QtCore/QMultiHash>
 #include <QtCore/QStringList>
 
 namespace Lexorn {
@@ -18,10 +18,12 @@ class LEXORNCORE_EXPORT TrigramModels
 {
 public:
     /// Trigram (lower case, spaces included) to its place in one language's
-    /// profile, counting from 0 for the most frequent.
-    using Model = QHash<QString, int>;
+    /// profile, counting from 0 for the most frequent. Multi-hashes: a file
+    /// that repeats a trigram or a name reads the same under Qt 5 and Qt 6,
+    /// every entry kept, the one read last found first.
+    using Model = QMultiHash<QString, int>;
     /// Locale name (QLocale::name() form) to that language's model.
-    using Table = QHash<QString, Model>;
+    using Table = QMultiHash<QString, Model>;
 
     /// Number of trigrams in a complete profile.
     static constexpr int profileSize = 300;

@@ -118,7 +118,7 @@ void tst_GuessLanguage::initTestCase()
     messages.stop();
 
     QStringList unhandled;
-    for (int script = 132; script <= 156; ++script)
+    for (int script = 132; script < QChar::ScriptCount; ++script)
         unhandled.append(QStringLiteral("Unhandled script %1").arg(script));
     QCOMPARE(matching(messages.messages(QtDebugMsg), QStringLiteral("Unhandled script")), unhandled);
     // "nl" is found through its locale name nl_NL; "zz" has no locale at all.

@@ -438,7 +438,7 @@ void tst_TrigramModels::distance_data()
     // at the 300th found trigram.
     QStringList many = numberedTrigrams(301);
     TrigramModels::Model manyModel = modelOf(many);
-    manyModel[many.last()] = 1000;
+    manyModel.replace(many.last(), 1000);
     many.append(unknown);
     QTest::newRow("stops at the 300th found trigram") << many << manyModel << qint64(0);
 }

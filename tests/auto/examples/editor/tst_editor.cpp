@@ -47,10 +47,11 @@ private:
 
 namespace {
 
-// Red, also where the wavy line is blended into the white background.
+// Red, also where the wavy line is blended into the white background or
+// darkened by a descender that crosses it.
 bool isRed(QRgb pixel)
 {
-    return qRed(pixel) > 180 && qRed(pixel) - qGreen(pixel) > 90 && qAbs(qGreen(pixel) - qBlue(pixel)) < 30;
+    return qRed(pixel) > 140 && qRed(pixel) - qGreen(pixel) > 90 && qAbs(qGreen(pixel) - qBlue(pixel)) < 30;
 }
 
 bool isInk(QRgb pixel)

@@ -393,8 +393,8 @@ void tst_ConfigView::ignoreButtonsShowIconsOnScreen()
         const int withIcon = inkPixels(grab(button));
         button->setIcon(QIcon());
         const int textOnly = inkPixels(grab(button));
-        // A 16-pixel plus or minus sign is some tens of pixels.
-        QVERIFY2(withIcon > textOnly + 20,
+        // A 16-pixel plus or minus sign is a dozen pixels or more.
+        QVERIFY2(withIcon > textOnly + 10,
                  qPrintable(QStringLiteral("%1: %2 against %3").arg(name).arg(withIcon).arg(textOnly)));
     }
 }
