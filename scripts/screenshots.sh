@@ -5,6 +5,9 @@
 #
 #   scripts/screenshots.sh [SHOT...]     (default: every shot; BUILD_DIR defaults to build/)
 #
+# SHOT_SUFFIX is added to every file name: the shots of a Qt 6 build are
+# taken with BUILD_DIR=build-qt6 SHOT_SUFFIX=-qt6.
+#
 # Each shot is a function shot_<name> that starts a program, drives it with
 # xdotool and grabs windows; add a function and its name to all_shots.
 set -euo pipefail
@@ -12,6 +15,7 @@ set -euo pipefail
 root=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
 build=${BUILD_DIR:-$root/build}
 docs=$root/docs
+suffix=${SHOT_SUFFIX:-}
 all_shots=(editor dialog config qmleditor qmleditorlanguages)
 
 for tool in Xvfb xdotool import; do
@@ -70,8 +74,8 @@ wait_window() {
 
 # grab_window ID NAME: docs/NAME.png from one window.
 grab_window() {
-    import -window "$1" "$docs/$2.png"
-    echo "wrote docs/$2.png"
+    import -window "$1" "$docs/$2$suffix.png"
+    echo "wrote docs/$2$suffix.png"
 }
 
 # grab_area ID NAME: docs/NAME.png from the screen area of window ID, with
@@ -80,8 +84,8 @@ grab_area() {
     local x y width height
     eval "$(xdotool getwindowgeometry --shell "$1")"
     x=$X y=$Y width=$WIDTH height=$HEIGHT
-    import -window root -crop "${width}x${height}+${x}+${y}" +repage "$docs/$2.png"
-    echo "wrote docs/$2.png"
+    import -window root -crop "${width}x${height}+${x}+${y}" +repage "$docs/$2$suffix.png"
+    echo "wrote docs/$2$suffix.png"
 }
 
 sample=$work/sample.txt
