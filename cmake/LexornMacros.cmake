@@ -16,11 +16,11 @@ function(lexorn_public_headers target prefix)
         if(NOT EXISTS "${forward}")
             file(WRITE "${forward}" "#include \"${abs}\"\n")
         endif()
-        install(FILES "${abs}" DESTINATION "${CMAKE_INSTALL_INCLUDEDIR}/${prefix}" COMPONENT dev)
+        install(FILES "${abs}" DESTINATION "${LEXORN_INSTALL_INCLUDEDIR}/${prefix}" COMPONENT dev)
     endforeach()
     target_include_directories(${target} PUBLIC
         "$<BUILD_INTERFACE:${forward_root}>"
-        "$<INSTALL_INTERFACE:${CMAKE_INSTALL_INCLUDEDIR}>")
+        "$<INSTALL_INTERFACE:${LEXORN_INSTALL_INCLUDEDIR}>")
 endfunction()
 
 # lexorn_add_library(target OUTPUT_NAME name EXPORT_NAME name

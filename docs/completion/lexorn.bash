@@ -3,7 +3,7 @@
 # The dictionary codes the installed backends serve, as "lexorn list" prints them.
 _lexorn_codes()
 {
-    lexorn list 2>/dev/null | awk '/^Dictionaries:/ { in_list = 1; next } in_list && NF { print $1 }'
+    "${COMP_WORDS[0]}" list 2>/dev/null | awk '/^Dictionaries:/ { in_list = 1; next } in_list && NF { print $1 }'
 }
 
 _lexorn()
@@ -57,7 +57,7 @@ _lexorn()
                 return
             fi
             if [[ $cword -eq 3 && ${words[2]} == set ]]; then
-                COMPREPLY=($(compgen -W "$(lexorn config 2>/dev/null | cut -d= -f1)" -- "$cur"))
+                COMPREPLY=($(compgen -W "$("${COMP_WORDS[0]}" config 2>/dev/null | cut -d= -f1)" -- "$cur"))
                 return
             fi
             ;;
@@ -73,4 +73,5 @@ _lexorn()
         COMPREPLY=($(compgen -W "$options" -- "$cur"))
     fi
 }
-complete -F _lexorn lexorn
+# lexorn6 is the tool built against Qt 6.
+complete -F _lexorn lexorn lexorn6

@@ -6,7 +6,7 @@
 namespace Lexorn {
 
 // The folder below which the library's catalogs live, as
-// "<root>locale/<language>/LC_MESSAGES/lexorn5_qt.qm"; ends with a slash.
+// "<root>locale/<language>/LC_MESSAGES/lexorn5_qt.qm" (lexorn6_qt.qm for Qt 6); ends with a slash.
 QString translationCatalogRoot();
 
 } // namespace Lexorn

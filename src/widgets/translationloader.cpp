@@ -62,7 +62,7 @@ bool loadCatalog(const QString &language)
     // Without a root the path would be relative to the working folder.
     if (root.isEmpty())
         return false;
-    const QString path = root + QStringLiteral("locale/") + language + QStringLiteral("/LC_MESSAGES/lexorn5_qt.qm");
+    const QString path = root + QStringLiteral("locale/") + language + QStringLiteral("/LC_MESSAGES/" LEXORN_CATALOG_NAME ".qm");
     if (!QFile::exists(path))
         return false;
     auto *translator = new QTranslator(QCoreApplication::instance());

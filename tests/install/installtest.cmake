@@ -45,16 +45,16 @@ endfunction()
 
 run("${CMAKE_COMMAND}" --install "${BUILD_DIR}" --prefix "${prefix}")
 foreach(installed
-        include/LexornCore/speller.h
-        include/LexornCore/lexorncore_export.h
-        include/LexornWidgets/highlighter.h
-        include/LexornWidgets/spellcheckdecorator.h
-        include/LexornWidgets/lexornwidgets_export.h
-        ${PKGCONFIGDIR}/lexorn-core.pc
-        ${PKGCONFIGDIR}/lexorn-widgets.pc
-        ${PKGCONFIGDIR}/lexorn-trigrams.pc
-        ${MANDIR}/man1/lexorn.1
-        ${DATADIR}/bash-completion/completions/lexorn)
+        ${INCLUDEDIR}/LexornCore/speller.h
+        ${INCLUDEDIR}/LexornCore/lexorncore_export.h
+        ${INCLUDEDIR}/LexornWidgets/highlighter.h
+        ${INCLUDEDIR}/LexornWidgets/spellcheckdecorator.h
+        ${INCLUDEDIR}/LexornWidgets/lexornwidgets_export.h
+        ${PKGCONFIGDIR}/${NAME}-core.pc
+        ${PKGCONFIGDIR}/${NAME}-widgets.pc
+        ${PKGCONFIGDIR}/${NAME}-trigrams.pc
+        ${MANDIR}/man1/${NAME}.1
+        ${DATADIR}/bash-completion/completions/${NAME})
     if(NOT EXISTS "${prefix}/${installed}")
         message(FATAL_ERROR "Not installed: ${installed}")
     endif()
@@ -78,7 +78,7 @@ set(ENV{HOME} "${WORK_DIR}/home")
 file(MAKE_DIRECTORY "$ENV{HOME}")
 
 set(ENV{QT_DEBUG_PLUGINS} 1)
-run("${moved}/bin/lexorn" list)
+run("${moved}/bin/${NAME}" list)
 unset(ENV{QT_DEBUG_PLUGINS})
 foreach(backend IN LISTS BACKENDS)
     string(TOLOWER "${backend}" file)
@@ -87,7 +87,7 @@ foreach(backend IN LISTS BACKENDS)
 endforeach()
 
 # The manual page names every command and option the tool's own help gives.
-file(STRINGS "${moved}/${MANDIR}/man1/lexorn.1" man_lines)
+file(STRINGS "${moved}/${MANDIR}/man1/${NAME}.1" man_lines)
 set(man_text)
 set(man_commands)
 foreach(line IN LISTS man_lines)
@@ -98,7 +98,7 @@ foreach(line IN LISTS man_lines)
         list(APPEND man_commands "${CMAKE_MATCH_2}")
     endif()
 endforeach()
-run("${moved}/bin/lexorn" --help)
+run("${moved}/bin/${NAME}" --help)
 string(REGEX MATCHALL "\n  [a-z][a-z-]* " help_commands "${last_output}")
 if(NOT help_commands)
     message(FATAL_ERROR "No commands in lexorn --help:\n${last_output}")
@@ -108,7 +108,7 @@ foreach(command IN LISTS help_commands)
     if(NOT command IN_LIST man_commands)
         message(FATAL_ERROR "The manual page does not describe the command ${command}")
     endif()
-    run("${moved}/bin/lexorn" ${command} --help)
+    run("${moved}/bin/${NAME}" ${command} --help)
     string(REGEX MATCHALL "--[a-z][a-z-]*" options "${last_output}")
     foreach(option IN LISTS options)
         string(FIND "${man_text}" "${option}" at)
@@ -124,12 +124,12 @@ if(TOOLCHAIN_FILE)
     set(toolchain "-DCMAKE_TOOLCHAIN_FILE=${TOOLCHAIN_FILE}")
 endif()
 run("${CMAKE_COMMAND}" -S "${EXAMPLE_DIR}" -B "${WORK_DIR}/example" -G "${GENERATOR}"
-    "-DCMAKE_PREFIX_PATH=${moved}" ${toolchain})
+    "-DCMAKE_PREFIX_PATH=${moved}" "-DLEXORN_PACKAGE=${PACKAGE}" ${toolchain})
 run("${CMAKE_COMMAND}" --build "${WORK_DIR}/example")
 check_example("${WORK_DIR}/example/checkwords")
 # A widgets application asks for the package's Widgets component.
 run("${CMAKE_COMMAND}" -S "${WIDGETS_PROGRAM_DIR}" -B "${WORK_DIR}/widgets" -G "${GENERATOR}"
-    "-DCMAKE_PREFIX_PATH=${moved}" ${toolchain})
+    "-DCMAKE_PREFIX_PATH=${moved}" "-DLEXORN_PACKAGE=${PACKAGE}" ${toolchain})
 run("${CMAKE_COMMAND}" --build "${WORK_DIR}/widgets")
 if(TOOLCHAIN_FILE)
     return()
@@ -140,14 +140,14 @@ unset(ENV{QT_QPA_PLATFORM})
 
 # The README's qmake and Meson use, through the pkg-config files.
 set(ENV{PKG_CONFIG_PATH} "${moved}/${PKGCONFIGDIR}")
-run(pkg-config --modversion lexorn-core lexorn-widgets lexorn-trigrams)
-run(pkg-config --variable=prefix lexorn-core)
+run(pkg-config --modversion ${NAME}-core ${NAME}-widgets ${NAME}-trigrams)
+run(pkg-config --variable=prefix ${NAME}-core)
 get_filename_component(pc_prefix "${last_output}" REALPATH)
 string(STRIP "${pc_prefix}" pc_prefix)
 if(NOT pc_prefix STREQUAL moved)
     get_filename_component(pc_prefix "${pc_prefix}" REALPATH)
     if(NOT pc_prefix STREQUAL moved)
-        message(FATAL_ERROR "lexorn-core.pc names the prefix ${pc_prefix}, not ${moved}")
+        message(FATAL_ERROR "${NAME}-core.pc names the prefix ${pc_prefix}, not ${moved}")
     endif()
 endif()
 
@@ -159,7 +159,7 @@ if(QMAKE AND MAKE)
     file(MAKE_DIRECTORY "${qmake_dir}")
     file(WRITE "${qmake_dir}/checkwords.pro" "QT = core
 CONFIG += c++17 link_pkgconfig
-PKGCONFIG += lexorn-core
+PKGCONFIG += ${NAME}-core
 SOURCES += ${EXAMPLE_DIR}/main.cpp
 ")
     run(COMMAND "${QMAKE}" checkwords.pro WORKING_DIRECTORY "${qmake_dir}")
@@ -170,7 +170,7 @@ SOURCES += ${EXAMPLE_DIR}/main.cpp
     file(MAKE_DIRECTORY "${qmake_widgets_dir}")
     file(WRITE "${qmake_widgets_dir}/decoratededit.pro" "QT = widgets
 CONFIG += c++17 link_pkgconfig
-PKGCONFIG += lexorn-widgets lexorn-trigrams
+PKGCONFIG += ${NAME}-widgets ${NAME}-trigrams
 SOURCES += ${WIDGETS_PROGRAM_DIR}/main.cpp
 ")
     run(COMMAND "${QMAKE}" decoratededit.pro WORKING_DIRECTORY "${qmake_widgets_dir}")
@@ -186,7 +186,7 @@ if(MESON)
     file(COPY "${EXAMPLE_DIR}/main.cpp" DESTINATION "${meson_source}")
     file(WRITE "${meson_source}/meson.build" "project('checkwords', 'cpp', default_options: ['cpp_std=c++17'])
 executable('checkwords', 'main.cpp',
-  dependencies: [dependency('qt5', modules: ['Core']), dependency('lexorn-core')])
+  dependencies: [dependency('qt${QT_MAJOR}', modules: ['Core']), dependency('${NAME}-core')])
 ")
     run("${MESON}" setup "${WORK_DIR}/meson" "${meson_source}")
     run("${MESON}" compile -C "${WORK_DIR}/meson")

@@ -62,7 +62,7 @@ void tst_TranslationLoader::prepare(Install &install, const QStringList &catalog
             install.catalogRoot + QStringLiteral("/locale/") + catalog + QStringLiteral("/LC_MESSAGES");
         QVERIFY(QDir().mkpath(folder));
         QVERIFY(QFile::copy(QStringLiteral(PROBE_CATALOGS "/probe_") + catalog + QStringLiteral(".qm"),
-                            folder + QStringLiteral("/lexorn5_qt.qm")));
+                            folder + QStringLiteral("/" LEXORN_CATALOG_NAME ".qm")));
     }
 }
 
@@ -141,7 +141,7 @@ void tst_TranslationLoader::unreadableCatalogIsSkipped()
     prepare(install, {"en", "de"});
     const QString broken = install.catalogRoot + QStringLiteral("/locale/de_AT/LC_MESSAGES");
     QVERIFY(QDir().mkpath(broken));
-    QFile file(broken + QStringLiteral("/lexorn5_qt.qm"));
+    QFile file(broken + QStringLiteral("/" LEXORN_CATALOG_NAME ".qm"));
     QVERIFY(file.open(QIODevice::WriteOnly));
     file.write("not a catalog");
     file.close();

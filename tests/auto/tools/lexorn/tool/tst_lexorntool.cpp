@@ -1099,7 +1099,7 @@ void tst_LexornTool::toolLinksNoBackendLibrary()
 {
     const QStringList needed = neededLibraries(QStringLiteral(LEXORN_TOOL));
     // The tool does need the core library: the entries were read.
-    QVERIFY2(!needed.filter(QStringLiteral("lexorncore")).isEmpty(), qPrintable(needed.join(QLatin1Char(' '))));
+    QVERIFY2(needed.contains(QStringLiteral(LEXORN_CORE_SONAME)), qPrintable(needed.join(QLatin1Char(' '))));
     for (const QString &library : needed) {
         for (const char *engine : {"aspell", "hunspell", "nuspell", "lexorn_"})
             QVERIFY2(!library.contains(QLatin1String(engine)), qPrintable(library));
