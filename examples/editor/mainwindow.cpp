@@ -1,7 +1,5 @@
 #include "mainwindow.h"
 
-#include "qtcompat_p.h"
-
 #include <LexornCore/backgroundchecker.h>
 #include <LexornCore/loader.h>
 #include <LexornCore/speller.h>
@@ -90,10 +88,11 @@ bool MainWindow::openFile(const QString &path)
                              tr("Cannot read %1:\n%2").arg(QDir::toNativeSeparators(path), file.errorString()));
         return false;
     }
-    // Text in another encoding would come back changed on the next save.
+    // Text in another encoding would come back changed on the next save: UTF-8
+    // is what reads back to the same bytes (the reading drops a byte order mark).
     const QByteArray bytes = file.readAll();
-    QString text;
-    if (!QtCompat::decodeUtf8(bytes, &text)) {
+    const QString text = QString::fromUtf8(bytes);
+    if (text.toUtf8() != (bytes.startsWith("\xef\xbb\xbf") ? bytes.mid(3) : bytes)) {
         QMessageBox::warning(this, tr("Open"), tr("%1 is not a UTF-8 text file.").arg(QDir::toNativeSeparators(path)));
         return false;
     }

@@ -6,7 +6,6 @@
 
 #include <QtCore/QByteArray>
 #include <QtCore/QCoreApplication>
-#include <QtCore/QLibraryInfo>
 #include <QtCore/QProcess>
 #include <QtCore/QSettings>
 #include <QtCore/QString>
@@ -35,15 +34,12 @@ inline bool decodeUtf8(const char *data, qsizetype size, QString *text)
     *text = utf8.decode(QByteArrayView(data, size));
     return !utf8.hasError();
 #else
+    // Looked up once: the look-up takes a lock, and files are decoded line by line.
+    static QTextCodec *const utf8 = QTextCodec::codecForMib(106);
     QTextCodec::ConverterState state(QTextCodec::IgnoreHeader);
-    *text = QTextCodec::codecForMib(106)->toUnicode(data, int(size), &state);
+    *text = utf8->toUnicode(data, int(size), &state);
     return state.invalidChars == 0 && state.remainingChars == 0;
 #endif
-}
-
-inline bool decodeUtf8(const QByteArray &data, QString *text)
-{
-    return decodeUtf8(data.constData(), data.size(), text);
 }
 
 inline bool isUtf8(const char *data, qsizetype size)
@@ -78,16 +74,6 @@ inline void enableHighDpiScaling()
 {
 #if QT_VERSION < QT_VERSION_CHECK(6, 0, 0)
     QCoreApplication::setAttribute(Qt::AA_EnableHighDpiScaling);
-#endif
-}
-
-// The folder of Qt's own translation catalogs.
-inline QString qtTranslationsPath()
-{
-#if QT_VERSION >= QT_VERSION_CHECK(6, 0, 0)
-    return QLibraryInfo::path(QLibraryInfo::TranslationsPath);
-#else
-    return QLibraryInfo::location(QLibraryInfo::TranslationsPath);
 #endif
 }
 

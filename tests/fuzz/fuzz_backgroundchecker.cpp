@@ -54,9 +54,9 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
             checker.continueChecking();
             break;
         case 2: {
-            const int start = input.ConsumeIntegralInRange(-3, text.size() + 3);
+            const int start = input.ConsumeIntegralInRange<int>(-3, int(text.size()) + 3);
             // Only the length of the old text counts.
-            const int length = input.ConsumeIntegralInRange(0, text.size() + 3);
+            const int length = input.ConsumeIntegralInRange<int>(0, int(text.size()) + 3);
             const QString newText = LexornFuzz::takeText(input, 32);
             if (start >= 0 && start <= text.size())
                 text.replace(start, qMin(length, text.size() - start), newText);

@@ -55,8 +55,8 @@ void filter(FuzzedDataProvider &input, QString text)
             break;
         }
         case 2: {
-            const int offset = input.ConsumeIntegralInRange(-3, text.size() + 3);
-            const int length = input.ConsumeIntegralInRange(-3, text.size() + 3);
+            const int offset = input.ConsumeIntegralInRange<int>(-3, int(text.size()) + 3);
+            const int length = input.ConsumeIntegralInRange<int>(-3, int(text.size()) + 3);
             const QString replacement = LexornFuzz::takeText(input, 32);
             if (offset >= 0 && offset <= text.size() && length >= 0)
                 text.replace(offset, qMin(length, text.size() - offset), replacement);

@@ -55,8 +55,8 @@ void run(AbstractTokenizer &tokenizer, Lexorn::WordTokenizer *words, QString tex
             break;
         }
         case 2: {
-            const int offset = input.ConsumeIntegralInRange(-3, text.size() + 3);
-            const int length = input.ConsumeIntegralInRange(-3, text.size() + 3);
+            const int offset = input.ConsumeIntegralInRange<int>(-3, int(text.size()) + 3);
+            const int length = input.ConsumeIntegralInRange<int>(-3, int(text.size()) + 3);
             const QString replacement = LexornFuzz::takeText(input, 64);
             applyEdit(text, offset, length, replacement);
             tokenizer.replace(offset, length, replacement);

@@ -6,7 +6,6 @@
 
 #include <LexornCore/loader.h>
 
-
 #include <cerrno>
 #include <cstdio>
 #include <cstring>

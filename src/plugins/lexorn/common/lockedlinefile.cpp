@@ -3,7 +3,6 @@
 #include "byteordermark_p.h"
 #include "controlcharacter_p.h"
 
-
 namespace Lexorn {
 
 LockedLineFile::LockedLineFile(const QString &path, Log log)
