@@ -3,6 +3,7 @@
 #include "byteordermark_p.h"
 #include "lexorncore_debug_p.h"
 #include "lockfilecheck_p.h"
+#include "qtcompat_p.h"
 #include "storagewatch_p.h"
 #include "writethrough_p.h"
 
@@ -14,7 +15,6 @@
 #include <QtCore/QSet>
 #include <QtCore/QSettings>
 #include <QtCore/QStandardPaths>
-#include <QtCore/QTextCodec>
 #include <QtCore/QThread>
 
 #include <sys/stat.h>
@@ -111,7 +111,6 @@ StorageLines inspectStorageLines(QByteArray data)
     // goes on in the next line.
     data.remove(0, ByteOrderMark::sizeAt(data));
     const QList<QByteArray> lines = data.split('\n');
-    QTextCodec *utf8 = QTextCodec::codecForMib(106);
     StorageLines found;
     const auto note = [&found](StorageLines::Kind kind, int line, const char *what) {
         if (kind > found.kind)
@@ -128,9 +127,7 @@ StorageLines inspectStorageLines(QByteArray data)
             note(StorageLines::Unparsable, i + 1, "a NUL byte");
             continue;
         }
-        QTextCodec::ConverterState state(QTextCodec::IgnoreHeader);
-        utf8->toUnicode(line.constData(), line.size(), &state);
-        if (state.invalidChars > 0 || state.remainingChars > 0)
+        if (!QtCompat::isUtf8(line.constData(), line.size()))
             note(StorageLines::LineDropped, i + 1, "text that is not UTF-8");
         if (continuation || line.isEmpty())
             continue;
@@ -258,7 +255,7 @@ public:
     Storage()
         : QSettings(Lexorn::organizationName(), Lexorn::applicationName())
     {
-        setIniCodec("UTF-8");
+        QtCompat::setUtf8(*this);
     }
 
     // Reads no file: every value is its default.

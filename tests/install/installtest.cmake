@@ -83,7 +83,13 @@ unset(ENV{QT_DEBUG_PLUGINS})
 foreach(backend IN LISTS BACKENDS)
     string(TOLOWER "${backend}" file)
     expect_output("\n  ${backend}\n")
-    expect_output("loaded library \"${moved}/${PLUGINDIR}/${BACKEND_FOLDER}/lexorn_${file}.so\"")
+    set(library "\"${moved}/${PLUGINDIR}/${BACKEND_FOLDER}/lexorn_${file}.so\"")
+    # Qt's plug-in log puts the path after the words in Qt 5, before them in Qt 6.
+    if(QT_MAJOR EQUAL 6)
+        expect_output("${library} loaded library")
+    else()
+        expect_output("loaded library ${library}")
+    endif()
 endforeach()
 
 # The manual page names every command and option the tool's own help gives.

@@ -3,6 +3,7 @@
 #include "controlcharacter_p.h"
 #include "homefolder_p.h"
 #include "languagecodes.h"
+#include "qtcompat_p.h"
 
 #include <LexornCore/loader.h>
 

@@ -2,6 +2,7 @@
 
 #include "byteordermark_p.h"
 #include "controlcharacter_p.h"
+#include "qtcompat_p.h"
 
 namespace Lexorn {
 
