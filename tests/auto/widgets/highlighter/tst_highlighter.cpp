@@ -220,6 +220,22 @@ protected:
     }
 };
 
+// A QTextEdit or a QPlainTextEdit, as a test row chooses, with a highlighter.
+struct EditorUnderTest
+{
+    explicit EditorUnderTest(bool plain)
+        : plain(plain)
+        , highlighter(plain ? new Highlighter(&plainEdit, QColor()) : new Highlighter(&textEdit, QColor()))
+    {
+    }
+    QWidget *widget() { return plain ? static_cast<QWidget *>(&plainEdit) : &textEdit; }
+
+    const bool plain;
+    QTextEdit textEdit;
+    QPlainTextEdit plainEdit;
+    Highlighter *const highlighter;
+};
+
 } // namespace
 
 Q_DECLARE_METATYPE(Action)
@@ -792,10 +808,9 @@ private Q_SLOTS:
         QFETCH(QStringList, typedAll);
         QFETCH(QStringList, afterLeft);
 
-        QTextEdit textEdit;
-        QPlainTextEdit plainEdit;
-        QWidget *edit = plain ? static_cast<QWidget *>(&plainEdit) : &textEdit;
-        Highlighter *highlighter = plain ? new Highlighter(&plainEdit, QColor()) : new Highlighter(&textEdit, QColor());
+        EditorUnderTest editor(plain);
+        QWidget *edit = editor.widget();
+        Highlighter *highlighter = editor.highlighter;
         QTextDocument *document = highlighter->document();
         document->setPlainText(text);
         edit->show();
@@ -805,9 +820,9 @@ private Q_SLOTS:
         QTextCursor cursor(document);
         cursor.setPosition(caret < 0 ? text.size() : caret);
         if (plain)
-            plainEdit.setTextCursor(cursor);
+            editor.plainEdit.setTextCursor(cursor);
         else
-            textEdit.setTextCursor(cursor);
+            editor.textEdit.setTextCursor(cursor);
         for (const QChar c : qAsConst(typed)) {
             QTest::keyClick(edit, c.toLatin1());
             if (c.isLetter())
@@ -1246,10 +1261,9 @@ private Q_SLOTS:
         QFETCH(bool, plain);
         QFETCH(Action, action);
 
-        QTextEdit textEdit;
-        QPlainTextEdit plainEdit;
-        QWidget *edit = plain ? static_cast<QWidget *>(&plainEdit) : &textEdit;
-        Highlighter *highlighter = plain ? new Highlighter(&plainEdit, QColor()) : new Highlighter(&textEdit, QColor());
+        EditorUnderTest editor(plain);
+        QWidget *edit = editor.widget();
+        Highlighter *highlighter = editor.highlighter;
         highlighter->document()->setPlainText(longText());
         QVERIFY(settle(highlighter));
         QVERIFY(!underlines(highlighter->document()).isEmpty());
@@ -1290,10 +1304,9 @@ private Q_SLOTS:
         QFETCH(QString, text);
         QFETCH(int, offset);
 
-        QTextEdit textEdit;
-        QPlainTextEdit plainEdit;
-        QWidget *edit = plain ? static_cast<QWidget *>(&plainEdit) : &textEdit;
-        Highlighter *highlighter = plain ? new Highlighter(&plainEdit, QColor()) : new Highlighter(&textEdit, QColor());
+        EditorUnderTest editor(plain);
+        QWidget *edit = editor.widget();
+        Highlighter *highlighter = editor.highlighter;
         const QString line = longLine(600);
         QVERIFY(line.size() > 20000);
         highlighter->document()->setPlainText(line);
@@ -1448,10 +1461,9 @@ private Q_SLOTS:
     {
         QFETCH(bool, plain);
 
-        QTextEdit textEdit;
-        QPlainTextEdit plainEdit;
-        QWidget *edit = plain ? static_cast<QWidget *>(&plainEdit) : &textEdit;
-        Highlighter *highlighter = plain ? new Highlighter(&plainEdit, QColor()) : new Highlighter(&textEdit, QColor());
+        EditorUnderTest editor(plain);
+        QWidget *edit = editor.widget();
+        Highlighter *highlighter = editor.highlighter;
         highlighter->document()->setPlainText(longText());
         QVERIFY(settle(highlighter));
 
